@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Value.h"
+
+namespace umbrine {
+
+/// Reads an XML property list from the search paths; its root may be a dictionary or a list.
+/// A missing or malformed file is reported and gives null.
+Value readPlist(const std::string& name);
+
+/// Replaces the file at an absolute path, as `FileUtils::write` does.
+bool writePlist(const std::string& path, const Value& root);
+
+}  // namespace umbrine
