@@ -1,0 +1,1 @@
+"""The tools that turn the sources under content/ into resources. See docs/content.md."""

@@ -1,0 +1,1 @@
+"""Finds recipes, runs the ones that changed and keeps the resource folder in step."""

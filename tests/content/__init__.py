@@ -1,0 +1,7 @@
+"""Tests of the baker. They import it from content/, as recipes do."""
+
+import sys
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+sys.path.insert(0, str(CONTENT))
