@@ -62,7 +62,12 @@ def pack(images: Mapping[str, Image.Image]) -> tuple[Image.Image, dict[str, dict
 def _trim_box(image: Image.Image) -> tuple[int, int, int, int]:
     """Keeps one clear texel around the paint, so that a turned picture has a smooth edge."""
     left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
-    return max(left - 1, 0), max(top - 1, 0), min(right + 1, image.width), min(bottom + 1, image.height)
+    return (
+        max(left - 1, 0),
+        max(top - 1, 0),
+        min(right + 1, image.width),
+        min(bottom + 1, image.height),
+    )
 
 
 def _arrange(sizes: list[tuple]) -> tuple[tuple[int, int], list[tuple[int, int]]]:

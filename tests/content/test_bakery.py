@@ -22,7 +22,9 @@ class BakeryTest(WorkshopCase):
         self.write("one/words.py", "WORD = 'old'")
         self.write("two/data/word.txt", "old")
         self.recipe("one/a", "out.file('a.txt', WORD)", imports="from .words import WORD")
-        self.recipe("two/b", "out.file('b.txt', Path(__file__, '../data/word.txt').resolve().read_text())")
+        self.recipe(
+            "two/b", "out.file('b.txt', Path(__file__, '../data/word.txt').resolve().read_text())"
+        )
         self.assertEqual(self.bake(), ["one.a:make", "two.b:make"])
         self.assertEqual(self.bake(), [])
 
@@ -50,7 +52,9 @@ class BakeryTest(WorkshopCase):
 
     def test_shapes_and_loading_lists_are_merged(self):
         atlas = "out.atlas('{0}.plist', {{'{0}.png': Canvas(2, 2)}})"
-        self.recipe("a", atlas.format("a"), "out.preload('a.plist')", "out.shape('a', Fixture(Circle(3)))")
+        self.recipe(
+            "a", atlas.format("a"), "out.preload('a.plist')", "out.shape('a', Fixture(Circle(3)))"
+        )
         self.recipe("b", atlas.format("b"), "out.shape('b', Fixture([(0, 0), (0, 9), (9, 0)]))")
         self.recipe("c", "out.needs('frame', 'a.png', 2)", "out.needs('frame', 'b.png', 2)")
         self.bake()

@@ -39,7 +39,9 @@ def link(results: dict[str, Result]) -> Linked:
 def _check_unique(results: dict[str, Result], linked: Linked) -> None:
     makers: dict[str, str] = {}
     for recipe, result in results.items():
-        for thing in [f'file "{f}"' for f in result.files] + [f'shape "{s}"' for s in result.shapes]:
+        for thing in [f'file "{f}"' for f in result.files] + [
+            f'shape "{s}"' for s in result.shapes
+        ]:
             if makers.setdefault(thing, recipe) != recipe:
                 linked.errors.append(f"{makers[thing]} and {recipe} both make the {thing}")
 
