@@ -1,0 +1,12 @@
+#pragma once
+
+/// What the running stage scene publishes. It sets them as it loads and clears them as it goes.
+namespace umbrine {
+
+class MainCamera;
+class TileMap;
+
+inline MainCamera* g_GamingCamera = nullptr;
+inline TileMap* g_curMidSceneData = nullptr;
+
+}  // namespace umbrine
