@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace umbrine {
+
+/// Draws the current frame into an image of the design size. With no window it first sets up
+/// drawing off screen, which needs no display. Empty, with a log line, when that fails.
+Image captureFrame();
+
+}  // namespace umbrine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace umbrine {
+
+enum class Blend { kAlpha, kAdditive };
+
+/// A picture for the renderer. Its pixels are made only when it is first drawn or uploaded, so a
+/// run that draws nothing decodes nothing.
+class Texture : public RefCounted {
+public:
+    /// Gives a new surface for the texture to own, or null.
+    using Painter = std::function<SDL_Surface*()>;
+
+    Texture(Size size, Painter painter) : size_(size), painter_(std::move(painter)) {}
+    ~Texture() override;
+
+    /// In texels.
+    Size getSize() const { return size_; }
+    /// Makes the pixels now, if there is a renderer, to spare a later frame the wait.
+    void upload();
+
+private:
+    friend class Renderer;
+
+    Size size_;
+    Painter painter_;
+    SDL_Texture* handle_ = nullptr;
+    int rendererSerial_ = 0;  // of the renderer that the handle belongs to, and dies with
+    bool opaque_ = false;
+};
+
+/// The PNG files that are loaded, by full path.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    /// Finds the file through the search paths. Null, with a log line, when it is missing or is
+    /// no PNG; a miss is not remembered.
+    Texture* add(const std::string& file);
+    /// Sprites that show the texture keep it alive.
+    void remove(const std::string& file);
+    void removeUnused();
+    void removeAll() { textures_.clear(); }
+
+private:
+    std::map<std::string, Ref<Texture>> textures_;
+};
+
+}  // namespace umbrine

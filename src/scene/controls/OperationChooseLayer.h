@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace umbrine {
+
+class Button;
+class Loginlayer;
+
+/// Asks for the control scheme before a new game, explains the chosen one, and starts the game
+/// at the next touch.
+class OperationChooseLayer : public Layer {
+public:
+    static OperationChooseLayer* create() { return make<OperationChooseLayer>(); }
+
+    bool init() override;
+    void onExit() override;
+
+    void SetLoginlayer(Loginlayer* title) { title_ = title; }
+    void OnChooseTouchCallBack() { Choose(true); }
+    void OnChooseKeyCallBack() { Choose(false); }
+    void DisplayOperationPrompt();
+    void CloseThisLayer();
+
+private:
+    Button* AddButton(const char* name, Vec2 position, void (OperationChooseLayer::*onClick)());
+    Node* AddExplanation(const char* frame);
+    void Choose(bool touchGestures);
+
+    Loginlayer* title_ = nullptr;
+    Button* keyButton_ = nullptr;
+    Button* touchButton_ = nullptr;
+    Node* touchExplanation_ = nullptr;
+    Node* keyExplanation_ = nullptr;
+    TouchListener* listener_ = nullptr;
+};
+
+}  // namespace umbrine
