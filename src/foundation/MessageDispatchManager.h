@@ -18,8 +18,7 @@ public:
     Message(int number) : bits_(number) {}
     Message(const void* pointer) : bits_(reinterpret_cast<std::intptr_t>(pointer)) {}
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    Message(Enum value) : Message(static_cast<int>(value)) {}
+    requires std::is_enum_v<Enum> Message(Enum value) : Message(static_cast<int>(value)) {}
 
     /// True for no payload, for 0 and for a null pointer.
     bool empty() const { return bits_ == 0; }

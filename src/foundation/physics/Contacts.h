@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/Identities.h"
+#include "foundation/Identify.h"
 
 class b2Body;
 class b2Contact;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Value.h"
 #include "foundation/GameIds.h"
-#include "foundation/Identities.h"
+#include "foundation/Identify.h"
 
 namespace umbrine {
 
