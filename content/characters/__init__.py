@@ -1,0 +1,1 @@
+"""The boy and his dog."""

@@ -1,0 +1,1 @@
+"""The boy: his proportions, his pictures and his movements."""

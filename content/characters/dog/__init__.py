@@ -1,0 +1,1 @@
+"""The dog: its proportions, its pictures and its movements."""
