@@ -17,8 +17,24 @@ from baker.rig.motion import (
 )
 
 __all__ = [
-    *("HIDDEN", "Armature", "Bone", "Movement", "Place", "write_armatures"),
-    *("Clip", "Figure", "Part"),
-    *("Curve", "Gait", "reach", "trail", "heading", "vector"),
-    *("ease_in_out", "ease_out", "ramp", "swell", "wave"),
+    "HIDDEN",
+    "Armature",
+    "Bone",
+    "Movement",
+    "Place",
+    "write_armatures",
+    "Clip",
+    "Figure",
+    "Part",
+    "Curve",
+    "Gait",
+    "reach",
+    "trail",
+    "heading",
+    "vector",
+    "ease_in_out",
+    "ease_out",
+    "ramp",
+    "swell",
+    "wave",
 ]

@@ -143,14 +143,14 @@ def _ladder(frame: float) -> Pose:
         return End(middle + LADDER.foot(own_phase) * 1j, angle)
 
     return Pose(
-        complex(-10 + 0.8 * wave(2 * phase), -9 + wave(2 * phase - 0.2)),
-        lean=7,
+        complex(-8 + 0.8 * wave(2 * phase), -6 + wave(2 * phase - 0.2)),
+        lean=5,
         hunch=2,
         gaze=20,
-        near_foot=grip(phase, 1 - 33j, -8),
-        far_foot=grip(phase + 0.5, 1 - 33j, -8),
-        near_hand=grip(phase + 0.5, 10 + 27j, -35),
-        far_hand=grip(phase, 10 + 27j, -35),
+        near_foot=grip(phase, 0 - 32j, -8),
+        far_foot=grip(phase + 0.5, 0 - 32j, -8),
+        near_hand=grip(phase + 0.5, 12 + 28j, -35),
+        far_hand=grip(phase, 12 + 28j, -35),
         scarf=246,
     )
 

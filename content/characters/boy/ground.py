@@ -5,7 +5,7 @@ from baker.rig import Clip, Curve, Gait, swell, wave
 from .pose import GROUND, STAND, STREAMING, End, Pose, planted
 
 # Speeds are what the physics gives him, in pixels a frame: at these his feet do not slide.
-RUN = Gait(speed=140 / 30, frames=20, stance=0.35, lift=19, peak=0.36, follow_through=0.75)
+RUN = Gait(speed=140 / 30, frames=20, stance=0.35, lift=18, peak=0.34, follow_through=1.0)
 WALK = Gait(speed=100 / 30, frames=22, stance=0.52, lift=7, peak=0.35, follow_through=0.45)
 PUSH = Gait(speed=95 / 30, frames=20, stance=0.55, lift=8, peak=0.4, follow_through=0.3)
 PULL = Gait(speed=-95 / 30, frames=18, stance=0.55, lift=6, follow_through=0.3)
@@ -47,7 +47,7 @@ def _run(frame: float) -> Pose:
     bounce = wave(2 * phase - 0.55)  # lowest as the knee takes his weight
     swing = wave(phase - 0.16)
     pose = Pose(
-        complex(0, -9.2 + 2.3 * bounce),
+        complex(0, -8.8 + 2.3 * bounce),
         lean=12 - 1.5 * bounce,
         hunch=5,
         gaze=-2 + 2.5 * wave(2 * phase - 0.7),
@@ -55,7 +55,7 @@ def _run(frame: float) -> Pose:
         flutter=13,
     )
     pose = pose.arms((-14 + 46 * swing, 84 + 16 * swing), (-14 - 46 * swing, 84 - 16 * swing))
-    return _stepping(pose, RUN, RUN_ROLL, phase, centre=-3.5)
+    return _stepping(pose, RUN, RUN_ROLL, phase, centre=-4.5)
 
 
 def _walk(frame: float) -> Pose:
@@ -74,20 +74,20 @@ def _on_box(pose: Pose, side: float, wrist: float = 62) -> Pose:
 def _push(frame: float) -> Pose:
     phase = frame / PUSH.frames
     heave = wave(2 * phase - 0.3)
-    pose = Pose(complex(-12 + heave, -13.5 + 1.2 * heave), 34, 9 - 2 * heave, -20, scarf=196)
-    return _stepping(_on_box(pose, HELD_BOX_X), PUSH, PUSH_ROLL, phase, centre=-23)
+    pose = Pose(complex(-17 + heave, -12.5 + 1.2 * heave), 34, 5 - 2 * heave, -14, scarf=196)
+    return _stepping(_on_box(pose, HELD_BOX_X), PUSH, PUSH_ROLL, phase, centre=-29)
 
 
 def _pull(frame: float) -> Pose:
     phase = frame / PULL.frames
     heave = wave(2 * phase - 0.3)
-    pose = Pose(complex(2.5 - heave, -15 + 1.2 * heave), -19 + 2 * heave, 9, 4, scarf=252)
-    return _stepping(_on_box(pose, HELD_BOX_X + 1, wrist=0), PULL, PULL_ROLL, phase, centre=7)
+    pose = Pose(complex(0.5 - heave, -13.5 + 1.2 * heave), -19 + 2 * heave, 9, 4, scarf=252)
+    return _stepping(_on_box(pose, HELD_BOX_X - 1, wrist=0), PULL, PULL_ROLL, phase, centre=6)
 
 
 def _brace() -> Clip:
     """Taking hold of a box."""
-    braced = Pose(-7 - 11.5j, 18, 7, -8, planted(5), planted(-19, -22))
+    braced = Pose(-9 - 11.5j, 20, 6, -8, planted(5), planted(-22, -22))
     stepping = Pose(-3 - 9j, 9, 5, -3, planted(5), planted(-12, -25, GROUND + 3))
     keys = {0: STAND, 2: stepping.arms((25, 60), (35, 60)), 4: _on_box(braced, HELD_BOX_X)}
     return Clip("statePush", 5, Curve(keys))

@@ -12,7 +12,7 @@ FORE_TILT = Curve({0: -34, 0.15: -6, 0.3: 38, 0.5: 118, 0.72: 50, 0.9: -52}, per
 HIND_TILT = Curve({0: -42, 0.15: -14, 0.3: 34, 0.46: 78, 0.7: 10, 0.9: -48}, period=1)
 STAND_FRAMES = 90
 
-SEATED = Pose(-9 - 10j, 47, 9, 70, -2, tail=186, curl=17).paws(paw(11.5, tilt=-8), paw(1, tilt=-86))
+SEATED = Pose(-7 - 10j, 57, 9, 72, -2, tail=186, curl=17).paws(paw(10.5, tilt=-8), paw(2, tilt=-86))
 NOSE_DOWN = STAND.but(hip=-13 + 9j, pitch=-13, neck=-34, gaze=-58, ears=14, tail=112, wag=14)
 
 
@@ -150,7 +150,7 @@ def _howling(pose: Pose, frame: float, effort: float) -> Pose:
 def _idles() -> list[Clip]:
     bowed = NOSE_DOWN.but(pitch=-19, neck=-4, gaze=-48)
     braced = STAND.but(hip=-12.5 + 8j, neck=22, gaze=-12, ears=20, tail=150)
-    grooming = SEATED.but(neck=14, gaze=-52, ears=22, near_fore=paw(21, 11, -105))
+    grooming = SEATED.but(neck=18, gaze=-56, ears=22, near_fore=paw(19, 14, -105))
     scenting = STAND.but(neck=58, gaze=24, ears=-8, near_fore=paw(14, 7, 95), tail=150, curl=4)
     howl = STAND.but(hip=-13 + 7j, pitch=10, neck=84, gaze=56, jaw=30, ears=34, tail=156)
     breath = STAND.but(hip=-14 + 8j, neck=34, gaze=-14)
