@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
-#include "foundation/Identities.h"
+#include "foundation/Identify.h"
 
 namespace umbrine {
 
