@@ -1,0 +1,1 @@
+"""The effects that every chapter shares."""

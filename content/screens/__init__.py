@@ -1,0 +1,1 @@
+"""The screens around play, and the controls drawn over it."""
