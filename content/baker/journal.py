@@ -18,7 +18,7 @@ PARCHMENT_TEXT = rgb("#efe4c8")  # writing on dark grounds
 
 
 def rounded(rect: Rect, radius: float) -> list[Point]:
-    left, right = rect.x + radius, rect.x + rect.width - radius
+    left, right = rect.x + radius, rect.right - radius
     bottom, top = rect.y + radius, rect.top - radius
     centres = [(right, top), (left, top), (left, bottom), (right, bottom)]
     return [p for i, c in enumerate(centres) for p in arc(c, radius, 90 * i, 90 * i + 90, 6)]
@@ -48,11 +48,13 @@ def paper(canvas: Canvas, rect: Rect, seed: int = 0, torn: float = 2.5) -> None:
     shadow(canvas, outline)
     x, y = canvas.grid()
     inside = np.minimum(
-        np.minimum(x - rect.x, rect.x + rect.width - x), np.minimum(y - rect.y, rect.top - y)
+        np.minimum(x - rect.x, rect.right - x), np.minimum(y - rect.y, rect.top - y)
     )
     blotches = noise.fractal(x / 110, y / 110, seed)
     browning = np.exp(-np.maximum(inside, 0) / min(26, rect.height / 8)) * (0.42 + 0.3 * blotches)
-    foxing = 0.16 * noise.smoothstep(0.78, 1, noise.smooth(x / 5, y / 5, seed) + 0.25 * blotches - 0.12)
+    foxing = 0.16 * noise.smoothstep(
+        0.78, 1, noise.smooth(x / 5, y / 5, seed) + 0.25 * blotches - 0.12
+    )
     fibres = 0.035 * noise.smooth(x / 1.1, y / 2.6, seed + 1)
     with canvas.clipped(outline):
         canvas.fill(PAPER)
@@ -63,7 +65,9 @@ def leather(canvas: Canvas, seed: int = 0) -> None:
     """Covers the canvas with the journal's dark binding, lit from the middle."""
     bounds = canvas.bounds
     centre = (bounds.x + bounds.width / 2, bounds.y + bounds.height / 2)
-    canvas.fill(radial(centre, bounds.width * 0.62, [(0, LEATHER.shade(1.9)), (1, LEATHER.shade(0.6))]))
+    canvas.fill(
+        radial(centre, bounds.width * 0.62, [(0, LEATHER.shade(1.9)), (1, LEATHER.shade(0.6))])
+    )
     x, y = canvas.grid()
     grain = 0.16 * noise.smooth(x / 2.2, y / 2.2, seed) + 0.2 * noise.fractal(x / 70, y / 70, seed)
     canvas.wash(BLACK, 0.2 + grain)
@@ -108,14 +112,16 @@ def brass(canvas: Canvas, outline: Outline) -> None:
 def rivet(canvas: Canvas, centre: Point, radius: float = 2.6) -> None:
     canvas.circle((centre[0] + 0.3, centre[1] - 0.6), radius + 0.5, BRASS_DARK)
     highlight = (centre[0] - radius / 3, centre[1] + radius / 3)
-    canvas.circle(centre, radius, radial(highlight, radius * 1.5, [(0, BRASS_LIGHT), (1, BRASS_DARK)]))
+    canvas.circle(
+        centre, radius, radial(highlight, radius * 1.5, [(0, BRASS_LIGHT), (1, BRASS_DARK)])
+    )
 
 
 def plate(canvas: Canvas, rect: Rect, caption: str = "", size: float = 22) -> None:
     """A riveted brass plate with an engraved caption: a button."""
     brass(canvas, rounded(rect, 6))
     middle = rect.y + rect.height / 2
-    for x in (rect.x + 9, rect.x + rect.width - 9):
+    for x in (rect.x + 9, rect.right - 9):
         rivet(canvas, (x, middle))
     for drop, colour in ((1, BRASS_LIGHT), (0, SEPIA)):
         at = (rect.x + rect.width / 2, middle - 0.3 * size - drop)
@@ -125,7 +131,7 @@ def plate(canvas: Canvas, rect: Rect, caption: str = "", size: float = 22) -> No
 def corners(canvas: Canvas, rect: Rect, size: float = 34) -> None:
     """Brass mounts on the four corners of a page or a picture."""
     mount = [(0, 0), (1, 0), (1, 0.16), (0.42, 0.26), (0.26, 0.42), (0.16, 1), (0, 1)]
-    for x, across in ((rect.x, size), (rect.x + rect.width, -size)):
+    for x, across in ((rect.x, size), (rect.right, -size)):
         for y, up in ((rect.y, size), (rect.top, -size)):
             brass(canvas, [(x + u * across, y + v * up) for u, v in mount])
             rivet(canvas, (x + 0.17 * across, y + 0.17 * up), size / 15)

@@ -28,7 +28,9 @@ def _surface(phase: float) -> Canvas:
     wet = np.clip(2 * depth + 0.5, 0, 1)
     canvas.wash(WATER, wet)
     glint = 0.55 + 0.3 * ripple(3, -1)
-    canvas.wash(FOAM, wet * (glint * np.exp(-abs(depth) / 0.9) + 0.22 * np.clip(1 - depth / 9, 0, 1)))
+    canvas.wash(
+        FOAM, wet * (glint * np.exp(-abs(depth) / 0.9) + 0.22 * np.clip(1 - depth / 9, 0, 1))
+    )
     return canvas
 
 
