@@ -21,6 +21,8 @@ private:
     bool cancelled_ = false;
 };
 
+inline bool isCancelled(const Registration* registration) { return registration->isCancelled(); }
+
 /// Holds a registration and cancels it when dropped or assigned to.
 class [[nodiscard]] Subscription {
 public:

@@ -40,10 +40,4 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
     write(Priority::kError, kDefaultTag, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Reports a resource that is missing or cannot be used, as "<kind> <name>: <reason>" under
-/// `kResourceTag`. The driver lists these in its report.
-void badResource(std::string_view kind, std::string_view name, std::string_view reason);
-
-constexpr std::string_view kResourceTag = "resources";
-
 }  // namespace umbrine::log

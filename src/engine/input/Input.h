@@ -53,7 +53,7 @@ private:
 
     void deliver(const Event& event, Scene* scene);
     void beginTouch(const Event& event, Scene* scene);
-    void continueTouch(const Event& event, Scene* scene);
+    void continueTouch(const Event& event);
     static void deliverKey(const Event& event, Scene* scene);
     static std::vector<Claim> listenersFrontToBack(Scene* scene);
 

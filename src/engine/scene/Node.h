@@ -155,8 +155,8 @@ public:
     /// Draws this node alone. Frames may go undrawn, so it must not change the game.
     virtual void draw(Renderer&, const Transform& /*toWorld*/) {}
 
-    // Life in the running scene. Parents hear before their children, and the children hear
-    // whether or not an override calls the base.
+    // Life in the running scene. Children hear before their parent, and whether or not an
+    // override calls the base.
 
     virtual void onEnter() {}
     virtual void onEnterTransitionDidFinish() {}

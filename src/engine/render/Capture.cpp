@@ -1,0 +1,46 @@
+#include "engine/render/Capture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sdl.h"
+#include "engine/scene/Director.h"
+
+namespace umbrine {
+
+namespace {
+
+/// The window's renderer, or else one that needs no display and lasts as long as the process.
+Renderer* anyRenderer() {
+    if (Renderer::current()) return Renderer::current();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_VideoInit("offscreen") != 0) return nullptr;
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* device = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    return device ? new Renderer(device) : nullptr;
+}
+
+}  // namespace
+
+Image captureFrame() {
+    const Size size = Director::getInstance()->getVisibleSize();
+    Image image{static_cast<int>(size.width), static_cast<int>(size.height)};
+    Renderer* renderer = anyRenderer();
+    SDL_Renderer* device = renderer ? renderer->device() : nullptr;
+    const SdlPtr<SDL_Texture> target(SDL_CreateTexture(
+        device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, image.width, image.height));
+    if (!target || SDL_SetRenderTarget(device, target.get()) != 0) {
+        log::error("captureFrame, {}", SDL_GetError());
+        return {};
+    }
+
+    renderer->beginFrame(size, {{}, size});
+    Director::getInstance()->draw(*renderer);
+    renderer->endFrame();
+    image.pixels.resize(image.width * image.height);
+    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                         image.width * sizeof(Color));
+    SDL_SetRenderTarget(device, nullptr);
+    return image;
+}
+
+}  // namespace umbrine

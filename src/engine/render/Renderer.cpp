@@ -1,0 +1,178 @@
+#include "engine/render/Renderer.h"
+
+#include <vector>
+
+#include "engine/render/Sdl.h"
+#include "engine/scene/Camera.h"
+
+namespace umbrine {
+
+namespace {
+
+Renderer* currentRenderer = nullptr;
+int renderersMade = 0;
+
+SDL_Rect toPixels(const Rect& rect) {
+    const int left = std::lround(rect.minX());
+    const int top = std::lround(rect.minY());
+    return {left, top, static_cast<int>(std::lround(rect.maxX())) - left,
+            static_cast<int>(std::lround(rect.maxY())) - top};
+}
+
+}  // namespace
+
+struct Renderer::State {
+    SdlPtr<SDL_Renderer> device;
+    int serial = ++renderersMade;
+
+    Rect screen;    // the design area
+    Rect drawable;  // what the clip leaves of it
+    Transform screenToViewport;
+    const Camera* camera = nullptr;
+    std::optional<float> projectedDepth;
+    Transform worldToScreen;
+
+    // The batch being gathered.
+    Ref<Texture> texture;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int drawCalls = 0;
+};
+
+Quad Quad::of(const Rect& area, const Rect& texels) {
+    return {{area.origin, {area.maxX(), area.minY()}, {area.maxX(), area.maxY()},
+             Vec2(area.minX(), area.maxY())},
+            {Vec2(texels.minX(), texels.maxY()), {texels.maxX(), texels.maxY()},
+             {texels.maxX(), texels.minY()}, texels.origin}};
+}
+
+Renderer* Renderer::current() { return currentRenderer; }
+
+Renderer::Renderer(SDL_Renderer* device) : state_(std::make_unique<State>()) {
+    state_->device.reset(device);
+    currentRenderer = this;
+}
+
+Renderer::~Renderer() {
+    if (currentRenderer == this) currentRenderer = nullptr;
+}
+
+SDL_Renderer* Renderer::device() const { return state_->device.get(); }
+
+int Renderer::serial() const { return state_->serial; }
+
+int Renderer::drawCalls() const { return state_->drawCalls; }
+
+void Renderer::beginFrame(Size designSize, const Rect& viewport) {
+    State& s = *state_;
+    s.screen = s.drawable = {{}, designSize};
+    const Vec2 scale{viewport.size.width / designSize.width,
+                     -viewport.size.height / designSize.height};
+    s.screenToViewport = Transform::place({0, viewport.size.height}, 0, scale);
+    s.drawCalls = 0;
+    s.camera = nullptr;
+    s.projectedDepth.reset();
+
+    const SDL_Rect pixels = toPixels(viewport);
+    SDL_RenderSetViewport(device(), &pixels);
+    SDL_RenderSetClipRect(device(), nullptr);
+    SDL_SetRenderDrawColor(device(), 0, 0, 0, kOpaque);
+    SDL_RenderClear(device());
+}
+
+void Renderer::endFrame() {
+    flush();
+    state_->texture = nullptr;
+}
+
+void Renderer::setCamera(const Camera* camera) {
+    if (std::exchange(state_->camera, camera) != camera) state_->projectedDepth.reset();
+}
+
+void Renderer::setClip(const std::optional<Rect>& clip) {
+    State& s = *state_;
+    const Rect drawable = clip ? s.screen.intersection(*clip) : s.screen;
+    if (drawable == s.drawable) return;
+    flush();
+    s.drawable = drawable;
+    const SDL_Rect pixels = toPixels(s.screenToViewport.apply(drawable));
+    SDL_RenderSetClipRect(device(), clip ? &pixels : nullptr);
+}
+
+const Transform& Renderer::worldToScreen(float depth) const {
+    State& s = *state_;
+    if (std::exchange(s.projectedDepth, depth) != depth) {
+        s.worldToScreen = s.camera ? s.camera->getWorldToScreen(depth) : Transform();
+    }
+    return s.worldToScreen;
+}
+
+Rect Renderer::visibleRect(const Transform& toWorld) const {
+    const Transform toScreen = worldToScreen(toWorld.z) * toWorld;
+    const Rect box = toScreen.inverse().apply(state_->drawable);
+    return std::isfinite(box.size.width + box.size.height) ? box : Rect();
+}
+
+void Renderer::drawQuad(Texture* texture, const Quad& quad, const Transform& toWorld, Color color,
+                        Blend blend) {
+    if (color.a == 0) return;
+    State& s = *state_;
+    const Transform toScreen = worldToScreen(toWorld.z) * toWorld;
+    std::array<Vec2, 4> corners;
+    std::ranges::transform(quad.corners, corners.begin(), [&](Vec2 p) { return toScreen.apply(p); });
+    Rect box{corners[0], {}};
+    for (Vec2 corner : corners) box = box.united({corner, {}});
+    const Size seen = box.intersection(s.drawable).size;
+    if (!(seen.width > 0 && seen.height > 0)) return;
+
+    if (texture) texture->upload();
+    if (texture && !texture->handle_) return;
+    // Without a graphics card, not blending is the largest saving there is.
+    const bool covers = color.a == kOpaque && (!texture || texture->opaque_);
+    const SDL_BlendMode mode = blend == Blend::kAdditive ? SDL_BLENDMODE_ADD
+                               : covers                  ? SDL_BLENDMODE_NONE
+                                                         : SDL_BLENDMODE_BLEND;
+    if (texture != s.texture || mode != s.blend) flush();
+    s.texture = texture;
+    s.blend = mode;
+
+    const int first = static_cast<int>(s.vertices.size());
+    for (int corner : {0, 1, 2, 0, 2, 3}) s.indices.push_back(first + corner);
+    const Size size = texture ? texture->getSize() : Size(1, 1);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 pixel = s.screenToViewport.apply(corners[i]);
+        s.vertices.push_back({{pixel.x, pixel.y},
+                              {color.r, color.g, color.b, color.a},
+                              {std::clamp(quad.texels[i].x / size.width, 0.f, 1.f),
+                               std::clamp(quad.texels[i].y / size.height, 0.f, 1.f)}});
+    }
+}
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, Color color,
+                         Blend blend) {
+    drawQuad(frame.getTexture(), Quad::of(frame.getTrimmedRect(), frame.getTexels()), toWorld,
+             color, blend);
+}
+
+void Renderer::fillRect(const Rect& area, const Transform& toWorld, Color color) {
+    drawQuad(nullptr, Quad::of(area, {}), toWorld, color);
+}
+
+void Renderer::flush() {
+    State& s = *state_;
+    if (s.vertices.empty()) return;
+    SDL_Texture* handle = s.texture ? s.texture->handle_ : nullptr;
+    if (handle) {
+        SDL_SetTextureBlendMode(handle, s.blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(device(), s.blend);
+    }
+    SDL_RenderGeometry(device(), handle, s.vertices.data(), static_cast<int>(s.vertices.size()),
+                       s.indices.data(), static_cast<int>(s.indices.size()));
+    s.vertices.clear();
+    s.indices.clear();
+    ++s.drawCalls;
+}
+
+}  // namespace umbrine
