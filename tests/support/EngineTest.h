@@ -20,7 +20,7 @@ protected:
 
     static Director& director() { return *Director::getInstance(); }
 
-    /// Makes a scene around `content` (or an empty one) the running scene; takes one frame.
+    /// Runs `content` if it is a scene, else a scene around it (or an empty one); takes one frame.
     static Scene* Run(Node* content = nullptr);
     static void Step(int frames = 1);
     static void StepSeconds(float seconds);

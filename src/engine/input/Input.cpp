@@ -118,7 +118,8 @@ void Input::deliverKey(const Event& event, Scene* scene) {
     for (const auto& [watched, listener] : listeners) {
         const Ref<Node> node = watched.get();
         if (!node || !node->isActive() || listener->isCancelled()) continue;
-        const auto& callback = event.kind == Kind::kKeyDown ? listener->pressed : listener->released;
+        const auto& callback =
+            event.kind == Kind::kKeyDown ? listener->pressed : listener->released;
         if (callback) callback(event.key);
     }
 }

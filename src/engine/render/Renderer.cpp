@@ -41,10 +41,14 @@ struct Renderer::State {
 };
 
 Quad Quad::of(const Rect& area, const Rect& texels) {
-    return {{area.origin, {area.maxX(), area.minY()}, {area.maxX(), area.maxY()},
+    return {{area.origin,
+             {area.maxX(), area.minY()},
+             {area.maxX(), area.maxY()},
              Vec2(area.minX(), area.maxY())},
-            {Vec2(texels.minX(), texels.maxY()), {texels.maxX(), texels.maxY()},
-             {texels.maxX(), texels.minY()}, texels.origin}};
+            {Vec2(texels.minX(), texels.maxY()),
+             {texels.maxX(), texels.maxY()},
+             {texels.maxX(), texels.minY()},
+             texels.origin}};
 }
 
 Renderer* Renderer::current() { return currentRenderer; }
@@ -120,7 +124,8 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, const Transform& toW
     State& s = *state_;
     const Transform toScreen = worldToScreen(toWorld.z) * toWorld;
     std::array<Vec2, 4> corners;
-    std::ranges::transform(quad.corners, corners.begin(), [&](Vec2 p) { return toScreen.apply(p); });
+    std::ranges::transform(quad.corners, corners.begin(),
+                           [&](Vec2 p) { return toScreen.apply(p); });
     Rect box{corners[0], {}};
     for (Vec2 corner : corners) box = box.united({corner, {}});
     const Size seen = box.intersection(s.drawable).size;

@@ -20,7 +20,8 @@ Size sizeAt(const Value& list, size_t first) {
 Ref<SpriteFrame> readFrame(const Value& entry, Texture* texture, float scale) {
     const Rect texels{pairAt(entry["rect"], 0), sizeAt(entry["rect"], 2)};
     const Rect whole{{}, texture->getSize()};
-    if (entry["rect"].asVector().size() != 4 || whole.intersection(texels) != texels) return nullptr;
+    if (entry["rect"].asVector().size() != 4 || whole.intersection(texels) != texels)
+        return nullptr;
 
     const Size size = entry["size"].isNull() ? texels.size : sizeAt(entry["size"], 0);
     const Vec2 offset = pairAt(entry["offset"], 0);
@@ -31,7 +32,8 @@ Ref<SpriteFrame> readFrame(const Value& entry, Texture* texture, float scale) {
 }  // namespace
 
 SpriteFrame::SpriteFrame(Texture* texture)
-    : SpriteFrame(texture, {{}, texture->getSize()}, texture->getSize(), {{}, texture->getSize()}) {}
+    : SpriteFrame(texture, {{}, texture->getSize()}, texture->getSize(), {{}, texture->getSize()}) {
+}
 
 SpriteFrame* SpriteFrame::fromFile(const std::string& file) {
     Texture* texture = TextureCache::getInstance()->add(file);

@@ -14,8 +14,9 @@ std::optional<Rect> clipOf(const Node* clipper) {
     std::optional<Rect> clip;
     for (const Node* node = clipper; node; node = node->getParent()) {
         if (!node->clipsChildren()) continue;
-        const Rect box = Rect(node->convertToScreen({}), {})
-                             .united({node->convertToScreen(node->getContentSize().at({1, 1})), {}});
+        const Rect box =
+            Rect(node->convertToScreen({}), {})
+                .united({node->convertToScreen(node->getContentSize().at({1, 1})), {}});
         clip = clip ? clip->intersection(box) : box;
     }
     return clip;
