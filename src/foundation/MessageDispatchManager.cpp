@@ -1,5 +1,7 @@
 #include "foundation/MessageDispatchManager.h"
 
+#include "engine/scene/Director.h"
+
 namespace umbrine {
 
 MessageDispatchManager* MessageDispatchManager::getInstance() {
@@ -9,7 +11,9 @@ MessageDispatchManager* MessageDispatchManager::getInstance() {
 }
 
 bool MessageDispatchManager::registEventDispatch(const std::string& name, Listener listener) {
-    listeners_[name] = std::make_shared<Listener>(std::move(listener));
+    listeners_[name] = Director::getInstance()->events().listen(
+        name, [listener = std::move(listener)](void* payload) { listener(payload); },
+        nextPriority_++);
     return true;
 }
 
@@ -18,10 +22,7 @@ bool MessageDispatchManager::removeEventDispatch(const std::string& name) {
 }
 
 void MessageDispatchManager::sendMessageByCustom(const std::string& name, Message payload) {
-    const auto found = listeners_.find(name);
-    if (found == listeners_.end()) return;
-    const std::shared_ptr<Listener> listener = found->second;
-    (*listener)(payload);
+    Director::getInstance()->events().dispatch(name, payload.pointer());
 }
 
 }  // namespace umbrine

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <type_traits>
 
+#include "engine/core/Events.h"
 #include "foundation/Messages.h"
 
 namespace umbrine {
@@ -46,8 +46,8 @@ public:
     void sendMessageByCustom(const std::string& name, Message payload = {});
 
 private:
-    // Shared, so that a listener may replace or remove itself while it runs.
-    std::map<std::string, std::shared_ptr<Listener>> listeners_;
+    std::map<std::string, Subscription> listeners_;
+    int nextPriority_ = 1;
 };
 
 /// Short for sending through the one hub.

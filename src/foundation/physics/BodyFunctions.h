@@ -9,6 +9,9 @@ struct b2FixtureDef;
 
 namespace umbrine {
 
+// Neither definition gets the user data: that slot holds the game record, of which every body and
+// fixture has its own. CopyBodyProperties carries the owning node over.
+
 /// Fills a definition from a body. Awake and enabled stay as the definition has them.
 void CopyBodyDefProperties(b2BodyDef& definition, b2Body* body);
 /// Fills a definition from a fixture, all but the shape.

@@ -21,7 +21,7 @@ void LoadAllData();
 /// Deletes the current account's files, those of the menus included.
 void RemoveAllData();
 
-/// Empties everything that LoadAllData fills, and the running stage's treasure tables.
+/// Empties the progress held in memory, and the running stage's treasure tables.
 void ClearLoadedData();
 
 void LinkRankDataFromFile();

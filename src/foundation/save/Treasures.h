@@ -41,7 +41,7 @@ extern std::vector<TreasureText> g_treasureNameAndDescriptionVector;
 extern int g_treasureVersion;
 /// The copy of the treasure texts is out of date.
 extern bool g_isNewTreasureVersion;
-/// No treasure table is loaded, or not even the default one could be read.
+/// The last load found no treasures, not even in the default table.
 extern bool g_treasureDataIsEmpty;
 
 void LinkTreasureVersionFromFile();

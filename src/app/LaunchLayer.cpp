@@ -1,0 +1,77 @@
+#include "app/LaunchLayer.h"
+
+#include <chrono>
+
+#include "account/SdkAgency.h"
+#include "app/UiResources.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "foundation/AnimationScene.h"
+#include "foundation/Localisation.h"
+#include "ui/HomeScene.h"
+
+namespace umbrine {
+namespace {
+
+constexpr float kLogoFadeSeconds = 2.f;
+constexpr std::uint32_t kLogoMilliseconds = 3000;
+
+constexpr float kFilmFadeInSeconds = 3.f;
+constexpr float kFilmFadeOutSeconds = 2.f;
+constexpr float kFilmDelaySeconds = 2.f;
+
+}  // namespace
+
+bool g_isFirst = true;
+
+Scene* LaunchLayer::createScene() { return make<Scene>(create()); }
+
+std::uint32_t LaunchLayer::getCurrentTime() {
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(sinceEpoch.count());
+}
+
+float LaunchLayer::HoldSeconds(std::uint32_t start, std::uint32_t end) {
+    const std::uint32_t elapsed = end - start;  // unsigned, so right across the wrap
+    return elapsed < kLogoMilliseconds ? (kLogoMilliseconds - elapsed) / 1000.f : 0.f;
+}
+
+bool LaunchLayer::init() {
+    MainLayer::init();
+    g_isFirst = false;
+    logo_ = AddCentredPicture(*this, Localised("CPLogo.png"));
+    logo_->setOpacity(0);
+    return true;
+}
+
+void LaunchLayer::onEnter() {
+    MainLayer::onEnter();
+    logo_->runAction(
+        act::sequence(act::fadeIn(kLogoFadeSeconds), act::call([this] { LogoFadeIn(); })));
+    SdkAgency::GetInstance()->RequestGameDatasFromServer();
+}
+
+void LaunchLayer::LogoFadeIn() {
+    const std::uint32_t start = getCurrentTime();
+    ReloadUIResource();
+    logo_->runAction(act::sequence(act::delay(HoldSeconds(start, getCurrentTime())),
+                                   act::fadeOut(kLogoFadeSeconds),
+                                   act::call([this] { PlayOA(); })));
+}
+
+void LaunchLayer::PlayOA() {
+    logo_->removeFromParent();
+    Director::getInstance()->pushScene(AnimationScene::createScene());
+    AnimationScene::GetInstance()->LoadAndPlay(
+        "OpenAnimation", "Animation/OpenAnimation.ExportJson", TurningGameScene, "sound/KPRTm1",
+        kFilmFadeInSeconds, kFilmFadeOutSeconds, kFilmDelaySeconds);
+}
+
+void LaunchLayer::TurningGameScene() {
+    Director::getInstance()->popScene();
+    Director::getInstance()->replaceScene(HomeScene::createScene());
+}
+
+}  // namespace umbrine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/MainLayer.h"
+
+namespace umbrine {
+
+/// The resources of the latest load, and of the one before it.
+extern std::vector<std::string> g_CurStringVector;
+extern std::vector<std::string> g_LastStringVector;
+
+/// Releases what the last stage alone needed, loads the resources of g_nextStage at one a frame,
+/// and then gives way to that stage's scene.
+class LoadScene : public MainLayer {
+public:
+    static Scene* createScene();
+    static LoadScene* create() { return make<LoadScene>(); }
+
+    LoadScene();
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void update(float dt) override;
+
+private:
+    void AddPictures();
+    void AddRunningDog();
+    static void LinkNextStateResourceNameToValueVector();
+    static void ReleaseLastResources();
+    void EnterStage();
+    void updateEnergyBar();
+
+    Node* bar_ = nullptr;
+    std::size_t loaded_ = 0;
+    bool released_ = false;
+};
+
+}  // namespace umbrine
