@@ -7,9 +7,8 @@ from baker.geometry import signed_area, symmetric
 from baker.recipe import Output, recipe
 from baker.rig import Armature, write_armatures
 from baker.shapes import Circle, Fixture
-from characters.boy import air, climbing, ground
+from characters import cast
 from characters.boy.figure import figure as boy_figure
-from characters.dog import moves
 from characters.dog.figure import figure as dog_figure
 
 BOY_FILE = "role/newRole3.ExportJson"
@@ -24,10 +23,10 @@ BOY_TRUNK = symmetric([(12, -37.2), (16, -24), (16, 44), (11, 50)])
 
 @recipe
 def boy(out: Output) -> None:
-    clips = [*ground.clips(), *air.clips(), *climbing.clips()]
+    clips = cast.boy_clips()
     figure = boy_figure()
-    bones = figure.bones(rest=clips[0], origin=-BOY_ARMATURE_AT)
-    movements = [figure.movement(clip) for clip in clips]
+    bones = figure.bones(rest=clips["stand"], origin=-BOY_ARMATURE_AT)
+    movements = [figure.movement(clip) for clip in clips.values()]
     write_armatures(out, BOY_FILE, Armature("newRole3", (100, 120), bones, movements))
     out.preload(BOY_FILE)
 
@@ -38,8 +37,10 @@ def boy(out: Output) -> None:
 
 @recipe
 def dog(out: Output) -> None:
-    clips = moves.clips()
+    clips = cast.dog_clips()
     figure = dog_figure()
-    movements = [figure.movement(clip) for clip in clips]
-    write_armatures(out, DOG_FILE, Armature("GG", (76, 72), figure.bones(clips[0]), movements))
+    movements = [figure.movement(clip) for clip in clips.values()]
+    write_armatures(
+        out, DOG_FILE, Armature("GG", (76, 72), figure.bones(clips["standing"]), movements)
+    )
     out.preload(DOG_FILE)

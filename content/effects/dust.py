@@ -13,7 +13,7 @@ from baker.recipe import Output, recipe
 from baker.rig import HIDDEN, Armature, Bone, Movement, Place, ease_out, ramp, wave, write_armatures
 
 FILE = "effects/effect1.ExportJson"
-DUST = rgb("#cfc8b2")
+DUST = rgb("#6b6455")  # darker than the fog and lighter than the rock, so it shows on both
 PUFF_RADIUS = 24
 GRAVITY = -0.5j  # pixels a frame, each frame
 
@@ -44,7 +44,7 @@ class Mote:
         )
 
 
-def puff(seed: int) -> Canvas:
+def _puff(seed: int) -> Canvas:
     canvas = Canvas.centred(2 * PUFF_RADIUS, 2 * PUFF_RADIUS, 2)
     x, y = canvas.grid()
     body = noise.smoothstep(1, 0.1, np.hypot(x, y) / PUFF_RADIUS)
@@ -56,7 +56,7 @@ def _pebble(seed: int) -> Canvas:
     random = noise.seeded("pebble", seed)
     canvas = Canvas.centred(10, 10, 2)
     canvas.polygon([polar((0, 0), random.uniform(2.2, 4), 60 * i) for i in range(6)], INK)
-    return canvas.rim(DUST.alpha(0.5), (0.4, 0.6))
+    return canvas.rim(DUST, (0.4, 0.6))
 
 
 def _scatter(name: str, count: int, make: Callable[..., list[Mote]]) -> Movement:
@@ -73,13 +73,13 @@ def _scatter(name: str, count: int, make: Callable[..., list[Mote]]) -> Movement
 
 
 def _dusts() -> list[Movement]:
-    puffs = [puff(seed) for seed in range(3)]
+    puffs = [_puff(seed) for seed in range(3)]
     pebbles = [_pebble(seed) for seed in range(3)]
 
     def footstep(between: Callable, i: int) -> list[Mote]:
         # The game turns it upside down to face the other way, so it must not rise or fall.
         travel = complex(between(16, 38), between(-4, 4))
-        return [Mote(puffs[i % 3], i, 15, 8 + 0j, travel, (0.25, between(0.5, 0.7)), 0.3, 50)]
+        return [Mote(puffs[i % 3], i, 15, 8 + 0j, travel, (0.25, between(0.5, 0.7)), 0.42, 50)]
 
     def landing(between: Callable, i: int) -> list[Mote]:
         start, travel = -40 - 6j, complex(between(20, 95), between(0, 22))

@@ -2,7 +2,7 @@
 
 from baker.canvas import Canvas
 from baker.colour import AMBER, INK, WHITE, Colour, rgb
-from baker.geometry import polar, symmetric
+from baker.geometry import moved, polar, symmetric
 from baker.journal import meander
 from baker.recipe import Output, recipe
 
@@ -34,8 +34,8 @@ def _casket(opened: bool) -> Canvas:
     canvas = _anchored(84, 60, (0.5, 0.73))
     canvas.polygon(symmetric([(17, -44), (25, -44), (23, -39), (26, -36), (26, -17)]), INK)
     lid = symmetric([(28, 0), (28, 4), (21, 11), (5, 12), (3, 15)])
-    with canvas.at((-11, -6) if opened else (0, -17), 38 if opened else 0, (0.8 if opened else 1)):
-        canvas.polygon(lid, INK)
+    with canvas.at((-26, -17.5), 27 if opened else 0):
+        canvas.polygon(moved(lid, 26, 0), INK)
     canvas.rim(EDGE_LIGHT)
     meander(canvas, (-20, -33), 4, 10, AMBER.alpha(0.3 if opened else 0.95))
     return canvas

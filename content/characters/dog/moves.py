@@ -171,7 +171,6 @@ def _idles() -> list[Clip]:
 
 
 def clips() -> list[Clip]:
-    """Standing comes first: it is the pose at rest."""
     return [
         Clip("standing", STAND_FRAMES, _stand, loop=True, blend=4),
         Clip("run", GALLOP.frames, _run, loop=True),
