@@ -1,0 +1,153 @@
+#include "engine/files/FileUtils.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace umbrine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folders {
+    std::string resourceRoot = (fs::current_path() / "").string();
+    std::string writablePath = resourceRoot;
+    std::vector<std::string> searchPaths = {resourceRoot};
+    std::vector<std::string> badResources;
+};
+
+Folders& state() {
+    static Folders folders;
+    return folders;
+}
+
+std::string asFolder(const fs::path& path) {
+    return (fs::current_path() / path / "").lexically_normal().string();
+}
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& entry) {
+    if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
+}
+
+bool writeAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(written);
+    }
+    return true;
+}
+
+/// Leaves the reason for a failure in `errno`.
+bool writeSynced(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    const bool written = writeAll(file, content) && ::fsync(file) == 0;
+    return ::close(file) == 0 && written;
+}
+
+}  // namespace
+
+void FileUtils::setResourceRoot(const std::string& folder) {
+    state().resourceRoot = asFolder(folder);
+    setSearchPaths({});
+}
+
+const std::string& FileUtils::resourceRoot() { return state().resourceRoot; }
+
+void FileUtils::setWritablePath(const std::string& folder) {
+    state().writablePath = asFolder(folder);
+}
+
+const std::string& FileUtils::writablePath() { return state().writablePath; }
+
+void FileUtils::addSearchPath(const std::string& folder, bool front) {
+    const std::string path = asFolder(fs::path(resourceRoot()) / folder);
+    std::vector<std::string>& paths = state().searchPaths;
+    if (front) {
+        std::erase(paths, path);
+        paths.insert(paths.begin(), path);
+    } else {
+        addOnce(paths, path);
+    }
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
+    const std::vector<std::string> wanted = folders;  // may be the very list that is replaced
+    state().searchPaths.clear();
+    for (const std::string& folder : wanted) addSearchPath(folder);
+    addSearchPath(resourceRoot());
+}
+
+const std::vector<std::string>& FileUtils::searchPaths() { return state().searchPaths; }
+
+std::string FileUtils::fullPath(const std::string& name) {
+    if (name.starts_with('/')) return isFile(name) ? name : "";
+    for (const std::string& folder : searchPaths()) {
+        if (std::string path = folder + name; isFile(path)) return path;
+    }
+    return "";
+}
+
+std::string FileUtils::require(const std::string& name) {
+    std::string path = fullPath(name);
+    if (path.empty()) reportBadResource(name, "no such file");
+    return path;
+}
+
+std::optional<std::string> FileUtils::read(const std::string& name) {
+    const std::string path = require(name);
+    if (path.empty()) return std::nullopt;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string content(std::max<std::streamoff>(file.tellg(), 0), '\0');
+    if (!file.seekg(0).read(content.data(), std::ssize(content))) {
+        reportBadResource(name, std::strerror(errno));
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool FileUtils::write(const std::string& path, std::string_view content) {
+    std::error_code ignored;  // opening the file fails too, and says why
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    const std::string draft = fmt::format("{}.{}.tmp", path, ::getpid());
+    if (writeSynced(draft, content) && rename(draft, path)) return true;
+    log::error("Cannot write {}: {}", path, std::strerror(errno));
+    remove(draft);
+    return false;
+}
+
+bool FileUtils::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool FileUtils::rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string FileUtils::beside(const std::string& file, const std::string& name) {
+    const std::string path = fullPath(file);
+    return (fs::path(path.empty() ? file : path).parent_path() / name).lexically_normal().string();
+}
+
+void FileUtils::reportBadResource(const std::string& name, std::string_view reason) {
+    log::error("Cannot load {}: {}", name, reason);
+    addOnce(state().badResources, name);
+}
+
+const std::vector<std::string>& FileUtils::badResources() { return state().badResources; }
+
+void FileUtils::reset() { state() = Folders(); }
+
+}  // namespace umbrine
