@@ -1,0 +1,122 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/ResourceTest.h"
+#include "engine/files/Json.h"
+#include "engine/files/Plist.h"
+#include "engine/files/UserDefault.h"
+
+namespace umbrine {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using FilesTest = ResourceTest;
+
+TEST(ValueTest, ConvertsLenientlyFromText) {
+    const struct {
+        const char* text;
+        int whole;
+        float decimal;
+        bool truth;
+    } cases[] = {{"12.5", 12, 12.5f, true}, {" -3px", -3, -3.f, true},
+                 {"+4", 4, 4.f, true},      {"0", 0, 0.f, false},
+                 {"false", 0, 0.f, false},  {"", 0, 0.f, false},
+                 {"nan", 0, 0.f, true},     {"1e12", INT_MAX, 1e12f, true}};
+    for (const auto& [text, whole, decimal, truth] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Value(text).asInt(7), whole);
+        EXPECT_EQ(Value(text).asFloat(), decimal);
+        EXPECT_EQ(Value(text).asBool(), truth);
+    }
+    EXPECT_EQ(Value(3.0).asString(), "3");
+    EXPECT_EQ(Value(5)["absent"][2].asInt(7), 7);
+}
+
+TEST_F(FilesTest, SearchPathsAreTriedInOrderAndListedOnce) {
+    const std::string back = resources_.Write("back/a.txt", "");
+    FileUtils::addSearchPath("back");
+    FileUtils::addSearchPath("front");
+    FileUtils::addSearchPath("back/");
+    EXPECT_EQ(FileUtils::fullPath("a.txt"), back);
+    EXPECT_FALSE(FileUtils::exists("b.txt"));
+    EXPECT_FALSE(FileUtils::exists(""));
+
+    const std::string front = resources_.Write("front/a.txt", "");
+    resources_.Write("front/b.txt", "");
+    FileUtils::addSearchPath("front", true);
+    EXPECT_EQ(FileUtils::fullPath("a.txt"), front);
+    EXPECT_TRUE(FileUtils::exists("b.txt"));
+
+    const std::string& root = resources_.path();
+    FileUtils::setSearchPaths(FileUtils::searchPaths());
+    EXPECT_THAT(FileUtils::searchPaths(), ElementsAre(root + "front/", root, root + "back/"));
+}
+
+TEST_F(FilesTest, FailedWriteLeavesTheOldFileAndNothingElse) {
+    const std::string path = saves_.path() + "new/save";
+    ASSERT_TRUE(FileUtils::write(path, "old"));
+
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fullDisk = {4, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool written = FileUtils::write(path, "much too long");
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(FileUtils::read(path), "old");
+    EXPECT_TRUE(FileUtils::remove(path));
+    EXPECT_TRUE(std::filesystem::is_empty(saves_.path() + "new"));
+}
+
+TEST_F(FilesTest, PlistsAndJsonKeepEveryType) {
+    const Value list = ValueVector{
+        7, 0.1, true, false, "12", " ", "", "<古墓 & co>", ValueMap{{"empty", ValueVector{}}}};
+    const std::string path = saves_.path() + "list";
+    ASSERT_TRUE(writePlist(path, list));
+    EXPECT_EQ(readPlist(path), list);
+    ASSERT_TRUE(FileUtils::write(path, toJson(list)));
+    EXPECT_EQ(readJson(path), list);
+
+    EXPECT_EQ(toJson(ValueMap{{"a", 1}, {"b", 2}, {"id", 3}}, {"id", "b"}),
+              R"({"id":3,"b":2,"a":1})");
+}
+
+TEST_F(FilesTest, BadFilesAreReportedAndGiveNull) {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 5000; ++i) deep = deep + "<array>";
+    for (int i = 0; i < 5000; ++i) deep = deep + "</array>";
+    const std::string contents[] = {"",
+                                    "<plist><dict><key>a</key>",
+                                    "<plist><dict><key>a</key></dict></plist>",
+                                    deep + "</plist>",
+                                    R"({"a": )",
+                                    std::string(5000, '[') + std::string(5000, ']')};
+    for (const std::string& content : contents) {
+        const std::string path = resources_.Write(std::to_string(content.size()), content);
+        EXPECT_TRUE(readPlist(path).isNull());
+        EXPECT_TRUE(readJson(path).isNull());
+        EXPECT_THAT(FileUtils::badResources(), Contains(path));
+    }
+    EXPECT_TRUE(readPlist("absent.plist").isNull());
+    EXPECT_THAT(FileUtils::badResources(), Contains("absent.plist"));
+}
+
+TEST_F(FilesTest, UserDefaultsPersistAndRecoverFromADamagedFile) {
+    saves_.Write("UserDefault.plist", "damaged");
+    EXPECT_TRUE(UserDefault::getBool("sound", true));
+    ASSERT_TRUE(UserDefault::setBool("sound", false));
+    ASSERT_TRUE(UserDefault::setString("version", "1.1"));
+
+    FileUtils::reset();
+    FileUtils::setWritablePath(saves_.path());
+    EXPECT_FALSE(UserDefault::getBool("sound", true));
+    EXPECT_EQ(UserDefault::getString("version", "1.0"), "1.1");
+}
+
+}  // namespace
+}  // namespace umbrine
