@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
+#include <gmock/gmock.h>
 
-#include "engine/ResourceTest.h"
+#include "engine/files/FileUtils.h"
+#include "support/EngineTest.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Voice.h"
 #include "support/Tone.h"
@@ -15,9 +17,9 @@ using testing::ElementsAre;
 
 constexpr int kToneLevel = 16384;
 
-class AudioTest : public ResourceTest {
+class AudioTest : public EngineTest {
 protected:
-    AudioTest() { resources_.Write("tone.ogg", ToneOgg(0.5)); }
+    AudioTest() { data_.Write("tone.ogg", ToneOgg(0.5)); }
     ~AudioTest() override { AudioEngine::reset(); }
 
     int PlayWatched(bool loop = false) {
@@ -70,14 +72,15 @@ TEST_F(AudioTest, ACallbackMayStopAndStartSounds) {
 }
 
 TEST_F(AudioTest, BadFilesAreReported) {
-    resources_.Write("noise.ogg", ToneOgg(0.5).substr(0, 200));
+    data_.Write("noise.ogg", ToneOgg(0.5).substr(0, 200));
     EXPECT_EQ(AudioEngine::play("noise.ogg"), AudioEngine::kInvalidId);
     EXPECT_FALSE(AudioEngine::preload("absent.ogg"));
-    EXPECT_THAT(FileUtils::badResources(), ElementsAre("noise.ogg", "absent.ogg"));
+    EXPECT_EQ(Logged("noise.ogg"), 1);
+    EXPECT_EQ(Logged("absent.ogg"), 1);
 }
 
 TEST_F(AudioTest, SoundReachesTheDevice) {
-    const std::string recording = saves_.path() + "heard.raw";
+    const std::string recording = data_.path() + "heard.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     ASSERT_TRUE(AudioEngine::openDevice());

@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <gmock/gmock.h>
 
-#include "engine/ResourceTest.h"
+#include "engine/files/FileUtils.h"
+#include "support/EngineTest.h"
 #include "engine/files/Json.h"
 #include "engine/files/Plist.h"
 #include "engine/files/UserDefault.h"
@@ -11,9 +13,8 @@
 namespace umbrine {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using FilesTest = ResourceTest;
+using FilesTest = EngineTest;
 
 TEST(ValueTest, ConvertsLenientlyFromText) {
     const struct {
@@ -36,7 +37,8 @@ TEST(ValueTest, ConvertsLenientlyFromText) {
 }
 
 TEST_F(FilesTest, SearchPathsAreTriedInOrderAndListedOnce) {
-    const std::string back = resources_.Write("back/a.txt", "");
+    FileUtils::setResourceRoot(data_.path());
+    const std::string back = data_.Write("back/a.txt", "");
     FileUtils::addSearchPath("back");
     FileUtils::addSearchPath("front");
     FileUtils::addSearchPath("back/");
@@ -44,19 +46,19 @@ TEST_F(FilesTest, SearchPathsAreTriedInOrderAndListedOnce) {
     EXPECT_FALSE(FileUtils::exists("b.txt"));
     EXPECT_FALSE(FileUtils::exists(""));
 
-    const std::string front = resources_.Write("front/a.txt", "");
-    resources_.Write("front/b.txt", "");
+    const std::string front = data_.Write("front/a.txt", "");
+    data_.Write("front/b.txt", "");
     FileUtils::addSearchPath("front", true);
     EXPECT_EQ(FileUtils::fullPath("a.txt"), front);
     EXPECT_TRUE(FileUtils::exists("b.txt"));
 
-    const std::string& root = resources_.path();
+    const std::string& root = data_.path();
     FileUtils::setSearchPaths(FileUtils::searchPaths());
     EXPECT_THAT(FileUtils::searchPaths(), ElementsAre(root + "front/", root, root + "back/"));
 }
 
 TEST_F(FilesTest, FailedWriteLeavesTheOldFileAndNothingElse) {
-    const std::string path = saves_.path() + "new/save";
+    const std::string path = data_.path() + "new/save";
     ASSERT_TRUE(FileUtils::write(path, "old"));
 
     rlimit limit;
@@ -70,13 +72,13 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_FALSE(written);
     EXPECT_EQ(FileUtils::read(path), "old");
     EXPECT_TRUE(FileUtils::remove(path));
-    EXPECT_TRUE(std::filesystem::is_empty(saves_.path() + "new"));
+    EXPECT_TRUE(std::filesystem::is_empty(data_.path() + "new"));
 }
 
 TEST_F(FilesTest, PlistsAndJsonKeepEveryType) {
     const Value list = ValueVector{
         7, 0.1, true, false, "12", " ", "", "<古墓 & co>", ValueMap{{"empty", ValueVector{}}}};
-    const std::string path = saves_.path() + "list";
+    const std::string path = data_.path() + "list";
     ASSERT_TRUE(writePlist(path, list));
     EXPECT_EQ(readPlist(path), list);
     ASSERT_TRUE(FileUtils::write(path, toJson(list)));
@@ -97,23 +99,23 @@ TEST_F(FilesTest, BadFilesAreReportedAndGiveNull) {
                                     R"({"a": )",
                                     std::string(5000, '[') + std::string(5000, ']')};
     for (const std::string& content : contents) {
-        const std::string path = resources_.Write(std::to_string(content.size()), content);
+        const std::string path = data_.Write(std::to_string(content.size()), content);
         EXPECT_TRUE(readPlist(path).isNull());
         EXPECT_TRUE(readJson(path).isNull());
-        EXPECT_THAT(FileUtils::badResources(), Contains(path));
+        EXPECT_EQ(Logged(path + ":"), 2);
     }
     EXPECT_TRUE(readPlist("absent.plist").isNull());
-    EXPECT_THAT(FileUtils::badResources(), Contains("absent.plist"));
+    EXPECT_EQ(Logged("absent.plist"), 1);
 }
 
 TEST_F(FilesTest, UserDefaultsPersistAndRecoverFromADamagedFile) {
-    saves_.Write("UserDefault.plist", "damaged");
+    data_.Write("UserDefault.plist", "damaged");
     EXPECT_TRUE(UserDefault::getBool("sound", true));
     ASSERT_TRUE(UserDefault::setBool("sound", false));
     ASSERT_TRUE(UserDefault::setString("version", "1.1"));
 
     FileUtils::reset();
-    FileUtils::setWritablePath(saves_.path());
+    FileUtils::setWritablePath(data_.path());
     EXPECT_FALSE(UserDefault::getBool("sound", true));
     EXPECT_EQ(UserDefault::getString("version", "1.0"), "1.1");
 }

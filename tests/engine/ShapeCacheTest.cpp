@@ -1,18 +1,20 @@
 #include "engine/physics/ShapeCache.h"
 
 #include <box2d/box2d.h>
+#include <gmock/gmock.h>
 
-#include "engine/ResourceTest.h"
+#include "engine/files/FileUtils.h"
+#include "support/EngineTest.h"
 #include "engine/files/Plist.h"
 
 namespace umbrine {
 namespace {
 
-class ShapeCacheTest : public ResourceTest {
+class ShapeCacheTest : public EngineTest {
 protected:
     bool Load(const ValueVector& fixtures) {
         const ValueMap bodies = {{"stone", ValueMap{{"fixtures", fixtures}}}};
-        writePlist(resources_.path() + "shapes.plist",
+        writePlist(data_.path() + "shapes.plist",
                    ValueMap{{"metadata", ValueMap{{"ptm_ratio", 32}}}, {"bodies", bodies}});
         return shapes_.addShapesWithFile("shapes.plist");
     }

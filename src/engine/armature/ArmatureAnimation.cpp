@@ -7,7 +7,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureData.h"
-#include "engine/files/FileUtils.h"
+#include "engine/core/Log.h"
 
 namespace umbrine {
 namespace {
@@ -30,7 +30,7 @@ void ArmatureAnimation::play(const std::string& name, Loop loop) { playList({nam
 
 void ArmatureAnimation::playIndex(int index, Loop loop) {
     if (index < 0 || index >= std::ssize(data_->movements)) {
-        FileUtils::reportBadResource(fmt::format("{}/{}", data_->name, index), "no such movement");
+        log::badResource("movement", fmt::format("{}/{}", data_->name, index), "the armature lacks it");
         return;
     }
     list_.clear();
@@ -94,6 +94,10 @@ const Skeleton& ArmatureAnimation::skeleton() const {
     return movement_ ? *movement_->skeleton : *data_->skeleton;
 }
 
+const Rect& ArmatureAnimation::bounds() const {
+    return movement_ ? movement_->bounds : data_->restBounds;
+}
+
 void ArmatureAnimation::pose(std::vector<BonePose>& bones) const {
     if (!movement_) return skeleton().rest(bones);
     movement_->pose(static_cast<float>(position_), bones);
@@ -105,7 +109,7 @@ void ArmatureAnimation::pose(std::vector<BonePose>& bones) const {
 const Movement* ArmatureAnimation::findMovement(const std::string& name) const {
     const auto found = std::ranges::find(data_->movements, name, &Movement::name);
     if (found != data_->movements.end()) return &*found;
-    FileUtils::reportBadResource(data_->name + "/" + name, "no such movement");
+    log::badResource("movement", data_->name + "/" + name, "the armature lacks it");
     return nullptr;
 }
 

@@ -11,6 +11,7 @@ class Armature;
 struct ArmatureData;
 struct BonePose;
 struct Movement;
+struct Rect;
 struct Skeleton;
 
 enum class MovementEventType { kStart = 0, kComplete = 1, kLoopComplete = 2 };
@@ -69,6 +70,7 @@ private:
 
     void advance(float seconds);
     const Skeleton& skeleton() const;
+    const Rect& bounds() const;
     void pose(std::vector<BonePose>& bones) const;
 
     const Movement* findMovement(const std::string& name) const;

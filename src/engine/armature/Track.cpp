@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Value.h"
 #include "engine/files/FormatError.h"
 
@@ -44,7 +44,6 @@ Track::Easing Track::readEasing(const Value& name) {
 }
 
 float Track::ease(Easing easing, float progress) {
-    constexpr float kPi = std::numbers::pi_v<float>;
     switch (easing) {
         case Easing::kIn:
             return 1.f - std::cos(progress * kPi / 2.f);

@@ -46,13 +46,10 @@ public:
     /// The path of a file that `file` names from its own folder.
     static std::string beside(const std::string& file, const std::string& name);
 
-    /// Logs that a file, or a named thing that files should have supplied, cannot be used.
+    /// Logs that a file cannot be used.
     static void reportBadResource(const std::string& name, std::string_view reason);
 
-    /// Every name reported so far, once each.
-    static const std::vector<std::string>& badResources();
-
-    /// Forgets the folders and the reports.
+    /// Forgets the folders.
     static void reset();
 };
 

@@ -10,6 +10,8 @@ class Value;
 struct Varied {
     float value = 0.f;
     float variance = 0.f;
+
+    float highest() const { return value + (variance < 0.f ? -variance : variance); }
 };
 
 /// How a particle system emits, and how its particles move and look. The members are the keys of

@@ -1,0 +1,38 @@
+#include "engine/armature/Armature.h"
+
+#include <algorithm>
+
+#include "engine/armature/ArmatureData.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace umbrine {
+
+bool Armature::init(const std::string& name) {
+    std::shared_ptr<const ArmatureData> data = ArmatureDataManager::find(name);
+    if (!data) {
+        log::badResource("armature", name, "no loaded file has it");
+        return false;
+    }
+    setContentSize(data->size);
+    animation_ = std::make_unique<ArmatureAnimation>(*this, std::move(data));
+    scheduleUpdate();
+    return true;
+}
+
+void Armature::draw(Renderer& renderer, const Transform& toWorld) {
+    const Color tint = getDisplayedColor();
+    const Transform origin = toWorld * Transform::translation(getAnchorPointInPoints());
+    if (tint.a == 0 || !renderer.visibleRect(origin).intersects(animation_->bounds())) return;
+
+    std::vector<BonePose> pose;
+    animation_->pose(pose);
+    std::vector<PlacedPicture> pictures = animation_->skeleton().place(pose);
+    std::ranges::stable_sort(pictures, {}, &PlacedPicture::z);
+    for (const PlacedPicture& picture : pictures) {
+        renderer.drawFrame(*picture.frame, origin * picture.transform, picture.color * tint,
+                           picture.blend);
+    }
+}
+
+}  // namespace umbrine

@@ -1,0 +1,31 @@
+#include "engine/tilemap/TileMap.h"
+
+#include <algorithm>
+
+#include "engine/tilemap/TileCatalog.h"
+
+namespace umbrine {
+
+bool TileMap::init(const std::string& file) {
+    std::optional<TmxFile> map = TmxFile::load(file);
+    if (!map) return false;
+    mapSize_ = Size(map->columns, map->rows);
+    tileSize_ = Size(map->tileWidth, map->tileHeight);
+    setContentSize(Size(map->columns * map->tileWidth, map->rows * map->tileHeight));
+    setCascadeOpacityEnabled(true);
+    properties_ = std::move(map->properties);
+    objectGroups_ = std::move(map->objectGroups);
+
+    const auto catalog = std::make_shared<const TileCatalog>(map->tilesets, tileSize_);
+    for (TmxFile::Layer& layer : map->layers) {
+        addChild(make<TileLayer>(std::move(layer), map->columns, catalog));
+    }
+    return true;
+}
+
+const ObjectGroup* TileMap::getObjectGroup(std::string_view name) const {
+    const auto found = std::ranges::find(objectGroups_, name, &ObjectGroup::name);
+    return found == objectGroups_.end() ? nullptr : &*found;
+}
+
+}  // namespace umbrine
