@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/armature/ArmatureData.h"
-#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Renderer.h"
 
 namespace umbrine {
@@ -11,7 +11,7 @@ namespace umbrine {
 bool Armature::init(const std::string& name) {
     std::shared_ptr<const ArmatureData> data = ArmatureDataManager::find(name);
     if (!data) {
-        log::badResource("armature", name, "no loaded file has it");
+        FileUtils::reportBadResource(name, "no such armature");
         return false;
     }
     setContentSize(data->size);

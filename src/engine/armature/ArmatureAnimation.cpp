@@ -7,7 +7,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureData.h"
-#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace umbrine {
 namespace {
@@ -30,7 +30,7 @@ void ArmatureAnimation::play(const std::string& name, Loop loop) { playList({nam
 
 void ArmatureAnimation::playIndex(int index, Loop loop) {
     if (index < 0 || index >= std::ssize(data_->movements)) {
-        log::badResource("movement", fmt::format("{}/{}", data_->name, index), "the armature lacks it");
+        FileUtils::reportBadResource(fmt::format("{}/{}", data_->name, index), "no such movement");
         return;
     }
     list_.clear();
@@ -109,7 +109,7 @@ void ArmatureAnimation::pose(std::vector<BonePose>& bones) const {
 const Movement* ArmatureAnimation::findMovement(const std::string& name) const {
     const auto found = std::ranges::find(data_->movements, name, &Movement::name);
     if (found != data_->movements.end()) return &*found;
-    log::badResource("movement", data_->name + "/" + name, "the armature lacks it");
+    FileUtils::reportBadResource(data_->name + "/" + name, "no such movement");
     return nullptr;
 }
 

@@ -21,6 +21,7 @@ struct Folders {
     std::string resourceRoot = (fs::current_path() / "").string();
     std::string writablePath = resourceRoot;
     std::vector<std::string> searchPaths = {resourceRoot};
+    std::vector<std::string> badResources;
 };
 
 Folders& state() {
@@ -35,6 +36,10 @@ std::string asFolder(const fs::path& path) {
 bool isFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& entry) {
+    if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
 }
 
 bool writeAll(int file, std::string_view content) {
@@ -75,8 +80,8 @@ void FileUtils::addSearchPath(const std::string& folder, bool front) {
     if (front) {
         std::erase(paths, path);
         paths.insert(paths.begin(), path);
-    } else if (std::ranges::find(paths, path) == paths.end()) {
-        paths.push_back(path);
+    } else {
+        addOnce(paths, path);
     }
 }
 
@@ -137,8 +142,11 @@ std::string FileUtils::beside(const std::string& file, const std::string& name) 
 }
 
 void FileUtils::reportBadResource(const std::string& name, std::string_view reason) {
-    log::badResource("file", name, reason);
+    log::error("Cannot load {}: {}", name, reason);
+    addOnce(state().badResources, name);
 }
+
+const std::vector<std::string>& FileUtils::badResources() { return state().badResources; }
 
 void FileUtils::reset() { state() = Folders(); }
 

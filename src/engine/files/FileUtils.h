@@ -46,10 +46,13 @@ public:
     /// The path of a file that `file` names from its own folder.
     static std::string beside(const std::string& file, const std::string& name);
 
-    /// Logs that a file cannot be used.
+    /// Logs that a file, or a named thing that files should have supplied, cannot be used.
     static void reportBadResource(const std::string& name, std::string_view reason);
 
-    /// Forgets the folders.
+    /// Every name reported so far, once each.
+    static const std::vector<std::string>& badResources();
+
+    /// Forgets the folders and the reports.
     static void reset();
 };
 

@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/core/Log.h"
 #include "engine/files/FormatError.h"
 #include "engine/files/Plist.h"
 #include "engine/physics/Polygons.h"
@@ -111,7 +110,7 @@ void ShapeCache::clear() { shapes_.clear(); }
 bool ShapeCache::addFixturesToBody(b2Body* body, const std::string& name) const {
     const auto found = shapes_.find(name);
     if (found == shapes_.end()) {
-        log::badResource("shape", name, "no loaded file has it");
+        FileUtils::reportBadResource(name, "no such physics shape");
         return false;
     }
     for (const Fixture& fixture : found->second) {
