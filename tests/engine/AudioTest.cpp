@@ -1,12 +1,12 @@
+#include <gmock/gmock.h>
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
-#include <gmock/gmock.h>
 
-#include "engine/files/FileUtils.h"
-#include "support/EngineTest.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Voice.h"
+#include "engine/files/FileUtils.h"
+#include "support/EngineTest.h"
 #include "support/Tone.h"
 
 namespace umbrine {
@@ -20,7 +20,6 @@ constexpr int kToneLevel = 16384;
 class AudioTest : public EngineTest {
 protected:
     AudioTest() { data_.Write("tone.ogg", ToneOgg(0.5)); }
-    ~AudioTest() override { AudioEngine::reset(); }
 
     int PlayWatched(bool loop = false) {
         const int id = AudioEngine::play("tone.ogg", loop);
@@ -66,7 +65,8 @@ TEST_F(AudioTest, ACallbackMayStopAndStartSounds) {
         AudioEngine::play(file);
     });
     const int second = PlayWatched();
-    AudioEngine::update(1.f);
+    director().pause();
+    StepSeconds(0.6f);
     EXPECT_TRUE(finished_.empty());
     EXPECT_GT(AudioEngine::firstInstanceOf("tone.ogg"), second);
 }

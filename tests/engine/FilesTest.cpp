@@ -1,14 +1,14 @@
 #include <sys/resource.h>
 
+#include <gmock/gmock.h>
 #include <csignal>
 #include <filesystem>
-#include <gmock/gmock.h>
 
 #include "engine/files/FileUtils.h"
-#include "support/EngineTest.h"
 #include "engine/files/Json.h"
 #include "engine/files/Plist.h"
 #include "engine/files/UserDefault.h"
+#include "support/EngineTest.h"
 
 namespace umbrine {
 namespace {
@@ -22,9 +22,8 @@ TEST(ValueTest, ConvertsLenientlyFromText) {
         int whole;
         float decimal;
         bool truth;
-    } cases[] = {{"12.5", 12, 12.5f, true}, {" -3px", -3, -3.f, true},
-                 {"+4", 4, 4.f, true},      {"0", 0, 0.f, false},
-                 {"false", 0, 0.f, false},  {"", 0, 0.f, false},
+    } cases[] = {{"12.5", 12, 12.5f, true}, {" -3px", -3, -3.f, true},     {"+4", 4, 4.f, true},
+                 {"0", 0, 0.f, false},      {"false", 0, 0.f, false},      {"", 0, 0.f, false},
                  {"nan", 0, 0.f, true},     {"1e12", INT_MAX, 1e12f, true}};
     for (const auto& [text, whole, decimal, truth] : cases) {
         SCOPED_TRACE(text);

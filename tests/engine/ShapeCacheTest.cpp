@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/FileUtils.h"
-#include "support/EngineTest.h"
 #include "engine/files/Plist.h"
+#include "support/EngineTest.h"
 
 namespace umbrine {
 namespace {

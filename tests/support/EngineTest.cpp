@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/files/FileUtils.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace umbrine {
@@ -30,6 +33,9 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
     runQueuedWork();
     director().reset();
+    HttpClient::reset();
+    AudioEngine::reset();
+    ArmatureDataManager::reset();
     SpriteFrameCache::getInstance()->removeAll();
     TextureCache::getInstance()->removeAll();
     log::setSink(previousSink_);

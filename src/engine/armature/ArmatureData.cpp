@@ -12,9 +12,9 @@ uint8_t toByte(float level) { return static_cast<uint8_t>(std::clamp(level + 0.5
 
 void BonePose::blendTowards(const BonePose& other, float share) {
     rotation += std::remainder(other.rotation - rotation, 360.f) * share;  // the shorter way
-    for (const auto channel : {&BonePose::x, &BonePose::y, &BonePose::scaleX, &BonePose::scaleY,
-                               &BonePose::opacity, &BonePose::red, &BonePose::green,
-                               &BonePose::blue}) {
+    for (const auto channel :
+         {&BonePose::x, &BonePose::y, &BonePose::scaleX, &BonePose::scaleY, &BonePose::opacity,
+          &BonePose::red, &BonePose::green, &BonePose::blue}) {
         this->*channel = std::lerp(this->*channel, other.*channel, share);
     }
 }
@@ -38,9 +38,9 @@ std::vector<PlacedPicture> Skeleton::place(const std::vector<BonePose>& pose) co
         Joint& joint = joints[i];
         joint.opacity = parent.opacity * std::max(own.opacity, 0.f) / kOpaque;
         if (toByte(joint.opacity) == 0) continue;
-        joint.transform = parent.transform * Transform::place({own.x, own.y},
-                                                              -toRadians(own.rotation),
-                                                              {own.scaleX, own.scaleY});
+        joint.transform =
+            parent.transform *
+            Transform::place({own.x, own.y}, -toRadians(own.rotation), {own.scaleX, own.scaleY});
         if (own.picture < 0.f || own.picture >= bone.pictures.size()) continue;
         const Bone::Picture& picture = bone.pictures[static_cast<size_t>(own.picture)];
         placed.push_back(

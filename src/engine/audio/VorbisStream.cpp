@@ -35,10 +35,10 @@ double VorbisStream::seconds() const { return ov_time_total(decoder_.get(), kWho
 
 size_t VorbisStream::read(std::span<int16_t> samples) {
     constexpr bool kSigned = true;
-    const long bytes = ov_read(decoder_.get(), reinterpret_cast<char*>(samples.data()),
-                               static_cast<int>(samples.size_bytes()),
-                               std::endian::native == std::endian::big, sizeof(int16_t), kSigned,
-                               nullptr);
+    const long bytes =
+        ov_read(decoder_.get(), reinterpret_cast<char*>(samples.data()),
+                static_cast<int>(samples.size_bytes()), std::endian::native == std::endian::big,
+                sizeof(int16_t), kSigned, nullptr);
     return std::max(bytes, 0L) / sizeof(int16_t);
 }
 

@@ -25,6 +25,16 @@ double leadingNumber(std::string_view text) {
 
 }  // namespace
 
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value::~Value() = default;
+
+/// Takes a copy, so that a value can be assigned one of its own parts.
+Value& Value::operator=(Value other) noexcept {
+    data_ = std::move(other.data_);
+    return *this;
+}
+
 bool Value::asBool(bool fallback) const {
     if (const auto* text = std::get_if<std::string>(&data_)) {
         return !text->empty() && *text != "0" && *text != "false";

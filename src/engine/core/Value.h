@@ -28,6 +28,12 @@ public:
     Value(ValueMap value) : data_(std::move(value)) {}
     Value(const void*) = delete;  // would quietly become a bool
 
+    // Out of line, which keeps the code of a recursive variant out of every caller.
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(Value other) noexcept;
+    ~Value();
+
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::kNull; }
     bool isString() const { return type() == Type::kString; }

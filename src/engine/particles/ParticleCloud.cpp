@@ -38,7 +38,8 @@ Size Particle::size(const ParticleSettings& settings) const {
 Color Particle::color(const ParticleSettings& settings) const {
     const float progress = age / life;
     const auto level = [&](size_t index, float share = 1.f) {
-        const float mixed = std::lerp(settings.startColor[index], settings.endColor[index], progress);
+        const float mixed =
+            std::lerp(settings.startColor[index], settings.endColor[index], progress);
         return static_cast<uint8_t>(std::clamp(mixed * share, 0.f, 255.f));
     };
     const float presence = ramp(progress, settings.fadeIn) * ramp(1.f - progress, settings.fadeOut);
@@ -87,7 +88,8 @@ void ParticleCloud::advance(const ParticleSettings& settings, float seconds, boo
 
 /// Births are spread over the step, or a fast jet would come out in beads.
 void ParticleCloud::emit(const ParticleSettings& settings, float seconds) {
-    owedParticles_ = std::min<float>(owedParticles_ + settings.rate * seconds, settings.maxParticles);
+    owedParticles_ =
+        std::min<float>(owedParticles_ + settings.rate * seconds, settings.maxParticles);
     while (owedParticles_ >= 1.f) {
         owedParticles_ -= 1.f;
         if (std::ssize(particles_) >= settings.maxParticles) continue;

@@ -10,7 +10,8 @@ namespace umbrine {
 bool ParticleSystem::init(const std::string& file) {
     const Value root = readPlist(file);
     if (root.isNull()) return false;
-    texture_ = TextureCache::getInstance()->add(FileUtils::beside(file, root["texture"].asString()));
+    texture_ =
+        TextureCache::getInstance()->add(FileUtils::beside(file, root["texture"].asString()));
     if (!texture_) return false;
     settings_ = ParticleSettings::read(root);
     cloud_.seed(random::next());
@@ -52,7 +53,8 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& toWorld) {
     const Rect texels({}, texture_->getSize());
     for (const Particle& particle : cloud_.particles()) {
         const Quad quad = Quad::of(Rect::around({}, particle.size(settings_)), texels);
-        const Transform place = Transform::place(particle.position, particle.turn(settings_), {1, 1});
+        const Transform place =
+            Transform::place(particle.position, particle.turn(settings_), {1, 1});
         renderer.drawQuad(texture_, quad, toWorld * place, particle.color(settings_) * tint, blend);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <memory>
+
 #include "engine/files/FormatError.h"
 #include "engine/files/Plist.h"
 #include "engine/physics/Polygons.h"

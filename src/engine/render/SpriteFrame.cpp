@@ -1,35 +1,9 @@
 #include "engine/render/SpriteFrame.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/files/Plist.h"
+#include "engine/render/Atlas.h"
 
 namespace umbrine {
-
-namespace {
-
-Vec2 pairAt(const Value& list, size_t first) {
-    return {list[first].asFloat(), list[first + 1].asFloat()};
-}
-
-Size sizeAt(const Value& list, size_t first) {
-    const Vec2 pair = pairAt(list, first);
-    return {pair.x, pair.y};
-}
-
-/// Null when the frame does not lie inside the texture.
-Ref<SpriteFrame> readFrame(const Value& entry, Texture* texture, float scale) {
-    const Rect texels{pairAt(entry["rect"], 0), sizeAt(entry["rect"], 2)};
-    const Rect whole{{}, texture->getSize()};
-    if (entry["rect"].asVector().size() != 4 || whole.intersection(texels) != texels)
-        return nullptr;
-
-    const Size size = entry["size"].isNull() ? texels.size : sizeAt(entry["size"], 0);
-    const Vec2 offset = pairAt(entry["offset"], 0);
-    const Vec2 corner{offset.x, size.height - offset.y - texels.size.height};
-    return new SpriteFrame(texture, texels, size / scale, {corner / scale, texels.size / scale});
-}
-
-}  // namespace
 
 SpriteFrame::SpriteFrame(Texture* texture)
     : SpriteFrame(texture, {{}, texture->getSize()}, texture->getSize(), {{}, texture->getSize()}) {
@@ -58,24 +32,10 @@ bool SpriteFrameCache::addAtlas(const std::string& plist) {
     if (path.empty()) return false;
     if (isWhole(path)) return true;
 
-    const Value atlas = readPlist(path);
-    if (atlas.isNull()) return false;
-    const float scale = atlas["scale"].asFloat(1);
-    if (!atlas["texture"].isString() || !atlas["frames"].isMap() || !(scale > 0)) {
-        FileUtils::reportBadResource(plist, "not an atlas");
-        return false;
-    }
-    Texture* texture =
-        TextureCache::getInstance()->add(FileUtils::beside(path, atlas["texture"].asString()));
-    if (!texture) return false;
-
+    const std::optional<Atlas> atlas = readAtlas(path);
+    if (!atlas) return false;
     std::vector<std::string>& names = atlasFrames_[path] = {};
-    for (const auto& [name, entry] : atlas["frames"].asMap()) {
-        const Ref<SpriteFrame> frame = readFrame(entry, texture, scale);
-        if (!frame) {
-            FileUtils::reportBadResource(plist, "frame " + name + " lies outside the texture");
-            continue;
-        }
+    for (const auto& [name, frame] : atlas->frames) {
         names.push_back(name);
         if (Entry& cached = frames_[name]; cached.atlas != path) cached = {frame, path};
     }

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/MainThread.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DrawOrder.h"
@@ -84,6 +85,7 @@ void Director::step() {
     drainAutoreleasePool();
     changeScene();
     runQueuedWork();
+    AudioEngine::update(interval_);
     events_.dispatch(kFrameEvent);
     input_.dispatch(fade_ ? nullptr : running_.get());
     if (!paused_) {

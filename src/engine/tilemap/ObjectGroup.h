@@ -14,7 +14,9 @@ class ObjectGroup {
 public:
     ObjectGroup() = default;
     ObjectGroup(std::string name, ValueMap properties, std::vector<ValueMap> objects)
-        : name_(std::move(name)), properties_(std::move(properties)), objects_(std::move(objects)) {}
+        : name_(std::move(name)),
+          properties_(std::move(properties)),
+          objects_(std::move(objects)) {}
 
     const std::string& name() const { return name_; }
     const ValueMap& properties() const { return properties_; }

@@ -50,9 +50,10 @@ std::optional<TileCatalog::Piece> TileCatalog::place(Tile tile, Vec2 origin) con
     const uint32_t index = tile.gid() - tileset.firstGid;
     if (index >= page.columns * page.rows) return std::nullopt;
 
-    const Rect texels(tileset.margin + index % page.columns * (tileset.tileWidth + tileset.spacing),
-                      tileset.margin + index / page.columns * (tileset.tileHeight + tileset.spacing),
-                      tileset.tileWidth, tileset.tileHeight);
+    const Rect texels(
+        tileset.margin + index % page.columns * (tileset.tileWidth + tileset.spacing),
+        tileset.margin + index / page.columns * (tileset.tileHeight + tileset.spacing),
+        tileset.tileWidth, tileset.tileHeight);
     Size size = texels.size;
     if (tile.isFlippedDiagonally()) std::swap(size.width, size.height);
     Quad quad = Quad::of({origin, tileset.fitsGrid ? cellSize_ : size}, texels);

@@ -8,7 +8,7 @@ void ListView::insertItem(Node* item, size_t index) {
     std::vector<Ref<Node>> items = getItems();
     items.insert(items.begin() + std::min(index, items.size()), item);
     getInnerContainer()->addChild(item);
-    for (int place = 0; Node* each : items) each->setLocalZOrder(place++);
+    for (int place = 0; Node * each : items) each->setLocalZOrder(place++);
     arrange();
 }
 

@@ -3,8 +3,8 @@
 namespace umbrine {
 namespace {
 
-constexpr float kSpeedSmoothing = 0.6f;   // weight of the newest frame in the finger's speed
-constexpr float kGlideSeconds = 0.25f;    // in which a glide slows to about a third
+constexpr float kSpeedSmoothing = 0.6f;  // weight of the newest frame in the finger's speed
+constexpr float kGlideSeconds = 0.25f;   // in which a glide slows to about a third
 constexpr float kSlowestGlideSpeed = 10.f;
 
 }  // namespace

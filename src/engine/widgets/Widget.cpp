@@ -17,9 +17,18 @@ void Widget::setSwallowTouches(bool swallows) {
 TouchHandlers Widget::touchHandlers() {
     const Weak<Widget> self = this;
     return {.began = [self](const Touch& touch) { return self && self->begin(touch); },
-            .moved = [self](const Touch& touch) { if (self) self->move(touch); },
-            .ended = [self](const Touch& touch) { if (self) self->end(touch, true); },
-            .cancelled = [self](const Touch& touch) { if (self) self->end(touch, false); }};
+            .moved =
+                [self](const Touch& touch) {
+                    if (self) self->move(touch);
+                },
+            .ended =
+                [self](const Touch& touch) {
+                    if (self) self->end(touch, true);
+                },
+            .cancelled =
+                [self](const Touch& touch) {
+                    if (self) self->end(touch, false);
+                }};
 }
 
 /// The newest finger takes the widget over, so one whose lifting went unheard cannot block it.
