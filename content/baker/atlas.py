@@ -92,4 +92,5 @@ def _stack(sizes: list[tuple], total_width: int) -> tuple[tuple[int, int], list[
         y, x = min((skyline[x : x + width].max(), x) for x in steps if x + width <= total_width)
         skyline[x : x + width] = y + height
         corners[index] = (int(x), int(y))
-    return (total_width, max(int(skyline.max()), 1)), corners
+    used_width = max((x + width for (x, _), (width, _) in zip(corners, sizes)), default=1)
+    return (used_width, max(int(skyline.max()), 1)), corners

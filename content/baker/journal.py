@@ -35,9 +35,14 @@ def wavering(points: Outline, depth: float, seed: int = 0, closed: bool = False)
     return list(zip((x + dx).tolist(), (y + dy).tolist()))
 
 
+def _layer(canvas: Canvas, outline: Outline, margin: float) -> Canvas:
+    """An empty layer just large enough for the outline, on whole pixels so that it stays sharp."""
+    return Canvas.over(Rect(*map(round, Rect.bounding(outline).grown(margin))), canvas.scale)
+
+
 def shadow(canvas: Canvas, outline: Outline, depth: float = 4) -> None:
     """What a thing of that outline casts on the surface under it."""
-    layer = canvas.blank()
+    layer = _layer(canvas, outline, 4 * depth)
     layer.polygon(moved(outline, depth / 4, -depth / 2), BLACK.alpha(0.55))
     canvas.draw(layer.blur(depth))
 
@@ -46,7 +51,8 @@ def paper(canvas: Canvas, rect: Rect, seed: int = 0, torn: float = 2.5) -> None:
     """A sheet of old paper, foxed and browned towards its edges, with its shadow."""
     outline = wavering(rounded(rect, 3), torn, seed, closed=True)
     shadow(canvas, outline)
-    x, y = canvas.grid()
+    sheet = _layer(canvas, outline, 2)
+    x, y = sheet.grid()
     inside = np.minimum(
         np.minimum(x - rect.x, rect.right - x), np.minimum(y - rect.y, rect.top - y)
     )
@@ -56,9 +62,10 @@ def paper(canvas: Canvas, rect: Rect, seed: int = 0, torn: float = 2.5) -> None:
         0.78, 1, noise.smooth(x / 5, y / 5, seed) + 0.25 * blotches - 0.12
     )
     fibres = 0.035 * noise.smooth(x / 1.1, y / 2.6, seed + 1)
-    with canvas.clipped(outline):
-        canvas.fill(PAPER)
-        canvas.wash(STAIN, 0.07 + 0.12 * blotches + browning + foxing + fibres)
+    sheet.polygon(outline, PAPER)
+    with sheet.blending(ATOP):
+        sheet.wash(STAIN, 0.07 + 0.12 * blotches + browning + foxing + fibres)
+    canvas.draw(sheet)
 
 
 def leather(canvas: Canvas, seed: int = 0) -> None:
@@ -99,7 +106,7 @@ def brass(canvas: Canvas, outline: Outline) -> None:
     """A bevelled, tarnished piece of brass of any shape."""
     xs, ys = zip(*outline)
     sheen = [(0, BRASS_DARK.mix(BRASS, 0.45)), (0.5, BRASS), (0.78, BRASS_LIGHT), (1, BRASS)]
-    piece = canvas.blank()
+    piece = _layer(canvas, outline, 2)
     piece.polygon(outline, linear((min(xs), min(ys)), (min(xs) + 6, max(ys)), sheen))
     x, y = piece.grid()
     with piece.blending(ATOP):

@@ -21,6 +21,12 @@ BOY_FOOT = Circle(12.8, (0, -37.2))
 BOY_TRUNK = symmetric([(12, -37.2), (16, -24), (16, 44), (11, 50)])
 
 
+def boy_fixtures() -> tuple[Fixture, Fixture]:
+    area = math.pi * BOY_FOOT.radius**2 + abs(signed_area(BOY_TRUNK))
+    density = BOY_MASS * PIXELS_PER_METRE**2 / area
+    return Fixture(BOY_FOOT, density), Fixture(BOY_TRUNK, density)
+
+
 @recipe
 def boy(out: Output) -> None:
     clips = cast.boy_clips()
@@ -29,10 +35,7 @@ def boy(out: Output) -> None:
     movements = [figure.movement(clip) for clip in clips.values()]
     write_armatures(out, BOY_FILE, Armature("newRole3", (100, 120), bones, movements))
     out.preload(BOY_FILE)
-
-    area = math.pi * BOY_FOOT.radius**2 + abs(signed_area(BOY_TRUNK))
-    density = BOY_MASS * PIXELS_PER_METRE**2 / area
-    out.shape("gamerole", Fixture(BOY_FOOT, density), Fixture(BOY_TRUNK, density))
+    out.shape("gamerole", *boy_fixtures())
 
 
 @recipe

@@ -9,7 +9,7 @@ from baker.geometry import Point, Rect, lerp, polar
 from baker.journal import FADED, PAPER, SEPIA, VERMILION
 from baker.recipe import Output, recipe
 from baker.rig import heading
-from characters.cast import draw_boy
+from characters.cast import draw_boy, draw_dog
 from screens import keypad
 from screens.hints import pointing_hand
 from screens.view import HAZES, HEIGHT, WIDTH
@@ -90,12 +90,14 @@ def _sketches(canvas: Canvas, words: Words) -> None:
     sketches = (
         ("run", "run", 8, (0, 0), None),
         ("jump", "n1JUp", 9, (0, 22), None),
-        ("climb", "climbBlockHigh2", 3, (-6, 12), Rect(6, 0, 50, 56)),
+        ("climb", "climbBlockHigh2", 6, (-6, 24), Rect(6, 0, 56, 50)),
         ("push", "pushBox", 0, (-14, 0), Rect(14, 0, 64, 64)),
-        ("call", "stand", 80, (0, 0), None),
+        ("call", "stand", 80, (30, 0), None),
     )
     for x, (key, clip, time, feet, block) in zip(COLUMNS, sketches):
         with canvas.at((x, FLOOR)):
+            if key == "call":
+                draw_dog(canvas, (-34, 0), "sitDown", 30)
             if block:
                 canvas.polygon(journal.wavering(journal.rounded(block, 2), 1, closed=True), FADED)
             journal.pen(canvas, [(-80, -1), (84, -1)], 2)
