@@ -1,0 +1,5 @@
+package com.harvail.zolk.murmel;
+
+/** A message of text alone. */
+public final class MsgText extends MsgBase {
+}
