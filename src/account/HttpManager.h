@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-namespace umbrine {
+#include "engine/net/HttpClient.h"
 
-struct HttpResponse;
-
-namespace toskel_agency {
+namespace umbrine::toskel_agency {
 
 enum class Http_Response_State { kSucceeded = 0, kFailed = 1, kNoResponse = 2 };
-enum class RequestType { kGet = 0, kPost = 1, kPut = 2, kDelete = 3, kUnknown = 4 };
+using RequestType = HttpRequest::Type;
 enum class SendWay { kQueued = 0, kImmediate = 1 };
 
 /// Receives the answers to requests made through `HttpManager`, on the main thread.
@@ -34,6 +32,9 @@ class HttpManager {
 public:
     static HttpManager* GetInstance();
 
+    /// Returns to the state at process start: answers still under way reach nobody.
+    void Reset() { *this = HttpManager(); }
+
     /// `data` is the query of a GET and the body of a POST or PUT.
     void HttpRequesting(const std::string& tag, const std::string& url, const std::string& data,
                         HttpCallback* callback);
@@ -46,12 +47,11 @@ private:
     HttpManager() = default;
 
     void RecordRequestInfo(const std::string& tag, HttpCallback* callback);
-    void HttpResponsed(const umbrine::HttpResponse* response);
+    void HttpResponsed(const HttpResponse* response);
     void ActivityCallBack(Http_Response_State state, RequestType type, const std::string& data,
                           const std::string& tag);
 
     std::vector<StoreRequestInfo> requestInfos_;
 };
 
-}  // namespace toskel_agency
-}  // namespace umbrine
+}  // namespace umbrine::toskel_agency

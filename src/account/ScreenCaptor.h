@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/actions/Scheduler.h"
+
 namespace umbrine::toskel_agency {
 
 /// Implemented by whoever asks for a picture of the screen.
@@ -27,6 +29,8 @@ public:
 
 private:
     ScreenCaptor() = default;
+
+    Timers timers_;
 };
 
 }  // namespace umbrine::toskel_agency

@@ -7,6 +7,7 @@
 #include "account/AccountSettings.h"
 #include "account/CurrentUserState.h"
 #include "account/HttpManager.h"
+#include "engine/core/Ref.h"
 #include "platform/SdkFlag.h"
 
 namespace umbrine {
@@ -21,7 +22,7 @@ class SdkAgency final : public toskel_agency::HttpCallback {
 public:
     static SdkAgency* GetInstance();
 
-    /// Returns to the state at process start.
+    /// Returns to the state at process start, with no waiting tasks or requests.
     void Reset();
     void SetSettings(AccountSettings settings) { settings_ = std::move(settings); }
 
@@ -38,6 +39,7 @@ public:
 
     /// An id is put in front of file names, so it must not be able to name another folder.
     static bool IsUsableAccountId(const std::string& id);
+    /// A stage that is running for another account is left first, for the title.
     void SaveLoginInfoToLocal(const std::string& openId, LoginState loginState);
     /// Tells the player how a login ended. Any thread.
     void LonginCallback(LoginState platform, SdkFlag flag);
@@ -79,13 +81,14 @@ private:
 
     SdkAgency() = default;
 
+    void RecordLogin(const std::string& openId, LoginState loginState);
     void FormatGameDatas(const std::string& body);
 
     AccountSettings settings_;
     CurrentUserState userState_;
     TouristInfos touristInfos_;
     int networkState_ = 0;  // 0: no network
-    Node* asycRootLayer_ = nullptr;
+    Weak<Node> asycRootLayer_;
     bool isShareByMessage_ = false;
     std::vector<std::string> noticeLines_;
     LoginState lastSucceedLoginPlatform_ = LoginState::kNone;

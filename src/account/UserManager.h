@@ -19,6 +19,8 @@ public:
     /// Takes the task off the list; `kNone` when it was not waiting.
     LoginState GetTask(UserTask task);
 
+    void Reset() { tasks_.clear(); }
+
 private:
     UserManager() = default;
 
