@@ -30,7 +30,8 @@ constexpr float kCancelAcross = 0.65f;
 
 bool IsOnButton(const Touch& touch, const Node* label) {
     const Vec2 offset = touch.location - label->getPosition();
-    return std::abs(offset.x) <= kButtonSize.width / 2 && std::abs(offset.y) <= kButtonSize.height / 2;
+    return std::abs(offset.x) <= kButtonSize.width / 2 &&
+           std::abs(offset.y) <= kButtonSize.height / 2;
 }
 
 /// The SDK holds neither account any more, so the player has to log in afresh.
@@ -68,7 +69,8 @@ Node* AsynchrAccount::AddLabel(const char* textKey, Vec2 position) {
 }
 
 void AsynchrAccount::onEnter() {
-    touchListener_ = addTouchListener({.ended = [this](const Touch& touch) { onTouchEnded(touch); }});
+    touchListener_ =
+        addTouchListener({.ended = [this](const Touch& touch) { onTouchEnded(touch); }});
     Director::getInstance()->pause();
 }
 
@@ -90,7 +92,8 @@ void AsynchrAccount::onTouchEnded(const Touch& touch) {
 
 void AsynchrAccount::onConformCallback() {
     const CurrenStayState stay = Controller::GetCurrenStayState();
-    log::info("AsynchrAccount::SendingAsynchrAccountInfo, current stay: {}", static_cast<int>(stay));
+    log::info("AsynchrAccount::SendingAsynchrAccountInfo, current stay: {}",
+              static_cast<int>(stay));
     if (!SdkAgency::GetInstance()->SwitchUser(true)) {
         SettleRefusedSwitch(stay);
     } else if (stay == CurrenStayState::kStage) {

@@ -40,7 +40,8 @@ bool ConformTurnReLoginLayer::init() {
 void ConformTurnReLoginLayer::SetOwner(Loginlayer* title) { ownerLoginlayer_ = title; }
 
 void ConformTurnReLoginLayer::onConfomTurningCallback() {
-    UserManager::GetInstance()->AddTask(UserTask::kLogInAgain, SdkAgency::GetInstance()->LastSucceedLoginPlatform());
+    UserManager::GetInstance()->AddTask(UserTask::kLogInAgain,
+                                        SdkAgency::GetInstance()->LastSucceedLoginPlatform());
     if (ownerLoginlayer_) {
         ownerLoginlayer_->LogOutButtonCallBack();
     } else {

@@ -11,11 +11,15 @@ using jni::readString;
 
 extern "C" {
 
-JNIEXPORT void Java_umbrine_host_Desktop_configure(JNIEnv*, jclass, jstring server, jstring shareTitle, jstring shareLink, jstring shareImageLink) {
-    SdkAgency::GetInstance()->SetSettings({readString(server), readString(shareTitle), readString(shareLink), readString(shareImageLink)});
+JNIEXPORT void Java_umbrine_host_Desktop_configure(JNIEnv*, jclass, jstring server,
+                                                   jstring shareTitle, jstring shareLink,
+                                                   jstring shareImageLink) {
+    SdkAgency::GetInstance()->SetSettings({readString(server), readString(shareTitle),
+                                           readString(shareLink), readString(shareImageLink)});
 }
 
-JNIEXPORT jint Java_umbrine_host_Desktop_run(JNIEnv*, jclass, jstring resourceDir, jstring dataDir, jboolean fullscreen) {
+JNIEXPORT jint Java_umbrine_host_Desktop_run(JNIEnv*, jclass, jstring resourceDir, jstring dataDir,
+                                             jboolean fullscreen) {
     return RunDesktop({readString(resourceDir), readString(dataDir), fullscreen == JNI_TRUE});
 }
 

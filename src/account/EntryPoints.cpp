@@ -27,7 +27,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     return jni::kVersion;
 }
 
-JNIEXPORT void Java_com_toskel_agency_ZolkAgency_SetSdkAgencyActivity(JNIEnv* env, jclass, jobject activity) {
+JNIEXPORT void Java_com_toskel_agency_ZolkAgency_SetSdkAgencyActivity(JNIEnv* env, jclass,
+                                                                      jobject activity) {
     JavaVM* vm = nullptr;
     if (env->GetJavaVM(&vm) == JNI_OK) jni::setVm(vm);
     Activity::ForMessages().Set(activity);
@@ -38,8 +39,10 @@ JNIEXPORT void Java_com_toskel_agency_ZolkAgency_SetActivity(JNIEnv*, jclass, jo
     Activity::ForLogin().Set(activity);
 }
 
-JNIEXPORT void Java_com_toskel_agency_ZolkAgency_JavaMessageToNative(JNIEnv*, jclass, jstring tag, jobjectArray infos) {
-    SdkAgency::GetInstance()->JavaMessageToNative(jni::readString(tag), jni::readStringArray(infos));
+JNIEXPORT void Java_com_toskel_agency_ZolkAgency_JavaMessageToNative(JNIEnv*, jclass, jstring tag,
+                                                                     jobjectArray infos) {
+    SdkAgency::GetInstance()->JavaMessageToNative(jni::readString(tag),
+                                                  jni::readStringArray(infos));
 }
 
 JNIEXPORT void Java_com_toskel_agency_ZolkAgency_setObserver(JNIEnv*, jclass, jint type) {

@@ -17,12 +17,14 @@ SdkAgency& Agency() { return *SdkAgency::GetInstance(); }
 bool LogAD(const char* event, const ADRet& ret) {
     BridgeLog("ADCAllback {} Tag:{} ", event, ret.viewTag);
     if (ret.scene != _eADType::kPause && ret.scene != _eADType::kStop) return false;
-    BridgeLog("ADCAllback {} scene:{}", event, ret.scene == _eADType::kPause ? "Type_Pause" : "Type_Stop");
+    BridgeLog("ADCAllback {} scene:{}", event,
+              ret.scene == _eADType::kPause ? "Type_Pause" : "Type_Stop");
     return true;
 }
 
 void LogGroup(const char* event, const GroupRet& ret) {
-    BridgeLog("{};flag:{};errorCode:{};desc:{}", event, static_cast<int>(ret.flag), ret.errorCode, ret.desc);
+    BridgeLog("{};flag:{};errorCode:{};desc:{}", event, static_cast<int>(ret.flag), ret.errorCode,
+              ret.desc);
 }
 
 }  // namespace
@@ -42,9 +44,11 @@ void MyRQPlatformObserver::OnLoginNotify(loginRet_& ret) {
     if (ret.flag != SdkFlag::kSuccess) {
         Agency().LonginCallback(platform, ret.flag);
     } else if (!SdkAgency::IsUsableAccountId(ret.open_id)) {
-        Agency().LonginCallback(platform, platform == LoginState::kTulo ? SdkFlag::kTuloFailed : SdkFlag::kMurmelFailed);
+        Agency().LonginCallback(platform, platform == LoginState::kTulo ? SdkFlag::kTuloFailed
+                                                                        : SdkFlag::kMurmelFailed);
     } else {
-        runOnMainThread([openId = ret.open_id, platform] { Agency().SaveLoginInfoToLocal(openId, platform); });
+        runOnMainThread(
+            [openId = ret.open_id, platform] { Agency().SaveLoginInfoToLocal(openId, platform); });
         Agency().LonginCallback(platform, SdkFlag::kSuccess);
         Activity::ForLogin().Call("letUserLogin");
     }
@@ -64,14 +68,18 @@ void MyRQPlatformObserver::OnWakeupNotify(WakeupRet& ret) {
             runOnMainThread([platform] { Agency().LoginWithPlatform(platform); });
             break;
         case SdkFlag::kWakeupOtherAccount:
-            runOnMainThread([flag = ret.flag, platform] { Agency().SendingAsynchrAccountInfo(flag, platform); });
+            runOnMainThread([flag = ret.flag, platform] {
+                Agency().SendingAsynchrAccountInfo(flag, platform);
+            });
             break;
         default:
             break;
     }
 }
 
-std::string MyRQPlatformObserver::OnCrashExtMessageNotify() { return "new jni update extra jni crash log now!"; }
+std::string MyRQPlatformObserver::OnCrashExtMessageNotify() {
+    return "new jni update extra jni crash log now!";
+}
 
 const char* MyRQPlatformObserver::OnCrashExtDataNotify() { return "OnCrashExtDataNotify CPP"; }
 
@@ -81,20 +89,33 @@ void MyRQADObserver::OnADBackPressedNotify(ADRet& ret) {
     if (LogAD("OnADBackPressedNotify", ret)) Sdk().RQCloseAD(ret.scene);
 }
 
-void MyRQGroupObserver::OnQueryGroupInfoNotify(GroupRet& ret) { LogGroup("GroupCallback OnQueryGroupInfoNotify", ret); }
+void MyRQGroupObserver::OnQueryGroupInfoNotify(GroupRet& ret) {
+    LogGroup("GroupCallback OnQueryGroupInfoNotify", ret);
+}
 
-void MyRQGroupObserver::OnBindGroupNotify(GroupRet& ret) { LogGroup("GroupCallback OnBindGroupNotify", ret); }
+void MyRQGroupObserver::OnBindGroupNotify(GroupRet& ret) {
+    LogGroup("GroupCallback OnBindGroupNotify", ret);
+}
 
-void MyRQGroupObserver::OnUnbindGroupNotify(GroupRet& ret) { LogGroup("GroupCallback OnUnbindGroupNotify", ret); }
+void MyRQGroupObserver::OnUnbindGroupNotify(GroupRet& ret) {
+    LogGroup("GroupCallback OnUnbindGroupNotify", ret);
+}
 
-void MyRQGroupObserver::OnQueryGroupKeyNotify(GroupRet& ret) { LogGroup("GroupCallback OnQueryGroupKeyNotify", ret); }
+void MyRQGroupObserver::OnQueryGroupKeyNotify(GroupRet& ret) {
+    LogGroup("GroupCallback OnQueryGroupKeyNotify", ret);
+}
 
-void MyRQGroupObserver::OnJoinMUGroupNotify(GroupRet& ret) { LogGroup("MUGroupCallback OnJoinMUGroupNotify", ret); }
+void MyRQGroupObserver::OnJoinMUGroupNotify(GroupRet& ret) {
+    LogGroup("MUGroupCallback OnJoinMUGroupNotify", ret);
+}
 
-void MyRQGroupObserver::OnCreateMUGroupNotify(GroupRet& ret) { LogGroup("MUGroupCallback OnCreateMUGroupNotify", ret); }
+void MyRQGroupObserver::OnCreateMUGroupNotify(GroupRet& ret) {
+    LogGroup("MUGroupCallback OnCreateMUGroupNotify", ret);
+}
 
 void MyRQRealNameAuthObserver::OnRealNameAuthNotify(RealNameAuthRet& ret) {
-    BridgeLog("RealNameAuthCallback OnRealNameAuthNotify flag:{} desc:{}", static_cast<int>(ret.flag), ret.desc);
+    BridgeLog("RealNameAuthCallback OnRealNameAuthNotify flag:{} desc:{}",
+              static_cast<int>(ret.flag), ret.desc);
     if (ret.flag == SdkFlag::kError && ret.errorCode == kRealNameRefused) {
         log::info("MyRQRealNameAuthObserver OnRealNameAuthNotify, real name fail!");
     } else if (ret.flag == SdkFlag::kSuccess) {
@@ -103,24 +124,46 @@ void MyRQRealNameAuthObserver::OnRealNameAuthNotify(RealNameAuthRet& ret) {
     }
 }
 
-void MyRQSaveUpdateObserver::OnCheckNeedUpdateInfo(int32_t newApkSize, const std::string& newFeature, int32_t patchSize, int status, const std::string& updateDownloadUrl, int updateMethod) {
-    BridgeLog("SaveUpdateCallback  OnCheckNeedUpdateInfo  newApkSize: {}; newFeature: {}; patchSize: {}; status: {}; updateDownloadUrl: {}; updateMethod: {}", newApkSize, newFeature, patchSize, status, updateDownloadUrl, updateMethod);
+void MyRQSaveUpdateObserver::OnCheckNeedUpdateInfo(int32_t newApkSize,
+                                                   const std::string& newFeature, int32_t patchSize,
+                                                   int status, const std::string& updateDownloadUrl,
+                                                   int updateMethod) {
+    BridgeLog(
+        "SaveUpdateCallback  OnCheckNeedUpdateInfo  newApkSize: {}; newFeature: {}; patchSize: {}; "
+        "status: {}; updateDownloadUrl: {}; updateMethod: {}",
+        newApkSize, newFeature, patchSize, status, updateDownloadUrl, updateMethod);
 }
 
-void MyRQSaveUpdateObserver::OnDownloadAppProgressChanged(int32_t receiveDataLen, int32_t totalDataLen) {
-    BridgeLog("SaveUpdateCallback  OnDownloadAppProgressChanged  receiveDataLen: {}; totalDataLen: {};", receiveDataLen, totalDataLen);
+void MyRQSaveUpdateObserver::OnDownloadAppProgressChanged(int32_t receiveDataLen,
+                                                          int32_t totalDataLen) {
+    BridgeLog(
+        "SaveUpdateCallback  OnDownloadAppProgressChanged  receiveDataLen: {}; totalDataLen: {};",
+        receiveDataLen, totalDataLen);
 }
 
-void MyRQSaveUpdateObserver::OnDownloadAppStateChanged(int state, int errorCode, const std::string& errorMsg) {
-    BridgeLog("SaveUpdateCallback  OnDownloadAppStateChanged state: {}; errorCode: {}; errorMsg: {}", state, errorCode, errorMsg);
+void MyRQSaveUpdateObserver::OnDownloadAppStateChanged(int state, int errorCode,
+                                                       const std::string& errorMsg) {
+    BridgeLog(
+        "SaveUpdateCallback  OnDownloadAppStateChanged state: {}; errorCode: {}; errorMsg: {}",
+        state, errorCode, errorMsg);
 }
 
-void MyRQSaveUpdateObserver::OnDownloadVurtProgressChanged(const std::string& url, int32_t receiveDataLen, int32_t totalDataLen) {
-    BridgeLog("SaveUpdateCallback  OnDownloadVurtProgressChanged url: {}; receiveDataLen: {}; totalDataLen: {}", url, receiveDataLen, totalDataLen);
+void MyRQSaveUpdateObserver::OnDownloadVurtProgressChanged(const std::string& url,
+                                                           int32_t receiveDataLen,
+                                                           int32_t totalDataLen) {
+    BridgeLog(
+        "SaveUpdateCallback  OnDownloadVurtProgressChanged url: {}; receiveDataLen: {}; "
+        "totalDataLen: {}",
+        url, receiveDataLen, totalDataLen);
 }
 
-void MyRQSaveUpdateObserver::OnDownloadVurtStateChanged(const std::string& url, int state, int errorCode, const std::string& errorMsg) {
-    BridgeLog("SaveUpdateCallback  OnDownloadVurtStateChanged  url: {}, state: {}, errorCode: {}, errorMsg: {}", url, state, errorCode, errorMsg);
+void MyRQSaveUpdateObserver::OnDownloadVurtStateChanged(const std::string& url, int state,
+                                                        int errorCode,
+                                                        const std::string& errorMsg) {
+    BridgeLog(
+        "SaveUpdateCallback  OnDownloadVurtStateChanged  url: {}, state: {}, errorCode: {}, "
+        "errorMsg: {}",
+        url, state, errorCode, errorMsg);
 }
 
 }  // namespace umbrine

@@ -49,11 +49,15 @@ public:
 /// Logs the progress of an update.
 class MyRQSaveUpdateObserver final : public RQSaveUpdateObserver {
 public:
-    void OnCheckNeedUpdateInfo(int32_t newApkSize, const std::string& newFeature, int32_t patchSize, int status, const std::string& updateDownloadUrl, int updateMethod) override;
+    void OnCheckNeedUpdateInfo(int32_t newApkSize, const std::string& newFeature, int32_t patchSize,
+                               int status, const std::string& updateDownloadUrl,
+                               int updateMethod) override;
     void OnDownloadAppProgressChanged(int32_t receiveDataLen, int32_t totalDataLen) override;
     void OnDownloadAppStateChanged(int state, int errorCode, const std::string& errorMsg) override;
-    void OnDownloadVurtProgressChanged(const std::string& url, int32_t receiveDataLen, int32_t totalDataLen) override;
-    void OnDownloadVurtStateChanged(const std::string& url, int state, int errorCode, const std::string& errorMsg) override;
+    void OnDownloadVurtProgressChanged(const std::string& url, int32_t receiveDataLen,
+                                       int32_t totalDataLen) override;
+    void OnDownloadVurtStateChanged(const std::string& url, int state, int errorCode,
+                                    const std::string& errorMsg) override;
 };
 
 /// The one instance of an observer. It is never destroyed: the SDK may report until the very end.

@@ -65,7 +65,8 @@ void HttpManager::HttpResponsed(const HttpResponse* response) {
     log::info("http manager: response code: {}", response->code);
     if (response->succeeded) {
         log::info("http manager: response data: {}", response->body);
-        ActivityCallBack(Http_Response_State::kSucceeded, request.type, response->body, request.tag);
+        ActivityCallBack(Http_Response_State::kSucceeded, request.type, response->body,
+                         request.tag);
     } else {
         log::info("http manager: error buffer: {}", response->error);
         ActivityCallBack(Http_Response_State::kFailed, request.type, "", request.tag);

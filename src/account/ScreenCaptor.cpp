@@ -15,7 +15,8 @@ void ScreenCaptor::ScreenCapturing(const std::string& name, Callback callback) {
     const std::string path = FileUtils::writablePath() + name;
     // An older picture must not be taken for this one.
     if (!captureFrame().save(path)) FileUtils::remove(path);
-    timers_.scheduleOnce("screencapture", [callback = std::move(callback), path] { callback(path); });
+    timers_.scheduleOnce("screencapture",
+                         [callback = std::move(callback), path] { callback(path); });
 }
 
 }  // namespace umbrine::toskel_agency

@@ -127,7 +127,8 @@ void SdkAgency::RecordLogin(const std::string& openId, LoginState loginState) {
 }
 
 void SdkAgency::LonginCallback(LoginState platform, SdkFlag flag) {
-    log::info("SdkAgency::LonginFail, login fail, platform: {}  flg: {}", static_cast<int>(platform), static_cast<int>(flag));
+    log::info("SdkAgency::LonginFail, login fail, platform: {}  flg: {}",
+              static_cast<int>(platform), static_cast<int>(flag));
     if (const char* text = LoginPrompt(flag)) SendPromptMessageToJava(text);
 }
 
@@ -153,7 +154,8 @@ void SdkAgency::RefreshToken() {
 void SdkAgency::SetAsycRootLayer(Node* layer) { asycRootLayer_ = layer; }
 
 void SdkAgency::SendingAsynchrAccountInfo(SdkFlag flag, LoginState platform) {
-    log::info("AsynchrAccount::SendingAsynchrAccountInfo, flag: {}  platform: {}", static_cast<int>(flag), static_cast<int>(platform));
+    log::info("AsynchrAccount::SendingAsynchrAccountInfo, flag: {}  platform: {}",
+              static_cast<int>(flag), static_cast<int>(platform));
     if (flag != SdkFlag::kWakeupOtherAccount) return;
     Controller::SetAsyAccountPlatform(static_cast<int>(platform));
     if (!asycRootLayer_) return;

@@ -20,7 +20,8 @@ void SdkAgency::JavaMessageToNative(const std::string& tag, const std::vector<st
     log::info("SdkAgency::JavaMessageToNative, tag: {}", tag);
     if (tag == "JTNTouristInfoCallback") {
         runOnMainThread([this, infos] {
-            std::copy_n(infos.begin(), std::min(infos.size(), touristInfos_.size()), touristInfos_.begin());
+            std::copy_n(infos.begin(), std::min(infos.size(), touristInfos_.size()),
+                        touristInfos_.begin());
         });
     } else if (tag == "JTNNetworkStateCallback") {
         const std::string state = infos.empty() ? "" : infos.front();

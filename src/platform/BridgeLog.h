@@ -13,12 +13,14 @@ constexpr const char* kBridgeLogTag = "Rovane  cpp";
 
 template <class... Args>
 void BridgeLog(fmt::format_string<Args...> format, Args&&... args) {
-    log::write(log::Priority::kDebug, kBridgeLogTag, fmt::format(format, std::forward<Args>(args)...));
+    log::write(log::Priority::kDebug, kBridgeLogTag,
+               fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>
 void BridgeInfo(fmt::format_string<Args...> format, Args&&... args) {
-    log::write(log::Priority::kInfo, kBridgeLogTag, fmt::format(format, std::forward<Args>(args)...));
+    log::write(log::Priority::kInfo, kBridgeLogTag,
+               fmt::format(format, std::forward<Args>(args)...));
 }
 
 }  // namespace umbrine

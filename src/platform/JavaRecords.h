@@ -15,8 +15,9 @@ template <class Enum, jni::ClassName kClass>
 struct SdkEnumType {
     static std::string descriptor() { return kClass.descriptor(); }
     static jni::Value toJava(Enum value) {
-        return {.object = jni::Class(kClass.text).callStatic<jni::Instance<kClass>>(
-                    "getEnum", static_cast<int>(value))};
+        return {.object =
+                    jni::Class(kClass.text)
+                        .callStatic<jni::Instance<kClass>>("getEnum", static_cast<int>(value))};
     }
     static Enum fromJava(const jni::Value& value) {
         return static_cast<Enum>(value.object.call<int>("val"));
@@ -38,7 +39,8 @@ template <>
 struct Type<_eZOLK_SCREENDIR>
     : SdkEnumType<_eZOLK_SCREENDIR, "com/harvail/zolk/notice/eZOLK_SCREENDIR"> {};
 template <>
-struct Type<eGlitzLogLevel> : SdkEnumType<eGlitzLogLevel, "com/harvail/zolk/stat/eGlitzLogLevel"> {};
+struct Type<eGlitzLogLevel> : SdkEnumType<eGlitzLogLevel, "com/harvail/zolk/stat/eGlitzLogLevel"> {
+};
 template <>
 struct Type<_ApiName> : SdkEnumType<_ApiName, "com/harvail/zolk/tulo/ApiName"> {};
 template <>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/SdkAgency.h"
 #include "app/LoadScene.h"
 #include "engine/scene/Director.h"
 #include "foundation/ui/UIBaseLayer.h"
@@ -9,6 +10,8 @@ namespace umbrine {
 /// The title menu.
 class Loginlayer : public UIBaseLayer {
 public:
+    void LogOutButtonCallBack() { SdkAgency::GetInstance()->Logout(); }
+
     /// Leaves the title screen for play.
     void ReleallyStartGame() {
         Controller::PlayGame();

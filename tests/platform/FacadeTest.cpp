@@ -54,7 +54,8 @@ const Passage kPassages[] = {
     {"RQSendToMurmelWithPhoto", "eMurmelScene.1, t2, [1,2,3,4], 4"},
     {"RQSendToMurmelWithPhoto#2", "eMurmelScene.1, t2, [1,2,3,4], 4, t5, t6"},
     {"RQSendToMurmelWithPhotoPath", "eMurmelScene.1, t2, t3, t4, t5"},
-    {"RQSendToMurmelWithMusic", "eMurmelScene.1, t2, t3, t4, t5, t6, [1,2,3,4,5,6,7,8], 8, t9, t10"},
+    {"RQSendToMurmelWithMusic",
+     "eMurmelScene.1, t2, t3, t4, t5, t6, [1,2,3,4,5,6,7,8], 8, t9, t10"},
     {"RQSendToMUGameFriend", "t1, t2, t3, t5, t6, t4, ", "true"},
     {"RQSendToMUGroup", "1, 2, t3, t4, t5, t6, t7, t8, t9"},
 
@@ -121,10 +122,12 @@ TEST_F(FacadeTest, SampleMessagesCarryTheirContentAndButton) {
     const std::string play = "BtnApp{mMessageExt=MessageExt mName=玩一局}";
     const std::pair<std::string, std::string> cases[] = {
         {"MsgText", "MsgText{}, " + play},
-        {"MsgLink", "MsgLink{mIconUrl=https://example.org/icon.png mUrl=https://example.org/}, " + play},
+        {"MsgLink",
+         "MsgLink{mIconUrl=https://example.org/icon.png mUrl=https://example.org/}, " + play},
         {"MsgImage",
          "MsgImage{mHeight=100 mPicUrl=https://example.org/picture.png mWidth=100}, "
-         "BtnRank{mMessageExt=MessageExt mName=排行榜 mRankViewButtonName=ButtonName2 mTitle=title}"},
+         "BtnRank{mMessageExt=MessageExt mName=排行榜 mRankViewButtonName=ButtonName2 "
+         "mTitle=title}"},
         {"MsgVideo",
          "MsgVideo{mHeight=100 mMediaUrl=https://example.org/video.mp4 "
          "mPicUrl=https://example.org/picture.png mWidth=100}, "
@@ -132,7 +135,8 @@ TEST_F(FacadeTest, SampleMessagesCarryTheirContentAndButton) {
     };
     for (const auto& [kind, parts] : cases) {
         EXPECT_EQ(Native("RQSendMessageToMurmelGameCenter", {"t1=" + kind}), "true");
-        EXPECT_EQ(Calls(), "RQSendMessageToMurmelGameCenter(t2, 分享消息title, 分享消息 content, " + parts + ", extZolkInfo)");
+        EXPECT_EQ(Calls(), "RQSendMessageToMurmelGameCenter(t2, 分享消息title, 分享消息 content, " +
+                               parts + ", extZolkInfo)");
     }
     EXPECT_EQ(Native("RQSendMessageToMurmelGameCenter", {"t1=msgimage"}), "false");
     EXPECT_EQ(Calls(), "");
@@ -144,7 +148,8 @@ TEST_F(FacadeTest, ASampleMessageThatTheSdkRefusesIsNoSuccess) {
 }
 
 TEST_F(FacadeTest, ALoginRecordKeepsItsTokensAndGainsTheSdks) {
-    Native("RQGetLoginRecord", {"flag=0", "platform=0", "desc=null", "open_id=old", "pf=old", "pf_key=old", "user_id=old", "value=old", "expiration=1"});
+    Native("RQGetLoginRecord", {"flag=0", "platform=0", "desc=null", "open_id=old", "pf=old",
+                                "pf_key=old", "user_id=old", "value=old", "expiration=1"});
     EXPECT_EQ(jni::Class("umbrine/probes/Natives").callStatic<std::string>("describeFirstArgument"),
               "LoginRet{desc flag=4 open_id pf pf_key platform=8 token=["
               "TokenRet{expiration=1 type=4 value=old}, "
@@ -163,7 +168,28 @@ TEST_F(FacadeTest, WhatOnlyNativeCallersCanPassReachesJava) {
     Sdk().RQReportEvent("event", std::vector<KVPair>{{"k", "first"}, {"k", "second"}}, false);
     EXPECT_EQ(Calls(), "RQReportEvent(event, {k=second}, false)");
 
-    Sdk().RQAddLocalNotification({1, 2, 3, 4, 5, 6, 7, -2, "content", "custom_content", "activity", "packageDownloadUrl", "packageName", "icon_res", "date", "hour", "intent", "min", "title", "url", "ring_raw", "small_icon"});
+    Sdk().RQAddLocalNotification({1,
+                                  2,
+                                  3,
+                                  4,
+                                  5,
+                                  6,
+                                  7,
+                                  -2,
+                                  "content",
+                                  "custom_content",
+                                  "activity",
+                                  "packageDownloadUrl",
+                                  "packageName",
+                                  "icon_res",
+                                  "date",
+                                  "hour",
+                                  "intent",
+                                  "min",
+                                  "title",
+                                  "url",
+                                  "ring_raw",
+                                  "small_icon"});
     EXPECT_EQ(Calls(),
               "RQAddLocalNotification(LocalMessage{action_type=2 activity builderId=-2 content "
               "custom_content date hour icon_res icon_type=3 intent lights=4 min "
@@ -214,7 +240,9 @@ TEST_F(FacadeTest, AnyThreadMayCallAndIsAttachedAsADaemon) {
     std::thread([] {
         EXPECT_EQ(Sdk().RQGetVersion(), "answer");
         using Thread = jni::Instance<"java/lang/Thread">;
-        EXPECT_TRUE(jni::Class("java/lang/Thread").callStatic<Thread>("currentThread").call<bool>("isDaemon"));
+        EXPECT_TRUE(jni::Class("java/lang/Thread")
+                        .callStatic<Thread>("currentThread")
+                        .call<bool>("isDaemon"));
         Sdk().getVm()->DetachCurrentThread();
     }).join();
 }

@@ -9,7 +9,11 @@ namespace umbrine {
 namespace {
 
 /// Writes down what it hears, leaving out empty texts.
-class Recorder : public RQPlatformObserver, public RQADObserver, public RQGroupObserver, public RQRealNameAuthObserver, public RQSaveUpdateObserver {
+class Recorder : public RQPlatformObserver,
+                 public RQADObserver,
+                 public RQGroupObserver,
+                 public RQRealNameAuthObserver,
+                 public RQSaveUpdateObserver {
 public:
     std::string Take() { return std::exchange(heard_, {}); }
 
@@ -17,9 +21,12 @@ public:
         Note("login", r.flag, r.desc, r.platform, r.open_id, r.user_id, r.pf, r.pf_key);
         for (const auto& token : r.token) Note(token.type, token.value, token.expiration);
     }
-    void OnShareNotify(ShareRet& r) override { Note("share", r.platform, r.flag, r.desc, r.extInfo); }
+    void OnShareNotify(ShareRet& r) override {
+        Note("share", r.platform, r.flag, r.desc, r.extInfo);
+    }
     void OnWakeupNotify(WakeupRet& r) override {
-        Note("wakeup", r.flag, r.platform, r.media_tag_name, r.open_id, r.desc, r.lang, r.country, r.messageExt);
+        Note("wakeup", r.flag, r.platform, r.media_tag_name, r.open_id, r.desc, r.lang, r.country,
+             r.messageExt);
         for (const auto& [key, value] : r.extInfo) Note(key, value);
     }
     void OnAddMUCardNotify(CardRet& r) override {
@@ -28,8 +35,12 @@ public:
     }
     void OnRelationNotify(RelationRet& r) override { NotePeople("friends", r); }
     void OnLocationNotify(RelationRet& r) override { NotePeople("nearby", r); }
-    void OnLocationGotNotify(LocationRet& r) override { Note("place", r.flag, r.desc, r.longitude, r.latitude); }
-    void OnFeedbackNotify(int flag, const std::string& desc) override { Note("feedback", flag, desc); }
+    void OnLocationGotNotify(LocationRet& r) override {
+        Note("place", r.flag, r.desc, r.longitude, r.latitude);
+    }
+    void OnFeedbackNotify(int flag, const std::string& desc) override {
+        Note("feedback", flag, desc);
+    }
     std::string OnCrashExtMessageNotify() override { return ""; }
     const char* OnCrashExtDataNotify() override { return nullptr; }
 
@@ -43,13 +54,28 @@ public:
     void OnJoinMUGroupNotify(GroupRet& r) override { NoteGroup("join", r); }
     void OnCreateMUGroupNotify(GroupRet& r) override { NoteGroup("create", r); }
 
-    void OnRealNameAuthNotify(RealNameAuthRet& r) override { Note("name", r.platform, r.flag, r.errorCode, r.desc); }
+    void OnRealNameAuthNotify(RealNameAuthRet& r) override {
+        Note("name", r.platform, r.flag, r.errorCode, r.desc);
+    }
 
-    void OnCheckNeedUpdateInfo(int32_t size, const std::string& feature, int32_t patch, int status, const std::string& url, int method) override { Note("update", size, feature, patch, status, url, method); }
-    void OnDownloadAppProgressChanged(int32_t received, int32_t total) override { Note("app", received, total); }
-    void OnDownloadAppStateChanged(int state, int error, const std::string& text) override { Note("app", state, error, text); }
-    void OnDownloadVurtProgressChanged(const std::string& url, int32_t received, int32_t total) override { Note("vurt", url, received, total); }
-    void OnDownloadVurtStateChanged(const std::string& url, int state, int error, const std::string& text) override { Note("vurt", url, state, error, text); }
+    void OnCheckNeedUpdateInfo(int32_t size, const std::string& feature, int32_t patch, int status,
+                               const std::string& url, int method) override {
+        Note("update", size, feature, patch, status, url, method);
+    }
+    void OnDownloadAppProgressChanged(int32_t received, int32_t total) override {
+        Note("app", received, total);
+    }
+    void OnDownloadAppStateChanged(int state, int error, const std::string& text) override {
+        Note("app", state, error, text);
+    }
+    void OnDownloadVurtProgressChanged(const std::string& url, int32_t received,
+                                       int32_t total) override {
+        Note("vurt", url, received, total);
+    }
+    void OnDownloadVurtStateChanged(const std::string& url, int state, int error,
+                                    const std::string& text) override {
+        Note("vurt", url, state, error, text);
+    }
 
 private:
     template <class T>
@@ -65,14 +91,16 @@ private:
     void NotePeople(const char* event, const RelationRet& r) {
         Note(event, r.flag, r.desc);
         for (const PersonInfo& p : r.persons) {
-            Note(p.nickName, p.openId, p.gender, p.pictureSmall, p.pictureMiddle, p.pictureLarge, p.province, p.city, p.isFriend, p.distance, p.lang, p.country, p.gpsCity);
+            Note(p.nickName, p.openId, p.gender, p.pictureSmall, p.pictureMiddle, p.pictureLarge,
+                 p.province, p.city, p.isFriend, p.distance, p.lang, p.country, p.gpsCity);
         }
     }
     void NoteGroup(const char* event, const GroupRet& r) {
         const TuloGroupInfo& t = r.tuloGroupInfo;
         const MUGroupInfo& m = r.muGroupInfo;
         Note(event, r.flag, r.errorCode, r.platform, r.desc);
-        Note(t.groupName, t.fingerMemo, t.memberNum, t.maxNum, t.ownerOpenid, t.unionid, t.zoneid, t.adminOpenids, t.groupOpenid, t.groupKey);
+        Note(t.groupName, t.fingerMemo, t.memberNum, t.maxNum, t.ownerOpenid, t.unionid, t.zoneid,
+             t.adminOpenids, t.groupOpenid, t.groupKey);
         Note(m.openIdList, m.memberNum, m.chatRoomURL);
     }
 
@@ -85,7 +113,8 @@ struct Report {
     std::vector<std::string> overrides;
 };
 
-const std::string kPerson = "nickName openId gender pictureSmall pictureMiddle pictureLarge province city ";
+const std::string kPerson =
+    "nickName openId gender pictureSmall pictureMiddle pictureLarge province city ";
 
 const Report kReports[] = {
     {"OnLoginNotify", "login 4 desc 8 open_id user_id pf pf_key 4 value -2147483638"},
@@ -93,7 +122,9 @@ const Report kReports[] = {
     {"OnShareNotify", "share 8 4 desc extInfo"},
     {"OnWakeupNotify", "wakeup 4 8 media_tag_name open_id desc lang country messageExt key value"},
     {"OnAddMUCardNotify", "card 8 4 desc open_id mu_card_list key value key value", {"extInfo=2"}},
-    {"OnRelationNotify", "friends 4 desc " + kPerson + "true -8 lang country gpsCity", {"isFriend=true"}},
+    {"OnRelationNotify",
+     "friends 4 desc " + kPerson + "true -8 lang country gpsCity",
+     {"isFriend=true"}},
     {"OnLocationNotify", "nearby 4 desc " + kPerson + "false -8"},
     {"OnLocationGotNotify", "place 4 desc 9.5 8.5"},
     {"OnFeedbackNotify", "feedback 1 t2"},
@@ -103,7 +134,10 @@ const Report kReports[] = {
     {"OnUnbindGroupNotify", "unbind 4 9 0 desc"},
     {"OnQueryTuloGroupKeyNotify", "key 4 9 0 desc groupOpenid groupKey"},
     {"OnQueryGroupInfoNotify", "info 4 9 8 desc openIdList memberNum chatRoomURL"},
-    {"OnQueryGroupInfoNotify", "info 4 9 2 desc groupName fingerMemo memberNum maxNum ownerOpenid unionid zoneid adminOpenids groupOpenid groupKey", {"platform=2"}},
+    {"OnQueryGroupInfoNotify",
+     "info 4 9 2 desc groupName fingerMemo memberNum maxNum ownerOpenid unionid zoneid "
+     "adminOpenids groupOpenid groupKey",
+     {"platform=2"}},
     {"OnJoinMUGroupNotify", "join 4 9 0 desc openIdList memberNum chatRoomURL"},
     {"OnCreateMUGroupNotify", "create 4 9 0 desc openIdList memberNum chatRoomURL"},
     {"OnRealNameAuthNotify", "name 8 4 9 desc"},
@@ -138,7 +172,8 @@ TEST_F(ObserverNativesTest, OnlyAWakeupAndALoginWaitForAnObserverOneAtATime) {
     Sdk().RQSetObserver(nullptr);
 
     Sdk().RQSetObserver(&recorder_);
-    EXPECT_EQ(recorder_.Take(), "wakeup 4 8 media_tag_name open_id desc lang country messageExt key s3cret");
+    EXPECT_EQ(recorder_.Take(),
+              "wakeup 4 8 media_tag_name open_id desc lang country messageExt key s3cret");
     Sdk().RQSetObserver(&recorder_);
     EXPECT_EQ(recorder_.Take(), "login 4 desc 8 open_id user_id pf pf_key 4 s3cret -2147483638");
     Sdk().RQSetObserver(&recorder_);

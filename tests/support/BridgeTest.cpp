@@ -9,7 +9,7 @@
 namespace umbrine {
 namespace {
 jni::Class ScriptedSdk() { return jni::Class("umbrine/probes/ScriptedSdk"); }
-}
+}  // namespace
 
 BridgeTest::BridgeTest() {
     SdkAgency::GetInstance()->Reset();

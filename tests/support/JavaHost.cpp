@@ -35,7 +35,13 @@ void CreateVm() {
         "-Duser.language=en",
         "-Xcheck:jni",
         // As in tools/host.
-        "-Xint", "-XX:+UseSerialGC", "-Xms4m", "-Xmx48m", "-XX:-UsePerfData", "-Xss8m", "-Xrs",
+        "-Xint",
+        "-XX:+UseSerialGC",
+        "-Xms4m",
+        "-Xmx48m",
+        "-XX:-UsePerfData",
+        "-Xss8m",
+        "-Xrs",
     };
     std::string hook = "vfprintf";
     std::vector<JavaVMOption> options{{hook.data(), reinterpret_cast<void*>(NoteWarning)}};

@@ -15,8 +15,8 @@ public:
     /// when the host does not start.
     static void Start(const std::string& dataDir, std::vector<std::string> options = {});
 
-    /// Waits until the host has answered all that it was asked; the game hears it in its next frame.
-    /// Does nothing before `Start`.
+    /// Waits until the host has answered all that it was asked; the game hears it in its next
+    /// frame. Does nothing before `Start`.
     static void WaitUntilIdle();
 
     /// What the VM has complained of since the last call.

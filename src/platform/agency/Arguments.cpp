@@ -14,11 +14,13 @@ std::string ToText(jobject string) {
 }
 
 std::vector<std::string> ToTexts(jobject list) {
-    return jni::readList(Object::borrow(list), [](const Object& item) { return ToText(item.ref()); });
+    return jni::readList(Object::borrow(list),
+                         [](const Object& item) { return ToText(item.ref()); });
 }
 
 std::vector<std::string> ToWholeTexts(jobject list) {
-    return jni::readList(Object::borrow(list), [](const Object& item) { return jni::readString(item.ref()); });
+    return jni::readList(Object::borrow(list),
+                         [](const Object& item) { return jni::readString(item.ref()); });
 }
 
 std::vector<KVPair> ToPairs(jobject map) {

@@ -16,7 +16,8 @@ constexpr int kPicturePixels = 100;
 
 bool SendSampleMessage(const std::string& kind, const std::string& friendOpenId) {
     const auto send = [&](const MUMessageTypeInfo& info, const MUMessageButton& button) {
-        return Sdk().RQSendMessageToMurmelGameCenter(friendOpenId, "分享消息title", "分享消息 content", info, button, "extZolkInfo");
+        return Sdk().RQSendMessageToMurmelGameCenter(
+            friendOpenId, "分享消息title", "分享消息 content", info, button, "extZolkInfo");
     };
     if (kind == "MsgImage") {
         return send(TypeInfoImage(kPictureLink, kPicturePixels, kPicturePixels),
@@ -26,7 +27,8 @@ bool SendSampleMessage(const std::string& kind, const std::string& friendOpenId)
         return send(TypeInfoVideo(kPictureLink, kPicturePixels, kPicturePixels, kVideoLink),
                     ButtonWebview("跳转网页", kPageLink));
     }
-    if (kind == "MsgLink") return send(TypeInfoLink(kIconLink, kPageLink), ButtonApp("玩一局", "MessageExt"));
+    if (kind == "MsgLink")
+        return send(TypeInfoLink(kIconLink, kPageLink), ButtonApp("玩一局", "MessageExt"));
     if (kind == "MsgText") return send(TypeInfoText(), ButtonApp("玩一局", "MessageExt"));
     return false;
 }

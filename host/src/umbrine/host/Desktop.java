@@ -5,7 +5,8 @@ final class Desktop {
     private Desktop() {}
 
     /** Call it on the thread that will run the game, before it does. */
-    static native void configure(String server, String shareTitle, String shareLink, String shareImageLink);
+    static native void configure(
+        String server, String shareTitle, String shareLink, String shareImageLink);
 
     /** Opens the window and runs the game on this thread until it ends. Gives the exit code. */
     static native int run(String resourceDir, String dataDir, boolean fullscreen);

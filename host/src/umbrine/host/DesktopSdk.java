@@ -42,7 +42,8 @@ final class DesktopSdk implements Backend {
     private static void refuseLogin(EPlatform platform) {
         LoginRet result = new LoginRet();
         result.platform = platform.val();
-        result.flag = platform.val() == EPlatform.TULO ? CallbackRet.TULO_NOT_INSTALLED : CallbackRet.MURMEL_NOT_INSTALLED;
+        result.flag = platform.val() == EPlatform.TULO ? CallbackRet.TULO_NOT_INSTALLED
+                                                       : CallbackRet.MURMEL_NOT_INSTALLED;
         RQPlatformObserverForSO.OnLoginNotify(result);
     }
 

@@ -2,7 +2,9 @@ package umbrine.host;
 
 import com.toskel.agency.AgencyActivity;
 
-/** Receives the game's messages. Prompts are shown; all else, advertisements too, is only logged. */
+/**
+ * Receives the game's messages. Prompts are shown; all else, advertisements too, is only logged.
+ */
 final class GameActivity implements AgencyActivity {
     @Override
     public void NativeMessageToJava(String tag, String[] infos) {

@@ -24,7 +24,8 @@ final class GuestId {
     }
 
     private static String create(Path file) throws IOException {
-        String id = "guest-" + HexFormat.of().toHexDigits(ThreadLocalRandom.current().nextLong()) + "-";
+        String id =
+            "guest-" + HexFormat.of().toHexDigits(ThreadLocalRandom.current().nextLong()) + "-";
         Files.createDirectories(file.getParent());
         Path draft = Files.writeString(file.resolveSibling("guest-id.new"), id + "\n");
         Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);

@@ -13,7 +13,8 @@ public final class Host {
     public static void start(Options options) {
         RQPlatform.setBackend(new DesktopSdk(new Album(options.dataDir.resolve("pictures"))));
         System.loadLibrary("umbrine");
-        Desktop.configure(options.server, options.shareTitle, options.shareLink, options.shareImageLink);
+        Desktop.configure(
+            options.server, options.shareTitle, options.shareLink, options.shareImageLink);
 
         GameActivity activity = new GameActivity();
         ZolkAgency.SetSdkAgencyActivity(activity);

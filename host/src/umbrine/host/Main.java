@@ -24,6 +24,7 @@ public final class Main {
             return 0;
         }
         Host.start(options);
-        return Desktop.run(options.resourceDir.toString(), options.dataDir.toString(), options.fullscreen);
+        return Desktop.run(
+            options.resourceDir.toString(), options.dataDir.toString(), options.fullscreen);
     }
 }

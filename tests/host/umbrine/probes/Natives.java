@@ -17,10 +17,15 @@ import java.util.concurrent.FutureTask;
 import java.util.stream.Stream;
 import umbrine.host.Worker;
 
-/** Calls the bridge's natives by name, with sample arguments, as the SDK would: on a Java thread. */
+/**
+ * Calls the bridge's natives by name, with sample arguments, as the SDK would: on a Java thread.
+ */
 final class Natives {
     private static final List<Method> ALL =
-        Stream.of(ZolkAgency.class, RQPlatformObserverForSO.class, RQADObserverForSO.class, RQGroupObserverForSO.class, RQRealNameAuthObserverForSO.class, RQSaveUpdateObserverNative.class)
+        Stream
+            .of(ZolkAgency.class, RQPlatformObserverForSO.class, RQADObserverForSO.class,
+                RQGroupObserverForSO.class, RQRealNameAuthObserverForSO.class,
+                RQSaveUpdateObserverNative.class)
             .flatMap(type -> Arrays.stream(type.getDeclaredMethods()))
             .filter(method -> Modifier.isNative(method.getModifiers()))
             .sorted(Comparator.comparing(Method::getParameterCount).thenComparing(Method::toString))
@@ -32,8 +37,10 @@ final class Natives {
      * Gives the description of the result, which is empty when there is none. The arguments are
      * named "t1", "t2" and so on; "name#2" is the second overload.
      */
-    static String call(String name, String[] overrides) throws InterruptedException, ExecutionException {
-        FutureTask<String> task = new FutureTask<>(() -> invoke(find(name), new Samples(overrides)));
+    static String call(String name, String[] overrides)
+        throws InterruptedException, ExecutionException {
+        FutureTask<String> task =
+            new FutureTask<>(() -> invoke(find(name), new Samples(overrides)));
         Worker.post(task);
         return task.get();
     }
@@ -46,10 +53,14 @@ final class Natives {
     private static Method find(String name) {
         String[] parts = name.split("#");
         int overload = parts.length > 1 ? Integer.parseInt(parts[1]) : 1;
-        return ALL.stream().filter(method -> method.getName().equals(parts[0])).toList().get(overload - 1);
+        return ALL.stream()
+            .filter(method -> method.getName().equals(parts[0]))
+            .toList()
+            .get(overload - 1);
     }
 
-    private static String invoke(Method method, Samples samples) throws ReflectiveOperationException {
+    private static String invoke(Method method, Samples samples)
+        throws ReflectiveOperationException {
         Type[] types = method.getGenericParameterTypes();
         lastArguments = new Object[types.length];
         for (int i = 0; i < types.length; i++) {

@@ -37,19 +37,30 @@ final class Samples {
 
     Object make(Type type, String name, int number) throws ReflectiveOperationException {
         String value = given.get(name);
-        if ("null".equals(value)) return null;
-        if (type == String.class) return value != null ? value : name;
-        if (type == String[].class) return value.isEmpty() ? new String[0] : value.split(",", -1);
-        if (type == boolean.class) return value != null ? value.equals("true") : number % 2 == 1;
-        if (type == long.class) return value != null ? Long.parseLong(value) : HIGH_BITS + number;
-        if (type == float.class) return -number - 0.9f;
-        if (type == double.class) return number + 0.5;
-        if (type == byte[].class) return new byte[] {1, 2, 3, 4, 5, 6, 7, 8, 9};
-        if (type == AgencyActivity.class) return ScriptedSdk.INSTANCE;
-        if (type instanceof ParameterizedType collection) return makeCollection(collection, name);
+        if ("null".equals(value))
+            return null;
+        if (type == String.class)
+            return value != null ? value : name;
+        if (type == String[].class)
+            return value.isEmpty() ? new String[0] : value.split(",", -1);
+        if (type == boolean.class)
+            return value != null ? value.equals("true") : number % 2 == 1;
+        if (type == long.class)
+            return value != null ? Long.parseLong(value) : HIGH_BITS + number;
+        if (type == float.class)
+            return -number - 0.9f;
+        if (type == double.class)
+            return number + 0.5;
+        if (type == byte[].class)
+            return new byte[] {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        if (type == AgencyActivity.class)
+            return ScriptedSdk.INSTANCE;
+        if (type instanceof ParameterizedType collection)
+            return makeCollection(collection, name);
 
         int whole = value != null ? Integer.parseInt(value) : number;
-        if (type == int.class) return whole;
+        if (type == int.class)
+            return whole;
         Class<?> record = (Class<?>) type;
         if (record.getSuperclass() == Code.class) {
             return record.getMethod("getEnum", int.class).invoke(null, whole);
@@ -65,9 +76,12 @@ final class Samples {
         return record;
     }
 
-    private Object makeCollection(ParameterizedType type, String name) throws ReflectiveOperationException {
-        if (type.getRawType() == HashMap.class) return new HashMap<>(Map.of("a", "1", "b", "2"));
-        if (type.getRawType() == ArrayList.class) return new ArrayList<>(List.of("x", "y"));
+    private Object makeCollection(ParameterizedType type, String name)
+        throws ReflectiveOperationException {
+        if (type.getRawType() == HashMap.class)
+            return new HashMap<>(Map.of("a", "1", "b", "2"));
+        if (type.getRawType() == ArrayList.class)
+            return new ArrayList<>(List.of("x", "y"));
         Vector<Object> items = new Vector<>();
         for (int i = Integer.parseInt(given.getOrDefault(name, "1")); i > 0; i--) {
             items.add(make(type.getActualTypeArguments()[0], "item", i));
@@ -77,11 +91,16 @@ final class Samples {
 
     /** A record lists its fields by name, leaving out null, zero and empty ones. */
     static String describe(Object value) {
-        if (value instanceof Code code) return code.getClass().getSimpleName() + "." + code.val();
-        if (value instanceof byte[] bytes) return Arrays.toString(bytes).replace(" ", "");
-        if (value instanceof Object[] array) return describe(Arrays.asList(array));
-        if (value instanceof Map<?, ?> map) return new TreeMap<>(map).toString();
-        if (value instanceof Collection<?> items) return "[" + describeAll(items) + "]";
+        if (value instanceof Code code)
+            return code.getClass().getSimpleName() + "." + code.val();
+        if (value instanceof byte[] bytes)
+            return Arrays.toString(bytes).replace(" ", "");
+        if (value instanceof Object[] array)
+            return describe(Arrays.asList(array));
+        if (value instanceof Map<?, ?> map)
+            return new TreeMap<>(map).toString();
+        if (value instanceof Collection<?> items)
+            return "[" + describeAll(items) + "]";
         if (value == null || value.getClass().getPackageName().equals("java.lang")) {
             return String.valueOf(value);
         }
@@ -98,7 +117,8 @@ final class Samples {
             String name = field.getName();
             try {
                 String text = describe(field.get(record));
-                if (List.of("", "0", "null").contains(text)) continue;
+                if (List.of("", "0", "null").contains(text))
+                    continue;
                 parts.put(name, text.equals(name) ? name : name + "=" + text);
             } catch (IllegalAccessException impossible) {
                 throw new AssertionError(impossible);
@@ -108,6 +128,8 @@ final class Samples {
     }
 
     private static List<Field> fieldsOf(Object record) {
-        return Arrays.stream(record.getClass().getFields()).filter(field -> !Modifier.isStatic(field.getModifiers())).toList();
+        return Arrays.stream(record.getClass().getFields())
+            .filter(field -> !Modifier.isStatic(field.getModifiers()))
+            .toList();
     }
 }

@@ -52,12 +52,15 @@ final class ScriptedSdk implements Backend, AgencyActivity {
     public Object request(String operation, Object... arguments) {
         note(operation, arguments);
         String answer = ANSWERS.get(operation);
-        if ("throw".equals(answer)) throw new IllegalStateException("scripted failure");
+        if ("throw".equals(answer))
+            throw new IllegalStateException("scripted failure");
         Samples samples = answer == null ? new Samples() : new Samples("answer=" + answer);
         try {
-            if (operation.equals("RQGetLoginRecord")) samples.fill(arguments[0]);
+            if (operation.equals("RQGetLoginRecord"))
+                samples.fill(arguments[0]);
             Method method = find(operation, arguments.length);
-            if (method.getReturnType() == void.class) return null;
+            if (method.getReturnType() == void.class)
+                return null;
             return samples.make(method.getGenericReturnType(), "answer", ANSWER_NUMBER);
         } catch (ReflectiveOperationException failure) {
             throw new AssertionError(failure);
@@ -78,7 +81,8 @@ final class ScriptedSdk implements Backend, AgencyActivity {
         CALLS.add(name + "(" + Samples.describeAll(Arrays.asList(arguments)) + ")");
         for (Object argument : arguments) {
             // Boxed primitives are shared, and so never collected.
-            if (argument instanceof Number || argument instanceof Boolean) continue;
+            if (argument instanceof Number || argument instanceof Boolean)
+                continue;
             ARGUMENTS.add(new WeakReference<>(argument));
         }
     }

@@ -1,6 +1,4 @@
 package com.harvail.zolk.api;
 
 /** The result of the real-name check. */
-public final class RealNameAuthRet extends CallbackRet {
-public int errorCode;
-}
+public final class RealNameAuthRet extends CallbackRet { public int errorCode; }

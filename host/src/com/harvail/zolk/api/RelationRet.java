@@ -4,5 +4,5 @@ import java.util.Vector;
 
 /** The result of a query for friends or for people nearby. */
 public final class RelationRet extends CallbackRet {
-public Vector<PersonInfo> persons = new Vector<>();
+    public Vector<PersonInfo> persons = new Vector<>();
 }

@@ -1,6 +1,4 @@
 package com.harvail.zolk.api;
 
 /** The result of a share. */
-public final class ShareRet extends CallbackRet {
-public String extInfo;
-}
+public final class ShareRet extends CallbackRet { public String extInfo; }

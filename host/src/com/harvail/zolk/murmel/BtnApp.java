@@ -2,7 +2,9 @@ package com.harvail.zolk.murmel;
 
 /** Opens the game. */
 public final class BtnApp extends BtnBase {
-public String mMessageExt;
+    public String mMessageExt;
 
-public void setmMessageExt(String value) { mMessageExt = value; }
+    public void setmMessageExt(String value) {
+        mMessageExt = value;
+    }
 }

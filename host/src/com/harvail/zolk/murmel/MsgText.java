@@ -1,5 +1,4 @@
 package com.harvail.zolk.murmel;
 
 /** A message of text alone. */
-public final class MsgText extends MsgBase {
-}
+public final class MsgText extends MsgBase {}

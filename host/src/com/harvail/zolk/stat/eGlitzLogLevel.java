@@ -4,7 +4,11 @@ import com.harvail.zolk.consts.Code;
 
 /** The weight of a line for the crash reporter. */
 public final class eGlitzLogLevel extends Code {
-private eGlitzLogLevel(int value) { super(value); }
+    private eGlitzLogLevel(int value) {
+        super(value);
+    }
 
-public static eGlitzLogLevel getEnum(int value) { return new eGlitzLogLevel(value); }
+    public static eGlitzLogLevel getEnum(int value) {
+        return new eGlitzLogLevel(value);
+    }
 }

@@ -4,7 +4,11 @@ import com.harvail.zolk.consts.Code;
 
 /** An optional feature of Tulo. */
 public final class ApiName extends Code {
-private ApiName(int value) { super(value); }
+    private ApiName(int value) {
+        super(value);
+    }
 
-public static ApiName getEnum(int value) { return new ApiName(value); }
+    public static ApiName getEnum(int value) {
+        return new ApiName(value);
+    }
 }
