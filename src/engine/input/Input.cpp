@@ -10,10 +10,10 @@ namespace umbrine {
 
 namespace {
 
-std::vector<Node*> nodesFrontToBack(Scene* scene) {
+std::vector<Node*> nodesFrontToBack(Node* root) {
     std::vector<Node*> nodes;
-    if (!scene) return nodes;
-    const std::vector<PlacedNode> order = listInDrawOrder(*scene, HiddenNodes::kInclude);
+    if (!root) return nodes;
+    const std::vector<PlacedNode> order = listInDrawOrder(*root, HiddenNodes::kInclude);
     for (const PlacedNode& placed : order | std::views::reverse) nodes.push_back(placed.node);
     return nodes;
 }
@@ -28,6 +28,10 @@ Ref<Node> hearing(Node* node, const TouchListener& listener) {
 Input::Input() = default;
 
 Input::~Input() = default;
+
+void Input::touchDownOn(Node* target, int id, Vec2 location) {
+    queue_.push_back({.kind = Kind::kDown, .id = id, .location = location, .target = target});
+}
 
 void Input::clear() {
     queue_.clear();
@@ -66,9 +70,9 @@ void Input::deliver(const Event& event, Scene* scene) {
     }
 }
 
-std::vector<Input::Claim> Input::listenersFrontToBack(Scene* scene) {
+std::vector<Input::Claim> Input::listenersFrontToBack(Node* root) {
     std::vector<Claim> listeners;
-    for (Node* node : nodesFrontToBack(scene)) {
+    for (Node* node : nodesFrontToBack(root)) {
         for (const auto& listener : node->touchListeners_) listeners.push_back({node, listener});
     }
     std::ranges::stable_partition(listeners, [](const Claim& entry) {
@@ -79,7 +83,8 @@ std::vector<Input::Claim> Input::listenersFrontToBack(Scene* scene) {
 
 void Input::beginTouch(const Event& event, Scene* scene) {
     Finger finger{{event.id, event.location, event.location, event.location}};
-    for (const Claim& entry : listenersFrontToBack(scene)) {
+    Node* root = scene && event.target ? event.target->get() : scene;
+    for (const Claim& entry : listenersFrontToBack(root)) {
         const Ref<Node> node = hearing(entry.node, *entry.listener);
         if (!node) continue;
         const auto& began = entry.listener->handlers().began;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -19,6 +20,8 @@ public:
     ~Input();
 
     void touchDown(int id, Vec2 location) { queue_.push_back({Kind::kDown, id, location}); }
+    /// A finger that only `target` and its descendants hear.
+    void touchDownOn(Node* target, int id, Vec2 location);
     void touchMove(int id, Vec2 location) { queue_.push_back({Kind::kMove, id, location}); }
     /// A finger stays down for at least one frame, however short the press was.
     void touchUp(int id, Vec2 location) { queue_.push_back({Kind::kUp, id, location}); }
@@ -39,6 +42,7 @@ private:
         int id = 0;
         Vec2 location;
         KeyCode key = KeyCode::kBack;
+        std::optional<Weak<Node>> target;
     };
 
     struct Claim {
@@ -55,7 +59,7 @@ private:
     void beginTouch(const Event& event, Scene* scene);
     void continueTouch(const Event& event);
     static void deliverKey(const Event& event, Scene* scene);
-    static std::vector<Claim> listenersFrontToBack(Scene* scene);
+    static std::vector<Claim> listenersFrontToBack(Node* root);
 
     std::deque<Event> queue_;
     std::map<int, Finger> fingers_;

@@ -8,6 +8,8 @@
 
 namespace umbrine {
 
+class Sprite;
+
 namespace toskel {
 class KeyItem;
 }
@@ -33,7 +35,7 @@ public:
 private:
     struct Pad {
         Node* centre = nullptr;
-        Node* indicator = nullptr;
+        Sprite* indicator = nullptr;
         Rect range;  // where the centre may be dragged
     };
 
