@@ -4,10 +4,12 @@
 #include <map>
 
 #include "desktop/KeyFingers.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/net/HttpClient.h"
 #include "engine/window/Window.h"
 
 namespace umbrine {
@@ -47,7 +49,9 @@ int RunDesktop(const DesktopOptions& options) {
         .key = [&](std::string_view name, bool down) { OnKey(fingers, name, down); },
         .beforeStep = [&] { fingers.Update(); },
     });
-    AudioEngine::closeDevice();
+    AudioEngine::reset();
+    HttpClient::reset();
+    ArmatureDataManager::reset();
     return launched ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -23,8 +23,8 @@ double now() {
 /// Left to itself, SDL falls back on drivers that show nothing.
 bool connectToDisplay() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
-    const bool offered = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") ||
-                         SDL_getenv("SDL_VIDEODRIVER");
+    const bool offered =
+        SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     return offered && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -155,7 +155,8 @@ void Window::handleKey(const SDL_Event& event) {
     if (event.key.repeat) return;
     const bool down = event.type == SDL_KEYDOWN;
     if (event.key.keysym.sym == SDLK_ESCAPE) {
-        down ? director().input().keyDown(KeyCode::kBack) : director().input().keyUp(KeyCode::kBack);
+        down ? director().input().keyDown(KeyCode::kBack)
+             : director().input().keyUp(KeyCode::kBack);
     } else if (hooks_.key) {
         hooks_.key(SDL_GetScancodeName(event.key.keysym.scancode), down);
     }

@@ -32,7 +32,8 @@ void KeyItem::SetPressDown(bool pressDown) {
 
 bool KeySprite::init(Node* normal, Node* selected, Node* disabled) {
     initWithCallback({}, {});
-    for (auto [image, tag] : {std::pair(normal, kNormal), {selected, kSelected}, {disabled, kDisabled}}) {
+    for (auto [image, tag] :
+         {std::pair(normal, kNormal), {selected, kSelected}, {disabled, kDisabled}}) {
         if (image) image->setAnchorPoint(kAnchorBottomLeft);
         addChild(image, 0, tag);
     }

@@ -7,6 +7,9 @@ namespace umbrine {
 class Button;
 class Loginlayer;
 
+/// The user default that holds the scheme: true for touch gestures, false for the key pad.
+inline constexpr const char* kTouchPlanKey = "Touch_Plan_Choose";
+
 /// Asks for the control scheme before a new game, explains the chosen one, and starts the game
 /// at the next touch.
 class OperationChooseLayer : public Layer {
@@ -23,7 +26,7 @@ public:
     void CloseThisLayer();
 
 private:
-    Button* AddButton(const char* name, Vec2 position, void (OperationChooseLayer::*onClick)());
+    Button* AddButton(const char* name, Vec2 position);
     Node* AddExplanation(const char* frame);
     void Choose(bool touchGestures);
 

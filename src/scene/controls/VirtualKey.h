@@ -8,7 +8,9 @@ namespace umbrine::toskel {
 /// A group of keys under one finger: sliding from key to key releases one and presses the next.
 class VirtualKey : public Layer {
 public:
-    static VirtualKey* create(const std::vector<KeyItem*>& items) { return make<VirtualKey>(items); }
+    static VirtualKey* create(const std::vector<KeyItem*>& items) {
+        return make<VirtualKey>(items);
+    }
 
     bool init(const std::vector<KeyItem*>& items);
     void onExit() override;

@@ -35,7 +35,7 @@ constexpr float kRightDegrees = 0;
 constexpr float kUpDegrees = 90;
 constexpr float kLeftDegrees = 180;
 constexpr float kDownDegrees = 270;
-constexpr float kFlickPixels = 75;      // long enough to jump off a ladder
+constexpr float kFlickPixels = 75;     // long enough to jump off a ladder
 constexpr float kFlickSpeed = 190010;  // fast enough to let go of one
 
 constexpr const char* kHoldTimer = "hold";
@@ -98,7 +98,8 @@ toskel::KeyItem* VirtualLayer::MakeKey(PadKey key) {
     item->setTag(static_cast<int>(key));
     item->setRotation(look.rotation);
     item->setPosition(look.position);
-    item->setAllCallback([this, key](auto) { OnPress(key); }, [this, key](auto) { OnRelease(key); });
+    item->setAllCallback([this, key](auto) { OnPress(key); },
+                         [this, key](auto) { OnRelease(key); });
     return keys_[static_cast<int>(key) - 1] = item;
 }
 
@@ -172,7 +173,8 @@ bool VirtualLayer::OnDragBegan(const Touch& touch) {
     if (dragging_) return false;
     touchStart_ = touch.location;
     const auto grips = [&](const Pad& pad) {
-        return Rect::around(pad.centre->convertToWorldSpace({}), kGripSize).contains(touch.location);
+        return Rect::around(pad.centre->convertToWorldSpace({}), kGripSize)
+            .contains(touch.location);
     };
     if (!grips(leftPad_) && !grips(rightPad_)) return false;
     draggedPad_ = grips(leftPad_) ? &leftPad_ : &rightPad_;
@@ -190,9 +192,11 @@ void VirtualLayer::OnDragMoved(const Touch& touch) {
     if (dragging_) {
         log::debug("VirtualLayer::onTouchMoved, x: {:f} y: {:f}", x, y);
         draggedPad_->centre->setPosition(draggedPad_->range.clamp(touch.location));
-    } else if (std::max(std::abs(x - touchStart_.x), std::abs(y - touchStart_.y)) > kHoldSlackPixels) {
-        log::debug("VirtualLayer::onTouchMoved, cancle this operation, bx: {:f} by: {:f}  x: {:f} y: {:f}",
-                   touchStart_.x, touchStart_.y, x, y);
+    } else if (std::max(std::abs(x - touchStart_.x), std::abs(y - touchStart_.y)) >
+               kHoldSlackPixels) {
+        log::debug(
+            "VirtualLayer::onTouchMoved, cancle this operation, bx: {:f} by: {:f}  x: {:f} y: {:f}",
+            touchStart_.x, touchStart_.y, x, y);
         EndDrag();
     }
 }
