@@ -14,7 +14,7 @@ bool TileMap::init(const std::string& file) {
     setContentSize(Size(map->columns * map->tileWidth, map->rows * map->tileHeight));
     setCascadeOpacityEnabled(true);
     properties_ = std::move(map->properties);
-    objectGroups_ = std::move(map->objectGroups);
+    objectLayers_ = std::move(map->objectLayers);
 
     const auto catalog = std::make_shared<const TileCatalog>(map->tilesets, tileSize_);
     for (TmxFile::Layer& layer : map->layers) {
@@ -23,9 +23,9 @@ bool TileMap::init(const std::string& file) {
     return true;
 }
 
-const ObjectGroup* TileMap::getObjectGroup(std::string_view name) const {
-    const auto found = std::ranges::find(objectGroups_, name, &ObjectGroup::name);
-    return found == objectGroups_.end() ? nullptr : &*found;
+const ObjectLayer* TileMap::getObjectLayer(std::string_view name) const {
+    const auto found = std::ranges::find(objectLayers_, name, &ObjectLayer::name);
+    return found == objectLayers_.end() ? nullptr : &*found;
 }
 
 }  // namespace umbrine

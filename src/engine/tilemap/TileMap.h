@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "engine/tilemap/ObjectGroup.h"
+#include "engine/tilemap/ObjectLayer.h"
 #include "engine/tilemap/TileLayer.h"
 
 namespace umbrine {
@@ -26,16 +26,16 @@ public:
 
     /// The first of that name, or null.
     TileLayer* getLayer(std::string_view name) const { return getChildByName<TileLayer>(name); }
-    const ObjectGroup* getObjectGroup(std::string_view name) const;
+    const ObjectLayer* getObjectLayer(std::string_view name) const;
 
     /// In the file's order; several may share a name.
-    const std::vector<ObjectGroup>& getObjectGroups() const { return objectGroups_; }
+    const std::vector<ObjectLayer>& getObjectLayers() const { return objectLayers_; }
 
 private:
     Size mapSize_;
     Size tileSize_;
     ValueMap properties_;
-    std::vector<ObjectGroup> objectGroups_;
+    std::vector<ObjectLayer> objectLayers_;
 };
 
 }  // namespace umbrine

@@ -80,7 +80,7 @@ ValueMap readObject(pugi::xml_node element, double mapHeight) {
     return object;
 }
 
-ObjectGroup readObjectGroup(pugi::xml_node element, double mapHeight) {
+ObjectLayer readObjectLayer(pugi::xml_node element, double mapHeight) {
     std::vector<ValueMap> objects;
     for (const pugi::xml_node object : element.children("object")) {
         objects.push_back(readObject(object, mapHeight));
@@ -140,7 +140,7 @@ TmxFile readMap(pugi::xml_node root, const std::string& file) {
         map.layers.push_back(readLayer(layer, map.columns * map.rows));
     }
     for (const pugi::xml_node group : root.children("objectgroup")) {
-        map.objectGroups.push_back(readObjectGroup(group, map.rows * map.tileHeight));
+        map.objectLayers.push_back(readObjectLayer(group, map.rows * map.tileHeight));
     }
     return map;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tilemap/ObjectGroup.h"
+#include "engine/tilemap/ObjectLayer.h"
 
 namespace umbrine {
 
@@ -59,7 +59,7 @@ struct TmxFile {
     ValueMap properties;
     std::vector<Tileset> tilesets;  ///< by rising first number
     std::vector<Layer> layers;
-    std::vector<ObjectGroup> objectGroups;
+    std::vector<ObjectLayer> objectLayers;
 };
 
 }  // namespace umbrine

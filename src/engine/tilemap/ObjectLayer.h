@@ -10,10 +10,10 @@ namespace umbrine {
 
 /// An object layer of a tile map: its own properties, and its objects in the file's order.
 /// docs/formats.md lists the keys of an object.
-class ObjectGroup {
+class ObjectLayer {
 public:
-    ObjectGroup() = default;
-    ObjectGroup(std::string name, ValueMap properties, std::vector<ValueMap> objects)
+    ObjectLayer() = default;
+    ObjectLayer(std::string name, ValueMap properties, std::vector<ValueMap> objects)
         : name_(std::move(name)),
           properties_(std::move(properties)),
           objects_(std::move(objects)) {}
