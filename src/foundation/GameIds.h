@@ -17,6 +17,8 @@ inline constexpr int kStageCount = 8;
 
 inline constexpr GameSaveId kFirstCheckpoint = 1;
 inline constexpr int kCheckpointsPerStage = 7;
+/// The menus offer the last stage as this one checkpoint.
+inline constexpr GameSaveId kLastStageMenuCheckpoint = 4;
 
 inline constexpr LanguageKinds kEnglish = 0;
 inline constexpr LanguageKinds kSimplifiedChinese = 1;

@@ -95,4 +95,9 @@ enum class RoleDeadType : std::int32_t {
 
 inline constexpr int kDeadTypeCount = 5;
 
+/// Whether the statistics have a counter for the type.
+constexpr bool IsCountedDeadType(RoleDeadType type) {
+    return type >= RoleDeadType::kCrushed && type <= RoleDeadType::kLostFooting;
+}
+
 }  // namespace umbrine

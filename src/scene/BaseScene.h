@@ -16,11 +16,14 @@
 namespace umbrine {
 
 class BoyRole;
+class BubbleWindow;
 class Button;
 class Command;
 class DogHuang;
+class GameLayer;
 class LightingMask;
 class MainCamera;
+class Message;
 class Reviver;
 class SceneAlter;
 class ScreenInput;
@@ -34,27 +37,29 @@ struct StageTriggers;
 /// contact listener, and runs the frame loop.
 ///
 /// A chapter's `init` calls `Init`, `CreateDog` if it has the dog, `AddTrap` for each trap, fills
-/// `routes_`, and ends with `Finished`. It overrides a hook only for what a route cannot say.
+/// `routes_`, and ends with `Finished`. It overrides a hook only for what a route cannot say. Its
+/// `createScene` is `make<Scene>(make<Chapter>())`.
 class BaseScene : public Layer, public Box2dWorld {
 public:
     BaseScene();
     ~BaseScene() override;
 
-    /// An engine scene that holds a new chapter; null if that cannot be set up.
-    template <class Stage>
-    static Scene* SceneWith() {
-        return SceneHolding(make<Stage>());
-    }
-
     /// The stage scene that was set up last, or null once it is gone.
     static BaseScene* Current();
 
     int GetStage() const { return stage_; }
+    /// Whether the stage had been passed before this visit.
+    bool IsReplay() const { return replay_; }
     BoyRole* GetBoy() const { return boy_; }
     DogHuang* GetDog() const { return dog_; }
     Reviver* GetReviver() const { return reviver_; }
     MainCamera* GetMainCamera() const { return camera_; }
     TileMap* GetMiddleMap() const { return middleMap_; }
+    SceneAlter* GetSceneAlter() const { return sceneAlter_; }
+    VirtualLayer* GetKeyPad() const { return virtualLayer_; }
+    StageAchievements& GetAchievements() const { return *achievements_; }
+    /// The heads-up display; null until the intro has ended.
+    GameLayer* GetHud() const;
     Node* GetComponent(ComponentIdentify component) const;
     Node* GetComponent(const std::string& name) const;
 
@@ -91,6 +96,8 @@ public:
     /// False while another hint shows. An empty text shows only the icon over the boy.
     bool showBubbleWindow(const std::string& text);
     void hideBubbleWindow();
+    /// Gives the player a diary page and announces it, unless he has it.
+    void CollectDiaryPage(int pageId);
     /// Deaths at a checkpoint, counted from 0 in the sorted list; -1 if there is no such one.
     int GetDeadTimes(int checkpointIndex) const;
 
@@ -156,19 +163,23 @@ protected:
     TrapRoutes routes_;
 
 private:
-    static Scene* SceneHolding(BaseScene* stage);
+    static constexpr float kSoundTickSeconds = 0.25f;
 
     // Set-up.
     void ReadRunData();
     bool LoadMiddleMap();
     bool HasPlayableLayers() const;
+    void ReleaseLoadingPictures() const;
+    void Listen(const char* name, std::function<void(Message)> listener);
     void ListenToStageMessages();
     bool InitOther();
-    void CreateSceneAlter();
+    void CreateCommands();
     void CreateLightingMask();
     void FinishedWord(int checkpointIndex);
 
     // Map objects.
+    /// A static body over the object that boy and dog pass.
+    b2Body* CreateStaticArea(const MapObject& object, UniquenessIdentify identify, Filter filter);
     bool CreateBoy(const MapObject& object);
     b2Body* CreateLadder(const MapObject& object);
     b2Body* CreateBox(const MapObject& object);
@@ -180,10 +191,10 @@ private:
     void TickSound(float dt);
     void JumpThroughPortal();
     void KeepTime(float dt);
-    void RemoveUpdateSchedule();
 
     // Contacts.
-    bool ReachesBoy(b2Contact* contact, bool evenDeathArea) const;
+    bool IsFeltByBoy(const b2Fixture* other) const;
+    bool BlocksBoy(const b2Fixture* other) const;
     void BeginBoyContact(b2Contact* contact);
 
     // The intro, the heads-up display and the login.
@@ -196,7 +207,9 @@ private:
     void ShowReLoginDialog();
 
     int stage_ = 0;
+    bool replay_ = false;
     std::vector<ObjectGroup> groups_;
+    std::vector<const char*> heardMessages_;
 
     TileMap* middleMap_ = nullptr;
     BoyRole* boy_ = nullptr;
@@ -212,12 +225,13 @@ private:
     std::unique_ptr<Command> command_;
     std::unique_ptr<StageScenery> scenery_;
     std::unique_ptr<StageAchievements> achievements_;
+    std::unique_ptr<BubbleWindow> bubbleWindow_;
     std::unique_ptr<StageTriggers> triggers_;
 
     /// The checkpoint at which the run began. Only a run from the first is timed.
     int startPoint_ = 0;
     bool lostTimeRunning_ = false;
-    float soundTimer_;
+    float soundTimer_ = kSoundTickSeconds;  // so that the first frame ticks
     float achievementTimer_ = 0.f;
     float saveTimer_ = 0.f;
 };

@@ -10,6 +10,8 @@
 
 namespace umbrine {
 
+class ObjectLayer;
+
 /// One object of a tile map, read by type. Copies are cheap. A key that the object lacks reads as
 /// the fallback.
 class MapObject {
@@ -50,6 +52,7 @@ private:
 class ObjectGroup {
 public:
     ObjectGroup() = default;
+    explicit ObjectGroup(const ObjectLayer& layer);
     ObjectGroup(std::string name, std::vector<MapObject> objects, MapObject properties = {});
 
     const std::string& name() const { return name_; }

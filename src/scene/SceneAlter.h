@@ -22,7 +22,7 @@ public:
 
 private:
     void PlayAlterAnimation();
-    void AlterAnimationFinish();
+    static void AlterAnimationFinish();
     static void AlterSceneBegin();
     static void TrueEndAnimationFinish();
 

@@ -31,6 +31,8 @@ public:
     const std::vector<Checkpoint>& GetCheckpoints() const { return checkpoints_; }
     /// The archive points, by rising number.
     const std::vector<const Checkpoint*>& GetPlayData() const { return archivePoints_; }
+    /// Counted from 0; null if there is no such one.
+    const Checkpoint* GetArchivePoint(int index) const;
     /// Makes the checkpoint of that number current, if there is one.
     void ReConfigCurrentPointData(int number);
     /// Saves the current checkpoint if it is an archive point whose listed traps are solved.

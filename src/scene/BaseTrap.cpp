@@ -1,0 +1,72 @@
+#include "scene/BaseTrap.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/scene/Sprite.h"
+#include "scene/BaseScene.h"
+
+namespace umbrine {
+namespace {
+
+Armature* AddArmature(Node& parent, const MapObject& object, int z) {
+    const std::string name = object.GetString("animation_name");
+    Armature* armature = Armature::create(name.empty() ? "effect1" : name);
+    if (!armature) return nullptr;
+    armature->setAnchorPoint(kAnchorMiddle);
+    armature->setPosition(object.center());
+    armature->setVisible(object.GetBool("isVisible"));
+    // Either flip mirrors it left to right.
+    if (object.GetBool("flipX") || object.GetBool("flipY")) armature->setScaleX(-1.f);
+    parent.addChild(armature, z);
+    return armature;
+}
+
+}  // namespace
+
+void BaseTrap::SetOwners(BaseScene* scene, BoyRole* boy, DogHuang* dog) {
+    scene_ = scene;
+    boy_ = boy;
+    dog_ = dog;
+}
+
+Armature* BaseTrap::CreateAnimation(const MapObject& object) {
+    return AddArmature(*this, object, getLocalZOrder() - 1);
+}
+
+Armature* BaseTrap::CreateAnimationForLight(const MapObject& object) {
+    Armature* light = AddArmature(*this, object, object.GetInt("layerindex"));
+    if (!light) return nullptr;
+    light->setScale(object.GetInt("Scale_X"), object.GetInt("Scale_Y"));
+    light->setRotation(object.GetFloat("rotate"));
+    return light;
+}
+
+Armature* BaseTrap::CreateArmature(const MapObject& object) {
+    return AddArmature(*scene_, object, object.GetInt("localIndex"));
+}
+
+b2Body* BaseTrap::OnlyCreateBodyFromTileMap(const MapObject& object, float density, bool sensor,
+                                            bool boyPasses, bool boxPasses, bool dogPasses,
+                                            bool roadPasses) {
+    b2Body* body = scene_->CreateBoxBody(object.rect(), {.density = density, .sensor = sensor});
+    SaveResetTransform(body);
+    BodyRecord& record = RecordOf(body);
+    record.identify = UniquenessIdentify::kTrapSensor;
+    record.boyPasses = boyPasses;
+    record.boxPasses = boxPasses;
+    record.dogPasses = dogPasses;
+    record.roadPasses = roadPasses;
+    return body;
+}
+
+Sprite* BaseTrap::CreateGreenLight(const MapObject& object) {
+    auto* light = make<Sprite>();
+    light->setSpriteFrame(object.GetString("sprite_filename"));
+    light->setPosition(object.center());
+    return light;
+}
+
+Button* BaseTrap::CreateMyTreasure(const MapObject& object) {
+    return scene_->CreateTrapTreasure(object);
+}
+
+}  // namespace umbrine

@@ -1,0 +1,62 @@
+#include "scene/MapObject.h"
+
+#include <algorithm>
+
+#include "engine/tilemap/ObjectLayer.h"
+
+namespace umbrine {
+
+MapObject::MapObject(ValueMap properties)
+    : properties_(std::make_shared<const ValueMap>(std::move(properties))) {}
+
+int MapObject::GetInt(std::string_view key, int fallback) const {
+    return valueAt(*properties_, key).asInt(fallback);
+}
+
+float MapObject::GetFloat(std::string_view key, float fallback) const {
+    return valueAt(*properties_, key).asFloat(fallback);
+}
+
+bool MapObject::GetBool(std::string_view key, bool fallback) const {
+    return valueAt(*properties_, key).asBool(fallback);
+}
+
+std::string MapObject::GetString(std::string_view key, std::string_view fallback) const {
+    return valueAt(*properties_, key).asString(fallback);
+}
+
+std::vector<Vec2> MapObject::points(std::string_view key) const {
+    std::vector<Vec2> points;
+    for (const Value& point : valueAt(*properties_, key).asVector()) {
+        points.push_back({point["x"].asFloat(), point["y"].asFloat()});
+    }
+    return points;
+}
+
+MapObject MapObject::With(const std::string& key, Value value) const {
+    ValueMap changed = *properties_;
+    changed[key] = std::move(value);
+    return changed;
+}
+
+ObjectGroup::ObjectGroup(const ObjectLayer& layer)
+    : ObjectGroup(layer.name(), {layer.objects().begin(), layer.objects().end()},
+                  layer.properties()) {}
+
+ObjectGroup::ObjectGroup(std::string name, std::vector<MapObject> objects, MapObject properties)
+    : name_(std::move(name)), objects_(std::move(objects)), properties_(std::move(properties)) {}
+
+const MapObject* ObjectGroup::Find(std::string_view name) const {
+    const auto found = std::ranges::find(objects_, name, &MapObject::name);
+    return found == objects_.end() ? nullptr : &*found;
+}
+
+std::vector<MapObject> ObjectGroup::Where(std::string_view key, std::string_view value) const {
+    std::vector<MapObject> matches;
+    for (const MapObject& object : objects_) {
+        if (object.GetString(key) == value) matches.push_back(object);
+    }
+    return matches;
+}
+
+}  // namespace umbrine
