@@ -119,6 +119,8 @@ public:
     /// Null in a chapter without call areas.
     CallDogArea* GetCallDogArea() const { return callDogArea_.get(); }
     void SetCallEnable(int id, bool enable);
+    /// The call area in which he last tapped.
+    const Rect& GetCallRect() const { return callRect_; }
     bool IsDogArrivedCallRectRegoin() const;
     /// The player tapped him: he whistles for the dog.
     void onInteractionClicked();

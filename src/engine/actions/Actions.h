@@ -21,6 +21,8 @@ Ref<Tween> delay(float seconds);
 Ref<Tween> moveBy(float seconds, Vec2 delta);
 Ref<Tween> moveTo(float seconds, Vec2 position);
 Ref<Tween> moveTo3D(float seconds, Vec3 position);
+/// One hop, whose middle is `height` above the straight line.
+Ref<Tween> jumpTo(float seconds, Vec2 position, float height);
 /// A cubic curve whose points are all relative to the start.
 Ref<Tween> bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 

@@ -95,6 +95,14 @@ Ref<Tween> moveTo3D(float seconds, Vec3 position) {
     return tween(seconds, [=](Node& node) { return slide(node, position - node.getPosition3D()); });
 }
 
+Ref<Tween> jumpTo(float seconds, Vec2 position, float height) {
+    return tween(seconds, [=](Node& node) {
+        return follow(node, [height, way = position - node.getPosition()](float t) {
+            return Vec3(way * t + Vec2(0, 4 * height * t * (1 - t)), 0);
+        });
+    });
+}
+
 Ref<Tween> bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     const auto curve = [=](float t) {
         const float u = 1 - t;
