@@ -3,6 +3,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "scene/BaseScene.h"
+#include "scene/physics/NPhysicsSprite.h"
 
 namespace umbrine {
 namespace {
@@ -26,6 +27,19 @@ void BaseTrap::SetOwners(BaseScene* scene, BoyRole* boy, DogHuang* dog) {
     scene_ = scene;
     boy_ = boy;
     dog_ = dog;
+}
+
+b2Body* BaseTrap::CreateShapeBody(const MapObject& object, b2BodyType type) {
+    return scene_->CreateShapeBody(object.center(), object.GetString("shape_name"), type);
+}
+
+NPhysicsSprite* BaseTrap::AddBodySprite(b2Body* body, const std::string& frameName, int z) {
+    NPhysicsSprite* sprite = NPhysicsSprite::create();
+    if (!frameName.empty()) sprite->setSpriteFrame(frameName);
+    sprite->setB2Body(body);
+    sprite->setB2World(scene_);
+    addChild(sprite, z);
+    return sprite;
 }
 
 Armature* BaseTrap::CreateAnimation(const MapObject& object) {

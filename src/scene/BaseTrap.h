@@ -15,6 +15,7 @@ class BaseScene;
 class BoyRole;
 class Button;
 class DogHuang;
+class NPhysicsSprite;
 class Sprite;
 
 /// The base of every trap, puzzle and mechanism.
@@ -70,6 +71,11 @@ protected:
     }
 
     static Vec2 GetPositionFromTileMap(const MapObject& object) { return object.center(); }
+
+    /// A body at the object's centre, with the shape that its "shape_name" names.
+    b2Body* CreateShapeBody(const MapObject& object, b2BodyType type);
+    /// Adds a sprite that follows the body to this trap. Without a frame name it shows nothing.
+    NPhysicsSprite* AddBodySprite(b2Body* body, const std::string& frameName, int z = 0);
 
     // The object's armature ("animation_name") at its centre.
 

@@ -143,7 +143,8 @@ void DogHuang::FootRayCounting() {
             state_.groundPoint = ray.point();
             state_.groundNormal = normal;
         }
-        state_.moveDirection = state_.direction == Direction::kLeft ? normal.Skew() : -normal.Skew();
+        state_.moveDirection =
+            state_.direction == Direction::kLeft ? normal.Skew() : -normal.Skew();
     } else {
         state_.ground = nullptr;
         state_.groundPoint.SetZero();

@@ -1,0 +1,89 @@
+#include "mechanisms/BoxSwitch.h"
+
+#include <cmath>
+
+#include "foundation/audio/Audio3D.h"
+#include "foundation/physics/Contacts.h"
+#include "roles/SquareBox.h"
+#include "scene/BaseScene.h"
+
+namespace umbrine {
+namespace {
+
+constexpr float kDefaultReachPixels = 10.f;
+constexpr float kDetectorHeightShare = 0.9f;
+
+float DetectorReach(const MapObject& block) {
+    const float reach = std::abs(block.GetFloat("type"));
+    return reach > 1.f ? reach : kDefaultReachPixels;
+}
+
+}  // namespace
+
+void BoxSwitch::CreatePushableBox(const MapObject& object) {
+    b2Body* body = CreateShapeBody(object, b2_dynamicBody);
+    box_ = SquareBox::create(SquareBox::Box_Push_Able::kPushable);
+    box_->setSpriteFrame(object.GetString("sprite_filename"));
+    box_->setB2World(scene_);
+    box_->setB2Body(body, false);
+    SaveResetTransform(body);
+    box_->setStartPosition(box_->getPosition());
+    addChild(box_, 0, "box");
+
+    sinkFloor_ = body->GetPosition().y - object.GetFloat("type");
+    sinkVelocity_ = -object.GetFloat("down_speed");
+    box_->SetEffectName(object.GetString("effect"));
+    box_->SetEffectValume(object.GetFloat("volume", 1.f));
+}
+
+void BoxSwitch::CreateLeftBoxBlock(const MapObject& object) {
+    left_ = CreateSide(object, object.With("width", object.width() + DetectorReach(object)));
+}
+
+void BoxSwitch::CreateRightBoxBlock(const MapObject& object) {
+    right_ = CreateSide(object, object.With("x", object.origin().x - DetectorReach(object)));
+}
+
+BoxSwitch::Side BoxSwitch::CreateSide(const MapObject& block, const MapObject& detector) {
+    Side side{.sound = block.GetString("effect"), .volume = block.GetFloat("volume", 1.f)};
+    side.block = AddBodySprite(scene_->CreateBoxBlock(block), block.GetString("sprite_filename"));
+    side.detector =
+        scene_->CreateRoad(detector.With("height", detector.height() * kDetectorHeightShare));
+    side.detector->GetFixtureList()->SetSensor(true);
+    LetPass(side.detector, {Passer::kBoy, Passer::kDog, Passer::kBox, Passer::kRoad});
+    RecordOf(side.detector).identify = detectorKind_;
+    return side;
+}
+
+void BoxSwitch::EnableSwitch(bool enabled) { box_->SetPushable(enabled); }
+
+bool BoxSwitch::GetSwitchEnable() const { return box_->GetPushable(); }
+
+b2Body* BoxSwitch::GetBoxBody() const { return box_ ? box_->getB2Body() : nullptr; }
+
+bool BoxSwitch::Touches(const Side& side) const {
+    return side.block &&
+           IsAnyBodyTouched(GetBoxBody(), std::vector{side.block->getB2Body(), side.detector});
+}
+
+BoxSwitch::State BoxSwitch::TouchedSide() const {
+    if (Touches(left_)) return State::kLeft;
+    return Touches(right_) ? State::kRight : State::kBetween;
+}
+
+void BoxSwitch::BeginContact(b2Contact* contact) {
+    if (!IsContainBody(contact, GetBoxBody())) return;
+    state_ = TouchedSide();
+    for (const Side* side : {&left_, &right_}) {
+        if (!side->sound.empty() && IsContainBody(contact, side->block->getB2Body())) {
+            Audio3D::PlayAudio(side->sound, false, side->volume);
+        }
+    }
+}
+
+void BoxSwitch::Resetting(const ReviveArgs&) {
+    box_->setPosition(box_->getStartPosition());
+    state_ = resetState_;
+}
+
+}  // namespace umbrine

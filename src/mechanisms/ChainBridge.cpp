@@ -1,0 +1,52 @@
+#include "mechanisms/ChainBridge.h"
+
+#include "scene/BaseScene.h"
+
+namespace umbrine {
+namespace {
+
+constexpr float kPlankFriction = 0.2f;
+constexpr float kDefaultDensity = 20.f;
+const b2Vec2 kJumpSpeedOffset{2.f, 4.f};
+
+}  // namespace
+
+void ChainBridge::Configure(const MapObject& object) {
+    const int count = object.GetInt("type");
+    const BoxBodyOptions options{.type = b2_dynamicBody,
+                                 .friction = kPlankFriction,
+                                 .density = object.GetFloat("fixture_density", kDefaultDensity)};
+    const auto seam = [&](int i) {
+        return Vec2(object.origin().x + object.width() * i, object.center().y);
+    };
+
+    b2Body* anchor = scene_->CreateEmptyShapeBody();
+    b2Body* previous = anchor;
+    std::string frameName;
+    for (int i = 0; i < count; ++i) {
+        const Rect area(seam(i).x, object.origin().y, object.width(), object.height());
+        b2Body* plank = scene_->CreateBoxBody(area, options);
+        Hinge(previous, plank, seam(i));
+        frameName = object.GetString("sprite" + std::to_string(i), frameName);
+        CreateSprite(*plank, frameName);
+        previous = plank;
+    }
+    if (count > 0) Hinge(previous, anchor, seam(count));
+}
+
+void ChainBridge::Hinge(b2Body* left, b2Body* right, Vec2 point) {
+    b2RevoluteJointDef hinge;
+    hinge.Initialize(left, right, ToMetres(point));
+    scene_->CreateJoint(hinge);
+}
+
+void ChainBridge::CreateSprite(b2Body& plank, const std::string& frameName) {
+    planks_.push_back(AddBodySprite(&plank, frameName));
+    BodyRecord& record = RecordOf(&plank);
+    record.roadPasses = true;
+    record.climbAllowed = false;
+    record.dogAligns = false;
+    record.jumpSpeedOffset = kJumpSpeedOffset;
+}
+
+}  // namespace umbrine
