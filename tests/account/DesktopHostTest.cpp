@@ -1,0 +1,112 @@
+// The agency over the host's own SDK and activity, as a player meets them.
+
+#include <gmock/gmock.h>
+
+#include "account/AccountTest.h"
+#include "account/Prompts.h"
+#include "engine/files/FileUtils.h"
+#include "engine/java/Types.h"
+#include "engine/text/Label.h"
+#include "support/JavaHost.h"
+
+namespace umbrine {
+namespace {
+
+using testing::HasSubstr;
+
+std::string TextsIn(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    std::string texts = label ? label->getString() : "";
+    for (const Ref<Node>& child : node.getChildren()) texts += TextsIn(*child);
+    return texts;
+}
+
+class DesktopHostTest : public AccountTest {
+protected:
+    DesktopHostTest() { Restart(data_.path()); }
+
+    static void Restart(const std::string& dataDir) {
+        agency().Reset();
+        JavaHost::Start(dataDir);
+        Step();
+    }
+
+    /// Lets the host answer, and gives what the window then shows.
+    static std::string Shown() {
+        JavaHost::WaitUntilIdle();
+        Step();
+        return TextsIn(director().overlay());
+    }
+};
+
+TEST_F(DesktopHostTest, AGuestKeepsItsIdOverLogOutsAndRestarts) {
+    agency().LoginWithTourist();
+    EXPECT_THAT(Shown(), HasSubstr("playing as a guest"));
+    const std::string id = Controller::GetAccountName();
+    EXPECT_NE(id, "");
+
+    agency().Logout();
+    agency().LoginWithTourist();
+    EXPECT_EQ(Controller::GetAccountName(), id);
+
+    agency().Logout();
+    Restart(data_.path());
+    agency().LoginWithTourist();
+    EXPECT_EQ(Controller::GetAccountName(), id);
+
+    Restart(data_.path() + "another/folder");
+    agency().LoginWithTourist();
+    EXPECT_NE(Controller::GetAccountName(), id);
+}
+
+TEST_F(DesktopHostTest, AGuestWhoseIdCannotBeKeptIsNotLoggedIn) {
+    Restart(data_.Write("a file", "") + "/folder");
+    agency().LoginWithTourist();
+    EXPECT_EQ(State(), LoginState::kNone);
+    EXPECT_THAT(Shown(), HasSubstr("not available"));
+}
+
+TEST_F(DesktopHostTest, TheMessagingServicesAreNotInstalled) {
+    agency().LoginWithMurmel();
+    EXPECT_THAT(Shown(), HasSubstr("Murmel is not installed"));
+    StepSeconds(10);
+    agency().LoginWithTulo();
+    EXPECT_THAT(Shown(), HasSubstr("Tulo is not installed"));
+    EXPECT_EQ(State(), LoginState::kNone);
+    EXPECT_TRUE(agency().SwitchUser(false));
+    EXPECT_FALSE(agency().SwitchUser(true));
+}
+
+TEST_F(DesktopHostTest, ASharedPictureIsSavedBesideEarlierOnes) {
+    agency().SharingWithScreenCapture(data_.Write("shot.jpg", "one"));
+    EXPECT_THAT(Shown(), HasSubstr(data_.path() + "pictures/umbrine-1.jpg"));
+    agency().SharingWithScreenCapture(data_.Write("shot.jpg", "two"));
+    Shown();
+    EXPECT_EQ(FileUtils::read("pictures/umbrine-1.jpg"), "one");
+    EXPECT_EQ(FileUtils::read("pictures/umbrine-2.jpg"), "two");
+    EXPECT_EQ(heard_[message::kShareSucceeded], 2);
+}
+
+TEST_F(DesktopHostTest, APictureThatWasNotSavedIsNoSuccess) {
+    agency().SharingWithScreenCapture(data_.path() + "missing.jpg");
+    EXPECT_THAT(Shown(), HasSubstr("Sharing failed"));
+    data_.Write("pictures", "a file in the folder's place");
+    agency().SharingWithScreenCapture(data_.Write("shot.jpg", "picture"));
+    Shown();
+    EXPECT_EQ(heard_[message::kShareSucceeded], 0);
+    EXPECT_EQ(heard_[message::kShareFailed], 2);
+}
+
+TEST_F(DesktopHostTest, EveryPromptIsInEnglishUnlessTheSystemIsChinese) {
+    using namespace prompt;
+    const auto translate = [](const std::string& text, const std::string& language) {
+        return jni::Class("umbrine/host/Prompts").callStatic<std::string>("translate", text, language);
+    };
+    for (const char* text : {kLoginSucceeded, kGuestLoginSucceeded, kLoginFailed, kLoginCancelled, kNoNetwork, kTuloNotInstalled, kMurmelNotInstalled, kNoGuestAccount, kNetworkError, kServerError, kServerBusy, kShared, kNotShared}) {
+        EXPECT_THAT(translate(text, "de"), testing::MatchesRegex("[A-Za-z .]+"));
+        EXPECT_EQ(translate(text, "zh"), text);
+    }
+}
+
+}  // namespace
+}  // namespace umbrine
