@@ -23,14 +23,18 @@ protected:
         LoadAllData();
         Controller::SetPassFrontEnterHome(true);
         Enter(CurrenStayState::kTitle);
-        for (const char* name : {message::kLoginSucceeded, message::kLoginExpired, message::kTwoAccountLoginFailed, message::kShareSucceeded, message::kShareFailed}) {
+        for (const char* name :
+             {message::kLoginSucceeded, message::kLoginExpired, message::kTwoAccountLoginFailed,
+              message::kShareSucceeded, message::kShareFailed}) {
             heard_[name] = 0;
-            MessageDispatchManager::getInstance()->registEventDispatch(name, [this, name](Message) { ++heard_[name]; });
+            MessageDispatchManager::getInstance()->registEventDispatch(
+                name, [this, name](Message) { ++heard_[name]; });
         }
     }
 
     ~AccountTest() override {
-        for (const auto& [name, count] : heard_) MessageDispatchManager::getInstance()->removeEventDispatch(name);
+        for (const auto& [name, count] : heard_)
+            MessageDispatchManager::getInstance()->removeEventDispatch(name);
     }
 
     static SdkAgency& agency() { return *SdkAgency::GetInstance(); }
@@ -44,12 +48,17 @@ protected:
     }
 
     static bool IsHome() {
-        return std::ranges::any_of(director().getRunningScene()->getChildren(), [](const auto& child) { return dynamic_cast<HomeScene*>(child.get()); });
+        return std::ranges::any_of(
+            director().getRunningScene()->getChildren(),
+            [](const auto& child) { return dynamic_cast<HomeScene*>(child.get()); });
     }
 
     /// The SDK reports a result, and the game gets a frame to hear of it.
-    static void Report(const std::string& native, int flag, LoginState platform, const std::string& openId = "alice") {
-        Native(native, {fmt::format("flag={}", flag), fmt::format("platform={}", static_cast<int>(platform)), "open_id=" + openId});
+    static void Report(const std::string& native, int flag, LoginState platform,
+                       const std::string& openId = "alice") {
+        Native(native,
+               {fmt::format("flag={}", flag),
+                fmt::format("platform={}", static_cast<int>(platform)), "open_id=" + openId});
         Step();
     }
 

@@ -100,9 +100,12 @@ TEST_F(DesktopHostTest, APictureThatWasNotSavedIsNoSuccess) {
 TEST_F(DesktopHostTest, EveryPromptIsInEnglishUnlessTheSystemIsChinese) {
     using namespace prompt;
     const auto translate = [](const std::string& text, const std::string& language) {
-        return jni::Class("umbrine/host/Prompts").callStatic<std::string>("translate", text, language);
+        return jni::Class("umbrine/host/Prompts")
+            .callStatic<std::string>("translate", text, language);
     };
-    for (const char* text : {kLoginSucceeded, kGuestLoginSucceeded, kLoginFailed, kLoginCancelled, kNoNetwork, kTuloNotInstalled, kMurmelNotInstalled, kNoGuestAccount, kNetworkError, kServerError, kServerBusy, kShared, kNotShared}) {
+    for (const char* text : {kLoginSucceeded, kGuestLoginSucceeded, kLoginFailed, kLoginCancelled,
+                             kNoNetwork, kTuloNotInstalled, kMurmelNotInstalled, kNoGuestAccount,
+                             kNetworkError, kServerError, kServerBusy, kShared, kNotShared}) {
         EXPECT_THAT(translate(text, "de"), testing::MatchesRegex("[A-Za-z .]+"));
         EXPECT_EQ(translate(text, "zh"), text);
     }

@@ -47,10 +47,18 @@ TEST_F(LoginTest, BeforeTheHomeSceneALoginSendsNoMessage) {
 }
 
 TEST_F(LoginTest, AFailureOnlyPrompts) {
-    const std::pair<int, std::string> cases[] = {
-        {1000, "登录授权失败"}, {1002, "登录授权失败"}, {2004, "登录授权失败"}, {1001, "登录授权取消"},
-        {2002, "登录授权取消"}, {2003, "登录授权取消"}, {1003, "网络未连接"}, {1004, "未安装Tulo"},
-        {2000, "未安装Murmel"}, {3005, ""}, {-2, ""}, {-1, ""}};
+    const std::pair<int, std::string> cases[] = {{1000, "登录授权失败"},
+                                                 {1002, "登录授权失败"},
+                                                 {2004, "登录授权失败"},
+                                                 {1001, "登录授权取消"},
+                                                 {2002, "登录授权取消"},
+                                                 {2003, "登录授权取消"},
+                                                 {1003, "网络未连接"},
+                                                 {1004, "未安装Tulo"},
+                                                 {2000, "未安装Murmel"},
+                                                 {3005, ""},
+                                                 {-2, ""},
+                                                 {-1, ""}};
     for (const auto& [flag, text] : cases) {
         Report("OnLoginNotify", flag, kMurmel);
         EXPECT_EQ(Calls(), text.empty() ? "" : Prompt(text)) << flag;

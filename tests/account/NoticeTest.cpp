@@ -76,7 +76,8 @@ TEST_F(NoticeTest, TwoRepliesMeanBusyAndExpired) {
 }
 
 TEST_F(NoticeTest, AServerThatIsBrokenOrDownOnlyPrompts) {
-    for (const std::string& reply : {LoopbackServer::Reply("9^text", 500), std::string("\xff\x01 rubbish")}) {
+    for (const std::string& reply :
+         {LoopbackServer::Reply("9^text", 500), std::string("\xff\x01 rubbish")}) {
         Fetch(reply);
         EXPECT_EQ(Calls(), Prompt("服务器出错"));
     }
@@ -109,7 +110,8 @@ TEST_F(NoticeTest, WithoutAnAddressNothingIsSent) {
 }
 
 struct Caller final : HttpCallback {
-    void HttpResponse(Http_Response_State, RequestType, const std::string& data, const std::string&) override {
+    void HttpResponse(Http_Response_State, RequestType, const std::string& data,
+                      const std::string&) override {
         answers.push_back(data);
     }
     Lines answers;
@@ -122,9 +124,11 @@ TEST_F(NoticeTest, RequestsOfOneTagAreAnsweredInTheirOrder) {
     });
     HttpManager* manager = HttpManager::GetInstance();
     Caller first, second;
-    for (RequestType type : {RequestType::kGet, RequestType::kPost, RequestType::kPut, RequestType::kDelete}) {
+    for (RequestType type :
+         {RequestType::kGet, RequestType::kPost, RequestType::kPut, RequestType::kDelete}) {
         manager->requestType = type;
-        manager->HttpRequesting("tag", echo.address() + "/p", "a=1", type == RequestType::kPost ? &second : &first);
+        manager->HttpRequesting("tag", echo.address() + "/p", "a=1",
+                                type == RequestType::kPost ? &second : &first);
     }
     AwaitResponses(4);
     EXPECT_THAT(first.answers, ElementsAre("GET /p?a=1|", "PUT /p|a=1", "DELETE /p|"));

@@ -14,7 +14,8 @@ TEST_F(SharingTest, ACaptureTakesItsFormatFromTheNameAndCallsBackInTheNextFrame)
         {"shot.jpg", "\xff\xd8"}, {"shot.jpg.png", "\x89PNG"}, {"shot.jpeg", ""}, {"png", ""}};
     for (const auto& [name, magic] : cases) {
         std::vector<std::string> paths;
-        toskel_agency::ScreenCaptor::GetInstance()->ScreenCapturing(name, [&](const std::string& path) { paths.push_back(path); });
+        toskel_agency::ScreenCaptor::GetInstance()->ScreenCapturing(
+            name, [&](const std::string& path) { paths.push_back(path); });
         EXPECT_THAT(paths, testing::IsEmpty());
         Step();
         EXPECT_EQ(paths.size(), magic.empty() ? 0u : 1u) << name;
@@ -31,12 +32,16 @@ TEST_F(SharingTest, ACaptureTakesItsFormatFromTheNameAndCallsBackInTheNextFrame)
 TEST_F(SharingTest, TuloGetsACardAndEveryoneElseThePicture) {
     const std::string picture = data_.Write("shot.jpg", "abc");
     agency().SharingWithScreenCapture(picture);
-    EXPECT_EQ(Calls(), "RQSendToMurmelWithPhoto(eMurmelScene.1, MSG_INVITE, [97,98,99], 3, extend_info, MURMEL_SNS_JUMP_APP)");
+    EXPECT_EQ(Calls(),
+              "RQSendToMurmelWithPhoto(eMurmelScene.1, MSG_INVITE, [97,98,99], 3, extend_info, "
+              "MURMEL_SNS_JUMP_APP)");
 
     agency().SetSettings({.shareTitle = "title", .shareLink = "link", .shareImageLink = "图"});
     LogIn(LoginState::kTulo);
     agency().SharingWithScreenCapture(picture);
-    EXPECT_EQ(Calls(), "RQSendToTulo(eTuloScene.1, title, 以盗墓为主题,动作益智解谜相结合的游戏, link, 图, 3)");
+    EXPECT_EQ(
+        Calls(),
+        "RQSendToTulo(eTuloScene.1, title, 以盗墓为主题,动作益智解谜相结合的游戏, link, 图, 3)");
 }
 
 TEST_F(SharingTest, AResultIsAPromptUntilTheGameHasSharedAndAMessageAfter) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -39,9 +40,11 @@ LoopbackServer::LoopbackServer(Handler handler) : listener_(socket(AF_INET, SOCK
     sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* name = reinterpret_cast<sockaddr*>(&local);
     socklen_t size = sizeof local;
-    if (bind(listener_, name, size) || listen(listener_, SOMAXCONN) || getsockname(listener_, name, &size)) {
+    if (bind(listener_, name, size) || listen(listener_, SOMAXCONN) ||
+        getsockname(listener_, name, &size)) {
         throw std::runtime_error(std::strerror(errno));
     }
+    setenv("no_proxy", "127.0.0.1", 1);  // a proxy could not reach this server
     address_ = fmt::format("http://127.0.0.1:{}", ntohs(local.sin_port));
     thread_ = std::thread([this, handler = std::move(handler)] { Serve(handler); });
 }
@@ -53,7 +56,8 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Reply(const std::string& body, int status) {
-    return fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body);
+    return fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                       status, body.size(), body);
 }
 
 void LoopbackServer::Serve(const Handler& handler) const {
