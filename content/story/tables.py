@@ -139,7 +139,9 @@ def interface(out: Output, language: int) -> None:
         for key, value in strings(language, "ui").items()
     }
     chapters = strings(language, "chapters")
-    table["Stage_Content_Count"] = [len(chapters[key]["lines"]) for key in sorted(chapters, key=int)]
+    table["Stage_Content_Count"] = [
+        len(chapters[key]["lines"]) for key in sorted(chapters, key=int)
+    ]
     out.plist(localised(language, "UIText.plist"), table)
 
     small_map = strings(language, "small_map")

@@ -1,0 +1,64 @@
+#include "app/GameApplication.h"
+
+#include "app/Controller.h"
+#include "app/SplashLayer.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "foundation/Localisation.h"
+#include "foundation/audio/Audio3D.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/ui/VisibleView.h"
+
+namespace umbrine {
+namespace {
+
+constexpr float kFrameSeconds = 1.f / 30;
+
+constexpr const char* kHeldSounds[] = {
+    "sound/Sntjb01",  "sound/Sntjb01", "sound/Sntjb01", "sound/Shp01",
+    "sound/1Sstmc03", "sound/4Stmt01", "sound/1Std01",
+};
+
+}  // namespace
+
+SurfaceFormat GameApplication::getSurfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool GameApplication::onLaunch() {
+    Director* director = Director::getInstance();
+    if (!director->getView()) director->setView(View("umbrine", kDesignSize));
+    AddingSpecialAudio();
+    Controller::SetPassFrontEnterHome(false);
+    director->setAnimationInterval(kFrameSeconds);
+    director->getView()->setDesignResolution(kDesignSize);
+    g_VisibleSize = director->getVisibleSize();
+
+    FileUtils::addSearchPath(FileUtils::writablePath());
+    LinkSwitchData();
+    Controller::SetCurrentLanguage(GetCurLuageKind());
+    LoadAllData();
+
+    director->runWithScene(SplashLayer::createScene());
+    return true;
+}
+
+void GameApplication::onEnterBackground() {
+    Director::getInstance()->stopAnimation();
+    Audio3D::StopHSAudios();
+    AudioEngine::pauseAll();
+}
+
+void GameApplication::onEnterForeground() {
+    Director::getInstance()->startAnimation();
+    AudioEngine::resumeAll();
+}
+
+void GameApplication::AddingSpecialAudio() {
+    for (const char* name : kHeldSounds) Audio3D::AddingHSAudio(name);
+}
+
+void StartApplication() { static GameApplication application; }
+
+}  // namespace umbrine
