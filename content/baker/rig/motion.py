@@ -50,6 +50,9 @@ def _numbers(value: Any) -> Iterator[complex]:
     if dataclasses.is_dataclass(value):
         for field in dataclasses.fields(value):
             yield from _numbers(getattr(value, field.name))
+    elif isinstance(value, tuple):
+        for item in value:
+            yield from _numbers(item)
     else:
         yield value.real
         yield value.imag
@@ -59,6 +62,8 @@ def _rebuild(like: Any, numbers: Iterator[float]) -> Any:
     if dataclasses.is_dataclass(like):
         fields = dataclasses.fields(like)
         return type(like)(*(_rebuild(getattr(like, field.name), numbers) for field in fields))
+    if isinstance(like, tuple):
+        return type(like)(*(_rebuild(item, numbers) for item in like))
     number = complex(next(numbers), next(numbers))
     return number if isinstance(like, complex) else number.real
 
@@ -66,7 +71,7 @@ def _rebuild(like: Any, numbers: Iterator[float]) -> Any:
 class Curve(Generic[T]):
     """A smooth path through keys {time: value} that never overshoots them.
 
-    A value is a number, a point or a dataclass of these, such as a whole pose. What is equal in
+    A value is a number, a point, a colour or a dataclass of these, such as a pose. What is equal in
     two neighbouring keys stays put between them, so a planted foot does not slide. With a `period`
     the curve repeats; without one it holds its first and last keys.
     """
