@@ -13,7 +13,7 @@ from characters.cast import draw_boy, draw_dog
 from screens import keypad
 from screens.hints import pointing_hand
 from screens.view import HAZES, HEIGHT, WIDTH
-from texts import LANGUAGES, localised, table
+from text import LANGUAGES, localised, strings
 
 Words = Mapping[str, str]
 
@@ -178,7 +178,7 @@ def _choice_page(words: Words) -> Canvas:
 
 def pages(language: int) -> dict[str, Canvas]:
     """The frames that the settings' atlas of words must hold."""
-    words = table("controls", language)
+    words = strings(language, "controls")
     return {
         "UKzjs001.png": _choice_page(words),
         "UKzjs002.png": _keypad_page(words),

@@ -11,7 +11,7 @@ from baker.recipe import Output, recipe
 from characters.cast import draw_boy, draw_dog
 from screens import keypad
 from screens.view import HAZES
-from texts import LANGUAGES, localised, table
+from text import LANGUAGES, localised, strings
 
 MOONLIGHT = rgb("#f3ead0")
 GATE_SPIRALS = 54
@@ -72,7 +72,7 @@ def _moon_gate(canvas: Canvas, radius: float, ground: float) -> None:
 
 def wordmark(language: int, scale: float = 1) -> Canvas:
     """The game's name in brass, over its motto."""
-    words = table("screens", language)
+    words = strings(language, "screens")
     canvas = Canvas.centred(620, 150, scale)
     spaced(
         canvas, words["title"], 4, 76, 17, linear((0, 4), (0, 58), [(0, BRASS), (1, BRASS_LIGHT)])
@@ -110,7 +110,7 @@ def skip_button(out: Output, language: int) -> None:
     outline = journal.rounded(Rect.around((0, 0), 108, 38), 19)
     canvas.polygon(outline, INK.alpha(0.6))
     canvas.line(outline, BRASS, 1.2, closed=True)
-    canvas.text(table("screens", language)["skip"], (-12, -6.5), 21, PARCHMENT_TEXT)
+    canvas.text(strings(language, "screens")["skip"], (-12, -6.5), 21, PARCHMENT_TEXT)
     for x in (24, 32):
         with canvas.at((x, 0), scale=0.5):
             keypad.arrow(canvas, AMBER)
