@@ -14,6 +14,7 @@ using LanguageKinds = int;
 inline constexpr GameStageId kFirstStage = 1;
 inline constexpr GameStageId kLastStage = 8;
 inline constexpr int kStageCount = 8;
+inline constexpr GameStageId kLastStageWithDog = 6;
 
 inline constexpr GameSaveId kFirstCheckpoint = 1;
 inline constexpr int kCheckpointsPerStage = 7;

@@ -312,7 +312,7 @@ private:
 
     std::unique_ptr<CallDogArea> callDogArea_;
     BoyRoleInteraction* tapButton_ = nullptr;
-    Rect callRect_;  ///< The call area in which he last tapped.
+    Rect callRect_;
     std::string lastWhistle_;
 };
 

@@ -103,6 +103,8 @@ public:
 
     /// The chapter intro calls this as it ends: play starts.
     void ChapterContentDisplayDown();
+    /// Called when the intro has ended, and at the end of every revive.
+    virtual void RoleEnterControl() {}
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -148,9 +150,6 @@ protected:
 
     /// Like `FindGroup`, but a miss is logged.
     const ObjectGroup* RequireGroup(std::string_view name) const;
-
-    /// Called once, when the intro has ended and the boy gets control.
-    virtual void RoleEnterControl() {}
 
     // The hooks follow `routes_`; `updateChildren` steps the dog first.
 

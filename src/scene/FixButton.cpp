@@ -2,8 +2,8 @@
 
 namespace umbrine {
 
-void FixButton::RegisterListener(Node* node) {
-    borrowedListener_ = Subscription(node->addTouchListener(touchHandlers(), TouchMode::kSwallow));
+void FixButton::RegisterListener(Node* node, TouchMode mode) {
+    borrowedListener_ = Subscription(node->addTouchListener(touchHandlers(), mode));
 }
 
 void FixButton::onExit() {

@@ -9,7 +9,7 @@ class FixButton : public Button {
 public:
     FixButton() { setTouchEnabled(false); }
 
-    void RegisterListener(Node* node);
+    void RegisterListener(Node* node, TouchMode mode = TouchMode::kSwallow);
     void RemoveListener() { borrowedListener_ = {}; }
 
     void onExit() override;
