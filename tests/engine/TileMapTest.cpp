@@ -1,0 +1,136 @@
+#include "engine/tilemap/TileMap.h"
+
+#include "engine/Quadrants.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+namespace umbrine {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class TileMapTest : public EngineTest {
+protected:
+    TileMapTest() {
+        data_.Write("maps/sets/tiles.tsx", R"(<tileset tilewidth="16" tileheight="16"
+            tilerendersize="grid"><image source="tiles.png"/></tileset>)");
+        Quadrants(16).save(data_.path() + "maps/sets/tiles.png");
+    }
+
+    /// A square map of 32 pixel cells.
+    TileMap* Load(const std::string& content, int side = 2) {
+        data_.Write("maps/map.tmx", fmt::format(R"(<map orientation="orthogonal" width="{0}"
+            height="{0}" tilewidth="32" tileheight="32">
+            <tileset firstgid="1" source="sets/tiles.tsx"/>{1}</map>)", side, content));
+        return TileMap::create("maps/map.tmx");
+    }
+
+    static std::string Layer(const std::string& cells, const std::string& attributes = "") {
+        return fmt::format(R"(<layer name="ground" {}><data encoding="csv">{}</data></layer>)",
+                           attributes, cells);
+    }
+};
+
+TEST_F(TileMapTest, ReadsEveryEncoding) {
+    const char* encodings[] = {
+        "encoding='csv'>\n1,0,\n1073741825,2\n",
+        "encoding='base64'>\n AQAAAAAAAAABAABAAgAAAA==\n",
+        "encoding='base64' compression='zlib'>eJxjZIAARgYGByYgDQABcABF",
+        "encoding='base64' compression='gzip'>H4sIAAAAAAACA2NkgABGBgYHJiANAJhKg3wQAAAA"};
+    for (const std::string data : encodings) {
+        SCOPED_TRACE(data);
+        const TileMap* map = Load("<layer name='ground'><data " + data + "</data></layer>");
+        ASSERT_TRUE(map);
+        TileLayer* layer = map->getLayer("ground");
+        EXPECT_FALSE(layer->getTileAt(0, 0)->isFlippedY());
+        EXPECT_TRUE(layer->getTileAt(0, 1)->isFlippedY());
+        EXPECT_EQ(layer->getTileAt(1, 1)->gid(), 2u);
+        EXPECT_FALSE(layer->getTileAt(1, 0));
+        EXPECT_FALSE(layer->getTileAt(2, 0));
+    }
+}
+
+TEST_F(TileMapTest, MalformedMapsGiveNull) {
+    const std::string contents[] = {
+        Layer("1,2,3"),
+        Layer("1,2,x,4"),
+        "<layer><data encoding='base64' compression='zlib'>eJxjZGBg</data></layer>",
+        "<tileset firstgid='9' tilewidth='0' tileheight='8'><image source='a.png'/></tileset>",
+        "<objectgroup><object><polygon points='1 2'/></object></objectgroup>",
+        "<layer>"};
+    for (const std::string& content : contents) EXPECT_FALSE(Load(content)) << content;
+    EXPECT_EQ(Logged("map.tmx"), std::ssize(contents));
+}
+
+TEST_F(TileMapTest, ObjectsArriveWithYUpAndPointsWithYDown) {
+    const TileMap* map = Load(R"(
+        <objectgroup name="road">
+          <properties><property name="mode" type="int" value="3"/></properties>
+          <object name="b" class="slab" x="1.5" y="10" width="8" height="4" rotation="30">
+            <properties><property name="speed" value="007"/></properties></object>
+          <object name="a" x="5" y="20"><polygon points="0,0 8,-2.5 4,6"/></object>
+        </objectgroup><objectgroup name="road"/>)");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->getObjectGroups().size(), 2u);
+    const ObjectGroup& road = *map->getObjectGroup("road");
+    EXPECT_EQ(road.property("mode"), Value(3));
+    EXPECT_EQ(road.objects()[0],
+              (ValueMap{{"id", 0}, {"name", "b"}, {"type", "slab"}, {"x", 1.5}, {"y", 50.0},
+                        {"width", 8.0}, {"height", 4.0}, {"rotation", 30.0}, {"speed", "007"}}));
+    const Value polygon = *road.object("a");
+    EXPECT_EQ(polygon["y"].asFloat(), 44.f);
+    EXPECT_EQ(polygon["points"][1]["y"].asFloat(), -2.5f);
+}
+
+TEST_F(TileMapTest, DrawsEveryFlipAndFlipsInPlace) {
+    const std::pair<uint32_t, std::vector<Color>> cases[] = {
+        {0, {kRed, kGreen, kBlue, kWhite}},
+        {Tile::kFlipX, {kGreen, kRed, kWhite, kBlue}},
+        {Tile::kFlipY, {kBlue, kWhite, kRed, kGreen}},
+        {Tile::kFlipDiagonal, {kRed, kBlue, kGreen, kWhite}},
+        {Tile::kFlipDiagonal | Tile::kFlipX, {kBlue, kRed, kWhite, kGreen}}};
+    for (const auto& [flags, colors] : cases) {
+        TileMap* map = Load(Layer(fmt::format("0,{},99,0", flags | 1)));
+        Run(map);
+        EXPECT_THAT(QuadrantsAround(48, 48, 8), ElementsAreArray(colors)) << flags;
+
+        Tile* tile = map->getLayer("ground")->getTileAt(1, 0);
+        tile->setFlippedY(!tile->isFlippedY());
+        EXPECT_THAT(QuadrantsAround(48, 48, 8),
+                    ElementsAre(colors[2], colors[3], colors[0], colors[1]));
+    }
+}
+
+TEST_F(TileMapTest, AZoomedMapHasNoSeamsAndOneDrawCallForEachTileset) {
+    constexpr int kSide = 100;
+    // White tiles with a gutter of their own, in a picture that is otherwise red.
+    Image page{22, 22, std::vector(22 * 22, kRed)};
+    for (int y = 2; y < 20; ++y) std::fill_n(&page.pixels[y * 22 + 2], 18, kWhite);
+    std::string tilesets;
+    for (const int gid : {2, 3}) {
+        page.save(fmt::format("{}maps/{}.png", data_.path(), gid));
+        tilesets += fmt::format(R"(<tileset firstgid="{0}" tilewidth="16" tileheight="16"
+            margin="3" tilerendersize="grid"><image source="{0}.png"/></tileset>)", gid);
+    }
+    std::string cells;
+    for (int i = 0; i < kSide * kSide / 2; ++i) cells += "2,3,";
+    TileMap* map = Load(tilesets + Layer(cells), kSide);
+    map->setPosition(-700.3f, -911.7f);
+    map->setScale(1.37f);
+    Run(map);
+
+    const Image frame = captureFrame();
+    EXPECT_EQ(std::ranges::count(frame.pixels, kWhite), std::ssize(frame.pixels));
+    EXPECT_EQ(Renderer::current()->drawCalls(), 2);
+}
+
+TEST_F(TileMapTest, AParallaxLayerTrailsTheView) {
+    TileMap* map = Load(Layer("0,0,1,0", "parallaxx='0.5'"));
+    map->setPosition(-90.f, 0.f);  // the view's centre is 600 into the map
+    Run(map);
+    EXPECT_THAT(QuadrantsAround(300 - 90 + 16, 16, 8), ElementsAre(kRed, kGreen, kBlue, kWhite));
+}
+
+}  // namespace
+}  // namespace umbrine
