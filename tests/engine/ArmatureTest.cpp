@@ -127,6 +127,14 @@ TEST_F(ArmatureTest, ACallbackMayRemoveTheArmatureAndItsFile) {
     EXPECT_FALSE(Armature::create("figure"));
 }
 
+TEST_F(ArmatureTest, KeepsPlayingUnderANewParent) {
+    const Ref<Armature> held = figure_.get();
+    held->removeFromParent();
+    Run()->addChild(held);
+    animation().play("enter");
+    EXPECT_THAT(HeardAfter(2), ElementsAre("start enter", "complete enter"));
+}
+
 TEST_F(ArmatureTest, BonesTurnClockwiseAboutThePositionWhateverTheAnchor) {
     figure_->setAnchorPoint({1.f, 0.5f});
     EXPECT_THAT(QuadrantsAround(300, 300, 10), ElementsAre(kRed, kGreen, kBlue, kWhite));
@@ -153,7 +161,8 @@ TEST_F(ArmatureTest, AMovementWithItsOwnBonesShowsFarFromTheOrigin) {
     animation().play("enter");
     Step(1);
     EXPECT_EQ(figure_->getContentSize(), Size(7, 7));
-    EXPECT_THAT(QuadrantsAround(300, 300, 10), ElementsAre(kRed, kBlack, kBlue, Color{255, 0, 255}));
+    EXPECT_THAT(QuadrantsAround(300, 300, 10),
+                ElementsAre(kRed, kBlack, kBlue, Color{255, 0, 255}));
 }
 
 TEST_F(ArmatureTest, WhatIsUnknownOrMalformedIsReportedAndChangesNothing) {

@@ -30,7 +30,9 @@ protected:
     void Listen() { listen(port_, 4); }
 
     HttpRequest Request(const std::string& tag, float timeoutSeconds = 30.f) {
-        return {.url = url_, .tag = tag, .timeoutSeconds = timeoutSeconds,
+        return {.url = url_,
+                .tag = tag,
+                .timeoutSeconds = timeoutSeconds,
                 .onResponse = [this, caller = std::this_thread::get_id()](const HttpResponse& r) {
                     EXPECT_EQ(std::this_thread::get_id(), caller);
                     responses_.push_back(r);

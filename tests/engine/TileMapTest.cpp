@@ -22,7 +22,8 @@ protected:
     TileMap* Load(const std::string& content, int side = 2) {
         data_.Write("maps/map.tmx", fmt::format(R"(<map orientation="orthogonal" width="{0}"
             height="{0}" tilewidth="32" tileheight="32">
-            <tileset firstgid="1" source="sets/tiles.tsx"/>{1}</map>)", side, content));
+            <tileset firstgid="1" source="sets/tiles.tsx"/>{1}</map>)",
+                                                side, content));
         return TileMap::create("maps/map.tmx");
     }
 
@@ -34,8 +35,7 @@ protected:
 
 TEST_F(TileMapTest, ReadsEveryEncoding) {
     const char* encodings[] = {
-        "encoding='csv'>\n1,0,\n1073741825,2\n",
-        "encoding='base64'>\n AQAAAAAAAAABAABAAgAAAA==\n",
+        "encoding='csv'>\n1,0,\n1073741825,2\n", "encoding='base64'>\n AQAAAAAAAAABAABAAgAAAA==\n",
         "encoding='base64' compression='zlib'>eJxjZIAARgYGByYgDQABcABF",
         "encoding='base64' compression='gzip'>H4sIAAAAAAACA2NkgABGBgYHJiANAJhKg3wQAAAA"};
     for (const std::string data : encodings) {
@@ -72,12 +72,18 @@ TEST_F(TileMapTest, ObjectsArriveWithYUpAndPointsWithYDown) {
           <object name="a" x="5" y="20"><polygon points="0,0 8,-2.5 4,6"/></object>
         </objectgroup><objectgroup name="road"/>)");
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->getObjectGroups().size(), 2u);
-    const ObjectGroup& road = *map->getObjectGroup("road");
+    EXPECT_EQ(map->getObjectLayers().size(), 2u);
+    const ObjectLayer& road = *map->getObjectLayer("road");
     EXPECT_EQ(road.property("mode"), Value(3));
-    EXPECT_EQ(road.objects()[0],
-              (ValueMap{{"id", 0}, {"name", "b"}, {"type", "slab"}, {"x", 1.5}, {"y", 50.0},
-                        {"width", 8.0}, {"height", 4.0}, {"rotation", 30.0}, {"speed", "007"}}));
+    EXPECT_EQ(road.objects()[0], (ValueMap{{"id", 0},
+                                           {"name", "b"},
+                                           {"type", "slab"},
+                                           {"x", 1.5},
+                                           {"y", 50.0},
+                                           {"width", 8.0},
+                                           {"height", 4.0},
+                                           {"rotation", 30.0},
+                                           {"speed", "007"}}));
     const Value polygon = *road.object("a");
     EXPECT_EQ(polygon["y"].asFloat(), 44.f);
     EXPECT_EQ(polygon["points"][1]["y"].asFloat(), -2.5f);
@@ -111,7 +117,8 @@ TEST_F(TileMapTest, AZoomedMapHasNoSeamsAndOneDrawCallForEachTileset) {
     for (const int gid : {2, 3}) {
         page.save(fmt::format("{}maps/{}.png", data_.path(), gid));
         tilesets += fmt::format(R"(<tileset firstgid="{0}" tilewidth="16" tileheight="16"
-            margin="3" tilerendersize="grid"><image source="{0}.png"/></tileset>)", gid);
+            margin="3" tilerendersize="grid"><image source="{0}.png"/></tileset>)",
+                                gid);
     }
     std::string cells;
     for (int i = 0; i < kSide * kSide / 2; ++i) cells += "2,3,";

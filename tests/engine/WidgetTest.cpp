@@ -98,7 +98,8 @@ TEST_F(WidgetTest, AScrollViewClipsFollowsTheFingerAndGlidesToItsEnd) {
     auto* view = findInLayout<ScrollView>(AddLayout(R"({"children": [
         {"type": "scroll", "name": "view", "position": [100, 100], "size": [200, 200],
          "innerSize": [200, 400], "children": [
-           {"type": "sprite", "picture": "square.png", "position": [100, 200]}]}]})"), "view");
+           {"type": "sprite", "picture": "square.png", "position": [100, 200]}]}]})"),
+                                          "view");
     ASSERT_TRUE(view);
     EXPECT_THAT(QuadrantsAround(200, 100, 10), ElementsAre(kRed, kGreen, kBlack, kBlack));
 

@@ -16,7 +16,6 @@ bool Armature::init(const std::string& name) {
     }
     setContentSize(data->size);
     animation_ = std::make_unique<ArmatureAnimation>(*this, std::move(data));
-    scheduleUpdate();
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
     ArmatureAnimation& animation() { return *animation_; }
     const ArmatureAnimation& animation() const { return *animation_; }
 
+    void onEnter() override { scheduleUpdate(); }
     void update(float dt) override { animation_->advance(dt); }
     void draw(Renderer& renderer, const Transform& toWorld) override;
 

@@ -100,21 +100,21 @@ void ParticleCloud::emit(const ParticleSettings& settings, float seconds) {
 }
 
 Particle ParticleCloud::bear(const ParticleSettings& settings) {
-    const float angle = toRadians(draw(settings.angle));
-    const float startSize = std::max(draw(settings.startSize), 0.f);
+    const float angle = toRadians(vary(settings.angle));
+    const float startSize = std::max(vary(settings.startSize), 0.f);
     const bool keepsSize = settings.endSize.value < 0.f;
-    return {.position = {draw({0.f, settings.areaX}), draw({0.f, settings.areaY})},
-            .velocity = Vec2(std::cos(angle), std::sin(angle)) * draw(settings.speed),
-            .life = draw(settings.life),
-            .radialAcceleration = draw(settings.radialAcceleration),
-            .tangentialAcceleration = draw(settings.tangentialAcceleration),
+    return {.position = {vary({0.f, settings.areaX}), vary({0.f, settings.areaY})},
+            .velocity = Vec2(std::cos(angle), std::sin(angle)) * vary(settings.speed),
+            .life = vary(settings.life),
+            .radialAcceleration = vary(settings.radialAcceleration),
+            .tangentialAcceleration = vary(settings.tangentialAcceleration),
             .startSize = startSize,
-            .endSize = keepsSize ? startSize : std::max(draw(settings.endSize), 0.f),
-            .startSpin = draw(settings.startSpin),
-            .endSpin = draw(settings.endSpin)};
+            .endSize = keepsSize ? startSize : std::max(vary(settings.endSize), 0.f),
+            .startSpin = vary(settings.startSpin),
+            .endSpin = vary(settings.endSpin)};
 }
 
-float ParticleCloud::draw(Varied varied) {
+float ParticleCloud::vary(Varied varied) {
     std::minstd_rand generator(chance_);  // its whole state is the last number it gave
     chance_ = generator();
     return varied.value + varied.variance * (2.f * chance_ / generator.max() - 1.f);

@@ -52,7 +52,7 @@ public:
 private:
     void emit(const ParticleSettings& settings, float seconds);
     Particle bear(const ParticleSettings& settings);
-    float draw(Varied varied);
+    float vary(Varied varied);
 
     std::vector<Particle> particles_;
     Rect bounds_;

@@ -16,7 +16,6 @@ bool ParticleSystem::init(const std::string& file) {
     settings_ = ParticleSettings::read(root);
     cloud_.seed(random::next());
     restart();
-    scheduleUpdate();
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
     /// Drops every particle and emits afresh.
     void restart();
 
+    void onEnter() override { scheduleUpdate(); }
     void update(float dt) override;
     void draw(Renderer& renderer, const Transform& toWorld) override;
 

@@ -7,7 +7,7 @@ constexpr float kSlideSeconds = 0.3f;
 
 }  // namespace
 
-PageView::PageView(Size size) : Viewport(size), threshold_(size.height / 2.f) { scheduleUpdate(); }
+PageView::PageView(Size size) : Viewport(size), threshold_(size.height / 2.f) {}
 
 void PageView::addPage(Node* page) {
     getInnerContainer()->addChild(page, 0);

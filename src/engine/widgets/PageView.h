@@ -33,6 +33,7 @@ public:
     /// Called when the view has come to rest after a turn.
     void setTurnCallback(std::function<void()> callback) { onTurn_ = std::move(callback); }
 
+    void onEnter() override { scheduleUpdate(); }
     void update(float dt) override;
 
 protected:

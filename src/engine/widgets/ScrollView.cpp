@@ -9,8 +9,6 @@ constexpr float kSlowestGlideSpeed = 10.f;
 
 }  // namespace
 
-ScrollView::ScrollView(Size size) : Viewport(size) { scheduleUpdate(); }
-
 void ScrollView::update(float dt) {
     if (held_) {
         speed_ = std::lerp(speed_, std::exchange(draggedThisFrame_, 0.f) / dt, kSpeedSmoothing);

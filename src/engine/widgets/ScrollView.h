@@ -7,8 +7,9 @@ namespace umbrine {
 /// A viewport that follows the finger freely, and glides on after a flick.
 class ScrollView : public Viewport {
 public:
-    explicit ScrollView(Size size);
+    using Viewport::Viewport;
 
+    void onEnter() override { scheduleUpdate(); }
     void update(float dt) override;
 
 protected:
