@@ -3,7 +3,6 @@
 import importlib
 import json
 import multiprocessing
-import os
 import sys
 import time
 import traceback
@@ -17,9 +16,6 @@ from baker.core.result import Result
 from baker.core.sources import Sources
 from baker.core.store import Store, digest, write_whole
 from baker.errors import SourceError
-
-# Environment variables with this prefix may steer recipes, so results depend on them.
-OPTION_PREFIX = "UMBRINE_BAKE_"
 
 
 @dataclass(frozen=True)
@@ -73,11 +69,10 @@ class Bakery:
 
     def _find_jobs(self) -> Iterator[Job]:
         sources = Sources(self._root, self._store)
-        options = repr(sorted(i for i in os.environ.items() if i[0].startswith(OPTION_PREFIX)))
         for module in sources.recipe_modules():
             fingerprint = digest(module, sources.fingerprint(module))
             for recipe in self._recipes_of(module, fingerprint):
-                yield Job(module, recipe, digest(fingerprint, recipe, options))
+                yield Job(module, recipe, digest(fingerprint, recipe))
 
     def _recipes_of(self, module: str, fingerprint: str) -> list[str]:
         names = self._store.get_json(fingerprint)

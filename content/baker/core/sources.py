@@ -1,6 +1,7 @@
 """Tells, without importing anything, what each module's results depend on."""
 
 import ast
+import os
 import re
 from functools import cache
 from pathlib import Path
@@ -8,6 +9,8 @@ from pathlib import Path
 from baker.core.store import Store, digest
 
 DECLARES_RECIPES = re.compile(rb"^@recipe\b", re.MULTILINE)
+# An environment variable that a module names may steer it, so its value counts as source.
+OPTION = re.compile(rb"UMBRINE_BAKE_\w+")
 
 
 class Sources:
@@ -19,6 +22,7 @@ class Sources:
         self._paths = {self._name(path): path for path in sorted(root.rglob("*.py"))}
         self._texts = {name: path.read_bytes() for name, path in self._paths.items()}
         self._imports = cache(self._find_imports)
+        self._own_hash = cache(self._hash_module)
         self._data_hash = cache(self._hash_data)
 
     def recipe_modules(self) -> list[str]:
@@ -32,12 +36,12 @@ class Sources:
             if name in self._paths and name not in reached:
                 reached.add(name)
                 frontier += [name.rpartition(".")[0], *self._imports(name)]
-        return digest(
-            *(
-                digest(name, self._texts[name], self._data_hash(self._paths[name].parent))
-                for name in sorted(reached)
-            )
-        )
+        return digest(*map(self._own_hash, sorted(reached)))
+
+    def _hash_module(self, module: str) -> str:
+        text = self._texts[module]
+        options = [os.environb.get(name, b"") for name in OPTION.findall(text)]
+        return digest(module, text, self._data_hash(self._paths[module].parent), *options)
 
     def _name(self, path: Path) -> str:
         return ".".join(path.relative_to(self.root).with_suffix("").parts).removesuffix(".__init__")

@@ -1,0 +1,290 @@
+"""Paints the ground from its outline: rough edges, what grows on them, and the stone within."""
+
+import math
+from collections.abc import Iterator, Sequence
+from dataclasses import dataclass
+from functools import cached_property
+from random import Random
+
+import cairo
+import numpy as np
+
+from baker.art import land, plants
+from baker.art.stamp import Stamp, Tones
+from baker.art.strokes import blade, crack, lump, taper, wander, worn
+from baker.art.theme import Depth, Material, Palette
+from baker.canvas import ATOP, Canvas, Paint
+from baker.colour import INK, WHITE, Colour
+from baker.core.store import digest
+from baker.geometry import Outline, Point, Rect, lerp
+from baker.noise import fractal, seeded, smooth
+
+REACH = 190  # nothing that belongs to a face shows further from it
+RIM = (0.6, 1.3)
+COURSE = 30  # height of a row of blocks
+PATCH = 96  # patterns are seeded patch by patch, so that chunks join up
+
+# Light soaks into the ground in steps of (depth, strength), which a blur then melts together.
+FLOOR_LIGHT = ((84, 0.26), (52, 0.34), (22, 0.6))
+WALL_LIGHT = ((44, 0.26), (18, 0.4))
+LIGHT_SCALE = 1 / 4
+
+
+@dataclass(frozen=True)
+class Face:
+    """A short length of the ground's boundary, with the solid on its left."""
+
+    start: Point
+    end: Point
+    material: Material
+    palette: Palette
+    enclosed: bool
+    bare: tuple[Rect, ...]
+    secret: bool  # no light may give it away
+
+    @cached_property
+    def key(self) -> str:
+        return digest(repr(self))
+
+    @cached_property
+    def length(self) -> float:
+        return math.dist(self.start, self.end)
+
+    @cached_property
+    def normal(self) -> Point:
+        """Points into the air."""
+        (ax, ay), (bx, by) = self.start, self.end
+        return ((by - ay) / self.length, (ax - bx) / self.length)
+
+    @property
+    def is_floor(self) -> bool:
+        return self.normal[1] > 0.5
+
+    @property
+    def is_ceiling(self) -> bool:
+        return self.normal[1] < -0.5
+
+    def at(self, share: float, out: float = 0) -> Point:
+        x, y = lerp(self.start, self.end, share)
+        return (x + self.normal[0] * out, y + self.normal[1] * out)
+
+    def random(self, purpose: str) -> Random:
+        return seeded(purpose, round(self.start[0]), round(self.start[1]))
+
+    def spots(self, rng: Random, every: float, share: float) -> Iterator[Point]:
+        """Chance places along it, about `every` apart where the share is 1."""
+        for _ in range(int(self.length / every * share + rng.random())):
+            spot = self.at(rng.random())
+            if not any(rect.contains(spot) for rect in self.bare):
+                yield spot
+
+    def bulge(self, amount: float, grain: float, seed: int = 0) -> list[Point]:
+        """The outline of an uneven swelling on the face, which meets those of its neighbours."""
+        shares = np.linspace(0, 1, max(round(self.length / (grain / 6)), 2) + 1)
+        xs, ys = lerp(self.start, self.end, shares)
+        outs = np.clip(0.45 + fractal(xs / grain, ys / grain, seed, 3), 0, None) * amount
+        crest = [self.at(share, out) for share, out in zip(shares.tolist(), outs.tolist())]
+        overlap = 0.4 / self.length
+        return [
+            self.at(0, -2),
+            *([self.at(-overlap, outs[0])] + crest + [self.at(1 + overlap, outs[-1])]),
+            self.at(1, -2),
+        ]
+
+
+def fill(canvas: Canvas, outlines: Sequence[Outline], paint: Paint) -> None:
+    """Fills outlines whose holes run the other way round."""
+    for outline in outlines:
+        canvas.trace(outline)
+    canvas.use(paint)
+    canvas.ctx.fill()
+
+
+def paint(
+    canvas: Canvas,
+    outlines: Sequence[Outline],
+    faces: Sequence[Face],
+    stamps: Sequence[tuple[Stamp, Point]],
+) -> None:
+    fill(canvas, outlines, INK)
+    for face in faces:
+        _roughen(canvas, face)
+    for material, palette in dict.fromkeys((face.material, face.palette) for face in faces):
+        own = [f for f in faces if f.material == material and f.palette == palette and not f.secret]
+        _light_within(canvas, own, material, palette)
+    for face in faces:
+        _dress(canvas, face, face.palette.tones(Depth.FRONT))
+    for stamp, at in stamps:
+        with canvas.at(at):
+            stamp.draw(canvas)
+    canvas.rim(WHITE.alpha(0.2), RIM)
+
+
+def _roughen(c: Canvas, face: Face) -> None:
+    """Floors stay within a pixel or two of where the feet go."""
+    roughness = face.material.roughness
+    if face.material.pattern == "blocks":
+        _jut_blocks(c, face)
+    elif face.is_floor:
+        c.polygon(face.bulge(min(roughness, 2), 26), INK)
+    else:
+        c.polygon(face.bulge(roughness * (1.8 if face.is_ceiling else 1), 44), INK)
+
+
+def _jut_blocks(c: Canvas, face: Face) -> None:
+    rng = face.random("blocks")
+    is_wall = not (face.is_floor or face.is_ceiling)
+    count = max(round(face.length / (COURSE if is_wall else COURSE * 1.7)), 1)
+    joint = 1.2 / face.length
+    for n in range(count):
+        first, last = n / count + joint, (n + 1) / count - joint
+        out = rng.uniform(0.3, 1) * (1.6 if face.is_floor else face.material.roughness)
+        edge = [face.at(first + joint, out), face.at(last - joint, out + rng.uniform(-0.5, 0.5))]
+        c.polygon(
+            [face.at(first, -2), face.at(first), *edge, face.at(last), face.at(last, -2)], INK
+        )
+
+
+def _dress(c: Canvas, face: Face, tones: Tones) -> None:
+    rng, material = face.random("dress"), face.material
+
+    def grow(motif, every: float, share: float, low: float, high: float) -> None:
+        for spot in face.spots(rng, every, share):
+            with c.at(spot):
+                motif(c, rng, tones, rng.uniform(low, high))
+
+    if face.is_floor:
+        _turf(c, rng, face)
+        grow(plants.grass, 120, material.grass, 10, 34)
+        grow(plants.fern, 260, material.ferns, 24, 44)
+        for x, y in face.spots(rng, 34, material.rubble):
+            size = 1.5 + 5 * rng.random() ** 3
+            c.polygon(lump(rng, (x, y + size * 0.3), size * 1.4, size, 6), INK)
+    elif face.is_ceiling:
+        grow(land.spike, 26, material.stalactites, 6, 26)
+        grow(land.spike, 110, material.stalactites, 30, 80)
+        grow(plants.roots, 90, material.roots, 30, 110)
+        grow(plants.vine, 70, material.vines, 30, 150)
+    else:
+        for spot in face.spots(rng, 70, max(material.roots, material.vines)):
+            sprig = wander(
+                rng,
+                spot,
+                90 - face.normal[0] * 95,
+                rng.uniform(14, 36),
+                16,
+                -face.normal[0] * 85,
+                4,
+            )
+            taper(c, sprig, INK, 2.8, 1.4, 0.4)
+
+
+def _turf(c: Canvas, rng: Random, face: Face) -> None:
+    """Short grass, in drifts."""
+    ends = [float(smooth(x / 70, y / 70, 5)) for x, y in (face.start, face.end)]
+    for x, y in face.spots(rng, 1.5, face.material.grass):
+        lush = ends[0] + (ends[1] - ends[0]) * math.dist((x, y), face.start) / face.length
+        if rng.random() < face.material.grass + lush:
+            tall = rng.uniform(4, 11 + 7 * lush)
+            blade(
+                c, (x, y - 2), tall + 2, rng.uniform(-0.5, 0.7) * tall, rng.uniform(1.3, 2.4), INK
+            )
+
+
+def _light_within(
+    canvas: Canvas, faces: Sequence[Face], material: Material, palette: Palette
+) -> None:
+    """Shows the material near the faces. Deeper in, all is one black, and so one shared tile."""
+    faces = [face for face in faces if not face.is_ceiling]
+    if not faces:
+        return
+    reach = Canvas.over(canvas.bounds.grown(64), LIGHT_SCALE)
+    for is_floor, steps in ((True, FLOOR_LIGHT), (False, WALL_LIGHT)):
+        for depth, strength in steps:
+            for face in (face for face in faces if face.is_floor == is_floor):
+                reach.trace([face.at(0, -depth * 0.4), face.at(1, -depth * 0.4)], closed=False)
+            reach.use(WHITE.alpha(strength))
+            reach.ctx.set_line_width(depth * 1.2)
+            reach.ctx.stroke()
+    reach.blur(11)
+
+    lit = INK.mix(palette.shade.mix(palette.air, 0.42), 0.36)
+    pattern = canvas.blank()
+    pattern.fill(INK.mix(lit, 0.36))
+    PATTERNS[material.pattern](pattern, lit)
+    with canvas.blending(ATOP):
+        canvas.stencil(reach, _as_paint(pattern))
+
+
+def _as_paint(picture: Canvas) -> Paint:
+    pattern, (left, _, _, _), scale = (
+        cairo.SurfacePattern(picture.surface),
+        picture.bounds,
+        picture.scale,
+    )
+    pattern.set_matrix(cairo.Matrix(scale, 0, 0, -scale, -left * scale, picture.bounds.top * scale))
+    return pattern
+
+
+def _patches(
+    area: Rect, purpose: str, width: float = PATCH, height: float = PATCH
+) -> Iterator[tuple[Random, Rect]]:
+    for row in range(math.floor(area.y / height) - 1, math.ceil(area.top / height) + 1):
+        for column in range(math.floor(area.x / width) - 1, math.ceil(area.right / width) + 1):
+            yield seeded(purpose, column, row), Rect(column * width, row * height, width, height)
+
+
+def _somewhere(rng: Random, patch: Rect) -> Point:
+    return (rng.uniform(patch.x, patch.right), rng.uniform(patch.y, patch.top))
+
+
+def _stone(c: Canvas, rng: Random, outline: Outline, lit: Colour) -> None:
+    """A stone in the ground, with a paler upper edge."""
+    c.polygon(outline, lit.shade(rng.uniform(0.9, 1.3)))
+    with c.at((-0.4, -1.5)):
+        c.polygon(outline, INK.mix(lit, rng.uniform(0.3, 0.75)))
+
+
+def _soil(c: Canvas, lit: Colour) -> None:
+    for rng, patch in _patches(c.bounds, "soil"):
+        for _ in range(2):
+            root = wander(
+                rng, _somewhere(rng, patch), rng.uniform(-140, -40), rng.uniform(40, 90), 26, step=8
+            )
+            taper(c, root, INK.mix(lit, 0.85), 2.6, 1.4, 0.3)
+        for _ in range(22):
+            size = 1.2 + 10 * rng.random() ** 5
+            _stone(c, rng, lump(rng, _somewhere(rng, patch), size * 1.4, size, 7), lit)
+
+
+def _strata(c: Canvas, lit: Colour) -> None:
+    for rng, patch in _patches(c.bounds, "strata", 74, 26):
+        x, y = _somewhere(rng, patch)
+        slab = lump(rng, (x, y), rng.uniform(26, 62), rng.uniform(9, 20), 6)
+        _stone(c, rng, [(px, py + (px - x) * 0.14) for px, py in slab], lit)
+        if rng.random() < 0.2:
+            crack(c, rng, (x, y), rng.uniform(-110, -70), 24, INK)
+
+
+def _blocks(c: Canvas, lit: Colour) -> None:
+    c.fill(INK)
+    for rng, patch in _patches(c.bounds, "blocks", COURSE * 4, COURSE):
+        left = patch.x + seeded("course", patch.y).uniform(0, COURSE * 3)
+        cut = patch.width * rng.uniform(0.36, 0.64)
+        for x, width in ((left, cut), (left + cut, patch.width - cut)):
+            block = Rect(x, patch.y, width, COURSE).grown(-1.3)
+            _stone(c, rng, worn(rng, block.corners(), 0.7), lit)
+            if rng.random() < 0.22:
+                crack(c, rng, (x + width * rng.random(), block.top), -90, COURSE * 0.8, INK)
+
+
+def _planks(c: Canvas, lit: Colour) -> None:
+    c.fill(INK)
+    for rng, patch in _patches(c.bounds, "planks", 150, 14):
+        board = patch.moved(seeded("board", patch.y).uniform(0, 140), 0).grown(-0.9)
+        _stone(c, rng, board.corners(), lit)
+        for x in (board.x + 5, board.right - 5):
+            c.circle((x, board.centre[1]), 1.2, lit.shade(1.4))
+
+
+PATTERNS = {"soil": _soil, "strata": _strata, "blocks": _blocks, "planks": _planks}

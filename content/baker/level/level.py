@@ -1,0 +1,177 @@
+"""A whole level: its rooms, and the baking of all its files."""
+
+import io
+import math
+import os
+from functools import partial
+
+from PIL import Image
+
+from baker.art.props import Prop
+from baker.art.stamp import Stamp
+from baker.art.theme import Backdrop, Depth
+from baker.canvas import Canvas
+from baker.core.store import digest
+from baker.core.workers import code_hash, memo
+from baker.geometry import Point, Rect
+from baker.level import checks, dog, small_map, tiles, tmx
+from baker.level.objects import Layer, MapObject
+from baker.level.plan import Grid, Place, Plan
+from baker.level.planes import DISTANCES, Painter, plain_plane
+from baker.level.room import Room
+from baker.level.terrain import Terrain
+from baker.recipe import Output
+
+TEXTURE_BUDGET_MIB = 80
+PROP_SCALE = 2
+SCENERY_RIM = (0.7, 1.1)
+
+# The keys by which map objects name resources; "name" does so on some layers only.
+KEY_KINDS = {"sprite_filename": "frame", "res": "frame", "chain_png": "frame"}
+KEY_KINDS |= {"shape_name": "shape", "animation_name": "armature"}
+NAME_KINDS = {"back_above": "frame", "front_below": "frame", "ladder": "frame", "box": "frame"}
+NAME_KINDS |= {"effect": "armature", "particle": "file"}
+
+
+class Level(Room):
+    """A level is itself a room: the whole map, with its origin at the bottom left.
+
+    The camera stops at the map's edges and the backgrounds end there too, so keep open air some
+    200 away from the sides and the top.
+    """
+
+    def __init__(self, stage: int, size: Point, backdrop: Backdrop, grid: Grid | None = None):
+        bounds = Rect(0, 0, *(math.ceil(n / (2 * tmx.CELL)) * 2 * tmx.CELL for n in size))
+        plan = Plan(stage, Terrain(bounds, [], [], [], []), backdrop.palette, grid)
+        super().__init__(plan, (0, 0), bounds, backdrop)
+        self._backdrop = backdrop
+
+    def room(
+        self, name: str, at: Point, size: Point, backdrop: Backdrop | None = None, below: float = 0
+    ) -> Room:
+        """A room that reaches `size` to the right and up from `at`, and `below` under it. Its
+        backdrop fills that area and stands on the height of `at`. It makes no ground by itself."""
+        backdrop = backdrop or self._backdrop
+        room = Room(self.plan, at, Rect.between(0, -below, *size), backdrop)
+        self.plan.places.append(Place(name, room.rect(room.area), at[1], backdrop))
+        room.add("rooms", room.area, name=name, floor=at[1])
+        return room
+
+    def bake(self, out: Output) -> None:
+        """Checks the level and writes its maps, pictures, shapes and loading list."""
+        self._complete()
+        checks.check(self.plan)
+        if os.environ.get("UMBRINE_BAKE_PLAIN"):
+            planes, texels = [plain_plane(self.plan)], 0
+        else:
+            painter = Painter(self.plan, out.store)
+            planes, texels = painter.planes(), self._write_scenery(out, painter)
+        texels += self._write_props(out)
+        self._write_small_map(out)
+        texels += self._write_maps(out, planes)
+        self._declare_needs(out)
+        if (mebibytes := texels * 4 / 2**20) > TEXTURE_BUDGET_MIB:
+            out.warn(f"stage {self.plan.stage} has {mebibytes:.0f} MiB of textures")
+
+    def _complete(self) -> None:
+        """Adds the objects that follow from what the rooms have said."""
+        if not self.plan.places:
+            self.room("all", (0, 0), self.area[2:])
+        self.camera()
+        dog.connect(self.plan)
+        roads = self.plan.layer("road").objects
+        roads += [MapObject(Rect.bounding(p), {}, p) for p in self.plan.terrain.pieces()]
+        for figure, name in (("boy", "role"), ("dog", "dog")):
+            for start in self.plan.layer("revive").named(figure)[:1]:
+                self.add("role", start.rect.centre, name=name)
+
+    def _write_maps(self, out: Output, planes: list[tiles.Plane]) -> int:
+        texels = 0
+        for plane, (cells, pages) in zip(planes, tiles.bake(planes, out.store)):
+            distance = next((d for d in DISTANCES if plane.name.endswith(d.file)), None)
+            folder = "scene/background" if distance else "scene/middlescene"
+            for tileset, png in pages:
+                out.file(f"{folder}/{tileset.image}", png)
+                texels += tileset.columns * tileset.rows * (tileset.tile + 2) ** 2
+            parallax, layers = (distance.parallax, []) if distance else (1, self._layers())
+            tilesets = [tileset for tileset, _ in pages]
+            document = tmx.document("picture", cells, tilesets, parallax, layers)
+            out.file(f"{folder}/{plane.name}.tmx", document)
+        return texels
+
+    def _layers(self) -> list[Layer]:
+        return [layer for layer in self.plan.layers if layer.objects or layer.keys]
+
+    def _write_scenery(self, out: Output, painter: Painter) -> int:
+        """The sharp scenery behind the boy is sprites, which lie under the rooms' own."""
+        decorations = self.plan.layer("back_above").objects
+        own, frames = len(decorations), {}
+        for stamp, at, depth, _ in self.plan.pictures:
+            if depth is Depth.BACK:
+                extent, name = painter.extent(stamp), f"{stamp.motif.__name__}_{stamp.key[:8]}.png"
+                frames[name] = partial(_scenery, stamp, extent)
+                self.decoration(name, extent.moved(*at))
+        decorations[:] = decorations[own:] + decorations[:own]
+        return self._write_atlas(out, "scenery", repr(sorted(frames)), frames)
+
+    def _write_props(self, out: Output) -> int:
+        props = self.plan.props
+        for name, (prop, _) in props.items():
+            if prop.fixtures:
+                out.shape(name, *prop.fixtures)
+        key = repr([(name, prop.size, stamp.key) for name, (prop, stamp) in props.items()])
+        frames = {f"{name}.png": partial(_prop, *made) for name, made in props.items()}
+        return self._write_atlas(out, "props", key, frames)
+
+    def _write_atlas(self, out: Output, kind: str, key: str, frames: dict) -> int:
+        """Draws and packs the frames only if the key is new. Gives the texels that they take."""
+        if not frames:
+            return 0
+        path = f"scene/{kind}/{self.plan.stage}.plist"
+        out.preload(path, stage=self.plan.stage)
+
+        def pack() -> tuple[dict[str, bytes], int]:
+            part = Output(out.name, out.store)
+            part.atlas(path, {name: draw() for name, draw in frames.items()})
+            files = {name: out.store.get(kept) for name, kept in part.result.files.items()}
+            with Image.open(io.BytesIO(files[path.replace(".plist", ".png")])) as texture:
+                return files, texture.width * texture.height
+
+        files, texels = memo(out.store, digest(code_hash(__name__), path, key), pack)
+        for name, data in files.items():
+            out.file(name, data)
+        out.result.offers += [["frame", name, path] for name in frames]
+        return texels
+
+    def _write_small_map(self, out: Output) -> None:
+        if self.plan.grid:
+            path = f"UIScene/MapLayer/small_map_{self.plan.stage}.plist"
+            out.atlas(path, small_map.frames(self.plan), private=True)
+            out.preload(path, stage=self.plan.stage)
+            self.plan.layers.append(small_map.data_layer(self.plan))
+
+    def _declare_needs(self, out: Output) -> None:
+        for layer in self.plan.layers:
+            kinds = KEY_KINDS | {"name": NAME_KINDS.get(layer.name)}
+            for thing in layer.objects:
+                for key, value in thing.keys.items():
+                    if isinstance(value, Unchecked) or not (isinstance(value, str) and value):
+                        continue
+                    if kind := "sound" if value.startswith("sound/") else kinds.get(key):
+                        out.needs(kind, value, self.plan.stage, thing.source)
+
+
+class Unchecked(str):
+    """A name that the bake need not find, such as the stem of several shapes' names."""
+
+
+def _scenery(stamp: Stamp, extent: Rect) -> Canvas:
+    canvas = Canvas.over(extent)
+    stamp.draw(canvas)
+    return canvas.rim(stamp.tones.light.alpha(0.22), SCENERY_RIM)
+
+
+def _prop(prop: Prop, stamp: Stamp) -> Canvas:
+    canvas = Canvas.centred(*prop.size, PROP_SCALE)
+    stamp.draw(canvas)
+    return canvas

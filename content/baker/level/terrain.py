@@ -1,0 +1,151 @@
+"""The solid ground of a level: one shape, from which both its bodies and its picture come."""
+
+import math
+from dataclasses import dataclass
+from functools import cached_property
+
+from shapely.geometry import Point as Dot
+from shapely.geometry import Polygon, box
+from shapely.geometry.base import BaseGeometry
+from shapely.geometry.polygon import orient
+from shapely.ops import unary_union
+from shapely.prepared import prep
+
+from baker import convex
+from baker.errors import SourceError
+from baker.geometry import Outline, Point, Rect, edges, is_convex, lerp, turn
+
+STEEPEST_FLOOR = math.cos(math.radians(60))
+SLAB_DEPTHS = (160, 120, 80, 56, 40, 28, 16, 8)
+HANG_DEPTH = 116  # of wall that a hanging boy touches
+# The boy climbs down at a body's outermost point, so the wall under a ledge must not tie with it.
+UNDERCUT = 0.25
+WALL_SETBACK = 3
+
+
+def polygon(outline: Outline | Rect) -> Polygon:
+    shape = Polygon(outline.corners() if isinstance(outline, Rect) else outline)
+    if not shape.is_valid or shape.is_empty:
+        raise SourceError("the outline crosses itself or has no area")
+    return shape
+
+
+def parts(shape: BaseGeometry) -> list[Polygon]:
+    return [p for p in getattr(shape, "geoms", [shape]) if isinstance(p, Polygon) and p.area > 0]
+
+
+def rings(shape: BaseGeometry) -> list[list[Point]]:
+    """Every boundary of the shape, running with the solid on its left."""
+    upright = map(orient, parts(shape))
+    loops = [ring.coords[:-1] for part in upright for ring in (part.exterior, *part.interiors)]
+    return [ring for ring in map(convex.without_straights, loops) if len(ring) >= 3]
+
+
+def clip(shape: BaseGeometry, rect: Rect) -> BaseGeometry:
+    return shape.intersection(box(rect.x, rect.y, rect.right, rect.top))
+
+
+@dataclass
+class Terrain:
+    """Rock, less the hollows carved from it, plus what is built in them: in whatever order said."""
+
+    bounds: Rect
+    masses: list[Polygon]
+    hollows: list[Polygon]
+    built: list[Polygon]
+    # Painted like the rest, but bodies of their own.
+    apart: list[Polygon]
+
+    @cached_property
+    def rock(self) -> BaseGeometry:
+        carved = unary_union(self.masses).difference(unary_union(self.hollows))
+        whole = unary_union([carved, *self.built]).difference(unary_union(self.apart))
+        return clip(whole, self.bounds)
+
+    @cached_property
+    def visible(self) -> BaseGeometry:
+        return unary_union([self.rock, *self.apart])
+
+    @cached_property
+    def _prepared(self):
+        return prep(self.visible)
+
+    def is_solid(self, point: Point) -> bool:
+        return self._prepared.contains(Dot(point))
+
+    def hides(self, rect: Rect) -> bool:
+        """Whether all of the rectangle that lies on the map is solid."""
+        left, bottom = max(rect.x, self.bounds.x), max(rect.y, self.bounds.y)
+        right, top = min(rect.right, self.bounds.right), min(rect.top, self.bounds.top)
+        return (
+            left >= right or bottom >= top or self._prepared.contains(box(left, bottom, right, top))
+        )
+
+    def pieces(self) -> list[list[Point]]:
+        """Convex bodies: a slab under each straight floor, so that boxes meet no seam on it and
+        a ledge is one with the wall below, then whatever fills the rest."""
+        slabs, cleared = [], []
+        roomy = prep(self.rock.buffer(0.01, join_style=2))
+        for ring in rings(self.rock):
+            for i, (right, left) in enumerate(edges(ring)):
+                if (right[0] - left[0]) / math.dist(right, left) < STEEPEST_FLOOR:
+                    continue
+                before, after = ring[i - 1], ring[(i + 2) % len(ring)]
+                slab = _slab(before, right, left, after, roomy)
+                if slab:
+                    slabs.append(_undercut(slab, left, right))
+                    cleared.append(Polygon(slab).buffer(0.01, join_style=2))
+                    cleared += _setbacks(before, right, left, after, slab)
+        rest = self.rock.difference(unary_union(cleared))
+        return slabs + [piece for part in parts(rest) for piece in convex.split(_snapped(part))]
+
+
+def _slab(before: Point, right: Point, left: Point, after: Point, rock) -> list[Point] | None:
+    """The deepest convex piece of rock that has the whole floor from right to left as its top."""
+    for depth in SLAB_DEPTHS:
+        bottom = min(left[1], right[1]) - depth
+        slab = Polygon([right, left, (left[0], bottom), (right[0], bottom)])
+        if turn(before, right, left) > 0 and before[0] < right[0]:
+            slab = slab.intersection(_left_of(before, right))
+        if turn(right, left, after) > 0 and after[0] > left[0]:
+            slab = slab.intersection(_left_of(left, after))
+        outline = next(iter(rings(slab)), [])
+        if convex.is_sturdy(outline) and is_convex(outline) and rock.contains(slab):
+            return outline
+    return None
+
+
+def _left_of(start: Point, end: Point) -> Polygon:
+    """As good as the half plane to the left of a line."""
+    far = 1e5 / math.dist(start, end)
+    a, b = lerp(start, end, -far), lerp(start, end, far)
+    dx, dy = a[1] - b[1], b[0] - a[0]
+    return Polygon([a, b, (b[0] + dx, b[1] + dy), (a[0] + dx, a[1] + dy)])
+
+
+def _undercut(slab: list[Point], left: Point, right: Point) -> list[Point]:
+    def inward(x: float, y: float) -> Point:
+        for corner, way in ((left, 1), (right, -1)):
+            if abs(x - corner[0]) < 1e-3 and y < corner[1] - 1e-3:
+                return (x + way * UNDERCUT, y)
+        return (x, y)
+
+    leaning = [inward(*point) for point in slab]
+    return leaning if convex.is_sturdy(leaning) and is_convex(leaning) else slab
+
+
+def _setbacks(before: Point, right: Point, left: Point, after: Point, slab: Outline) -> list:
+    """Where a thin slab ends over a tall wall, that wall must keep clear of a hanging boy."""
+    notches = []
+    for (x, y), below, way in ((right, before, -1), (left, after, 1)):
+        is_ledge = abs(below[0] - x) < 1 and y - below[1] > HANG_DEPTH / 2
+        if is_ledge and y - min(py for _, py in slab) < HANG_DEPTH:
+            inner, outer = x + way * WALL_SETBACK, x - way
+            low = max(y - HANG_DEPTH, below[1] + 1)
+            taper = max(low - 40, below[1])
+            notches.append(Polygon([(outer, y), (inner, y), (inner, low), (outer, taper)]))
+    return notches
+
+
+def _snapped(part: Polygon) -> list[list[Point]]:
+    return [[(round(x, 1), round(y, 1)) for x, y in ring] for ring in rings(part)]

@@ -1,0 +1,1 @@
+"""Contact sheets: baked resources laid out for looking at."""

@@ -1,0 +1,1 @@
+"""Small levels to learn from and to test on."""
