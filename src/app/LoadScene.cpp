@@ -27,25 +27,12 @@ constexpr float kBarScaleY = 0.5f;
 constexpr int kCaptionZ = 1;
 constexpr int kDogZ = 1;
 constexpr int kBarZ = 2;
+constexpr const char* kBarFile = "UIScene/LoadingScene/progress_bar.png";
+constexpr const char* kDogFile = "UIScene/LoadingScene/loadingAnimation.ExportJson";
+
+std::string BackdropFile() { return fmt::format("UIScene/LoadingScene/scene_{}.png", g_nextStage); }
 
 float VisibleWidth() { return VisibleView::getVisibleRect().size.width; }
-
-void Load(const std::string& name) {
-    log::info("LoadScene::update,loading resource: {}", name);
-    const std::string extension = getPostFix(name);
-    if (extension == "png") {
-        if (Texture* texture = TextureCache::getInstance()->add(name)) texture->upload();
-    } else if (extension == "plist") {
-        SpriteFrameCache::getInstance()->addAtlas(name);
-    } else if (extension == "ExportJson") {
-        ArmatureDataManager::addFile(name);
-    } else if (extension.empty()) {
-        log::info("LoadScene::update,loading audio resource: {}", Audio3D::GetFullAudioName(name));
-        Audio3D::preload(Audio3D::GetFullAudioName(name));
-    } else if (extension == "mp3") {
-        Audio3D::preload(name);
-    }
-}
 
 }  // namespace
 
@@ -72,12 +59,12 @@ bool LoadScene::init() {
 }
 
 void LoadScene::AddPictures() {
-    bar_ = AddCentredPicture(*this, "UIScene/LoadingScene/progress_bar.png", kBarZ);
+    bar_ = AddCentredPicture(*this, kBarFile, kBarZ);
     bar_->setAnchorPoint(kAnchorBottomRight);
     bar_->setScale(VisibleWidth() / std::max(bar_->getContentSize().width, 1.f), kBarScaleY);
     bar_->setPosition(0.f, kBarY);
 
-    AddCentredPicture(*this, fmt::format("UIScene/LoadingScene/scene_{}.png", g_nextStage));
+    AddCentredPicture(*this, BackdropFile());
 
     Sprite* caption = AddCentredPicture(*this, Localised("Loading.png"), kCaptionZ);
     caption->setAnchorPoint(kAnchorMiddleLeft);
@@ -85,7 +72,7 @@ void LoadScene::AddPictures() {
 }
 
 void LoadScene::AddRunningDog() {
-    ArmatureDataManager::addFile("UIScene/LoadingScene/loadingAnimation.ExportJson");
+    ArmatureDataManager::addFile(kDogFile);
     Armature* dog = Armature::create("loadingAnimation");
     if (!dog) return;
     dog->setAnchorPoint(kAnchorMiddle);
@@ -103,6 +90,36 @@ void LoadScene::LinkNextStateResourceNameToValueVector() {
         const Value names = readPlist(list);
         for (const Value& name : names.asVector()) g_CurStringVector.push_back(name.asString());
     }
+}
+
+void LoadScene::Load(const std::string& name) {
+    log::info("LoadScene::update,loading resource: {}", name);
+    const std::string extension = getPostFix(name);
+    if (extension == "png") {
+        if (Texture* texture = TextureCache::getInstance()->add(name)) texture->upload();
+    } else if (extension == "plist") {
+        SpriteFrameCache::getInstance()->addAtlas(name);
+    } else if (extension == "ExportJson") {
+        ArmatureDataManager::addFile(name);
+    } else if (extension.empty()) {
+        log::info("LoadScene::update,loading audio resource: {}", Audio3D::GetFullAudioName(name));
+        Audio3D::preload(Audio3D::GetFullAudioName(name));
+    } else if (extension == "mp3") {
+        Audio3D::preload(name);
+    }
+}
+
+void LoadScene::ReleaseOwnPictures() {
+    const std::string files[] = {
+        BackdropFile(),
+        "UIScene/LoadingScene/loadingAnimation0.png",
+        Localised("Loading.png"),
+        Localised("LoginLayerAtlas.png"),
+        kBarFile,
+        fmt::format("UIScene/LoadingTips/UFts{:03}.png", g_nextStage),
+        kDogFile,
+    };
+    for (const std::string& file : files) ReleasePictureFile(file);
 }
 
 void LoadScene::onEnter() {

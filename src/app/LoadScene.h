@@ -18,6 +18,11 @@ public:
     static Scene* createScene();
     static LoadScene* create() { return make<LoadScene>(); }
 
+    /// Loads one entry of a resource list, told by its extension.
+    static void Load(const std::string& name);
+    /// Unloads what this scene showed. The stage calls it once it has taken over the screen.
+    static void ReleaseOwnPictures();
+
     LoadScene();
 
     bool init() override;

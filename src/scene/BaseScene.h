@@ -168,7 +168,6 @@ private:
     void ReadRunData();
     bool LoadMiddleMap();
     bool HasPlayableLayers() const;
-    void ReleaseLoadingPictures() const;
     void Listen(const char* name, std::function<void(Message)> listener);
     void ListenToStageMessages();
     bool InitOther();

@@ -100,7 +100,7 @@ void BaseScene::TurningToHomeScene() {
 
 void BaseScene::ShowReLoginDialog() {
     if (ConformTurnReLoginLayer* dialog = ConformTurnReLoginLayer::create()) {
-        AddToScreen(*this, dialog, stage_z::kReLoginDialog, "ConformTurnReLoginLayer_TopChild");
+        AddToScreen(*this, dialog, ConformTurnReLoginLayer::kZOrder, ConformTurnReLoginLayer::kName);
     }
 }
 

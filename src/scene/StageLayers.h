@@ -25,7 +25,6 @@ inline constexpr int kTouchInput = 203;
 inline constexpr int kKeyPad = 211;
 inline constexpr int kHud = 212;
 inline constexpr int kEndFilm = 302;
-inline constexpr int kReLoginDialog = 10202;
 
 /// The vertex depth of what stands in front of the middle map.
 inline constexpr float kFrontDepth = 20.f;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+
+#include "roles/BoyRole.h"
+#include "scene/BaseScene.h"
+#include "scene/controls/VirtualLayer.h"
+#include "support/GameTest.h"
+#include "support/TestMap.h"
+
+namespace umbrine {
+
+class TestStage;
+
+/// How `StageTest::Start` enters its stage.
+struct StageSetup {
+    int stage = 1;
+    int checkpoint = 1;
+    bool dog = false;
+    /// Otherwise the chapter intro plays, and the boy has no control yet.
+    bool skipIntro = true;
+    /// Adds traps and fills the routes, where a chapter would.
+    std::function<void(TestStage&)> traps;
+};
+
+/// A chapter whose traps come from the test.
+class TestStage : public BaseScene {
+public:
+    bool init(const StageSetup& setup);
+
+    using BaseScene::AddTrap;
+    using BaseScene::MakeTrap;
+    using BaseScene::routes_;
+
+    /// Gives the trap every per-frame and contact call.
+    void RouteAllTo(BaseTrap* trap);
+};
+
+/// Plays a small map through the real frame loop, with the real boy, key pad and resources:
+///
+///     map_.Add("box", "", {600, kFloorY, 80, 80});
+///     Start();
+///     Hold(PadKey::kRight);
+///     ASSERT_TRUE(StepUntil([&] { return boy().getPositionX() > 500; }));
+class StageTest : public GameTest {
+protected:
+    /// `map_` starts with one long floor, and checkpoint 1 with boy and dog at `kStartX`.
+    static constexpr float kFloorY = 320.f;
+    static constexpr float kFloorLength = 4000.f;
+    static constexpr float kStartX = 300.f;
+
+    StageTest();
+
+    /// Loads `map_` and runs it until the boy stands. Null if the stage refuses the map.
+    TestStage* Start(const StageSetup& setup = {});
+
+    TestStage& stage() const { return *stage_; }
+    BoyRole& boy() const { return *stage_->GetBoy(); }
+    DogHuang& dog() const { return *stage_->GetDog(); }
+
+    /// A rectangle that stands on the floor.
+    static Rect OnFloor(float x, float width = 64.f, float height = 200.f) {
+        return {x, kFloorY, width, height};
+    }
+
+    /// Steps until the condition holds. False if it does not within the time.
+    static bool StepUntil(const std::function<bool()>& condition, float seconds = 10.f);
+
+    /// A finger on or off a key of the pad; it counts from the next frame.
+    void Hold(PadKey key) const;
+    void Release(PadKey key) const;
+    /// Walks until he has passed `x`. False if he does not get there.
+    bool WalkTo(float x) const;
+    /// Puts him down with his feet at a place, and lets the world notice.
+    void PlaceBoy(float x, float feetY = kFloorY) const;
+    /// Kills him and waits until he has control again.
+    bool DieAndRevive() const;
+    /// Taps the middle of a node, wherever the camera shows it.
+    static void TapNode(const Node& node);
+
+    TestMap map_;
+
+private:
+    Weak<TestStage> stage_;
+};
+
+}  // namespace umbrine
