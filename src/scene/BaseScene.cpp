@@ -73,7 +73,8 @@ void BaseScene::ListenToStageMessages() {
     Listen(kShowHint, [this](Message hint) { triggers_->hints.processCollideBubbleTrriger(hint); });
     Listen(kInformDeadType,
            [](Message type) { StageAchievements::processDeadType(RoleDeadType{type.number()}); });
-    Listen(kStage2TreasureShouldFall, [this](Message) { triggers_->treasures.stage2_should_fall(); });
+    Listen(kStage2TreasureShouldFall,
+           [this](Message) { triggers_->treasures.stage2_should_fall(); });
     Listen(kSmallMapCouldOpen, [this](Message) {
         if (GameLayer* hud = GetHud()) hud->showMap();
     });

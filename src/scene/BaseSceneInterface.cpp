@@ -100,7 +100,8 @@ void BaseScene::TurningToHomeScene() {
 
 void BaseScene::ShowReLoginDialog() {
     if (ConformTurnReLoginLayer* dialog = ConformTurnReLoginLayer::create()) {
-        AddToScreen(*this, dialog, ConformTurnReLoginLayer::kZOrder, ConformTurnReLoginLayer::kName);
+        AddToScreen(*this, dialog, ConformTurnReLoginLayer::kZOrder,
+                    ConformTurnReLoginLayer::kName);
     }
 }
 

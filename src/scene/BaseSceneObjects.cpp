@@ -24,8 +24,8 @@ bool IsSwitchedOff(const MapObject& road, std::string_view key) { return road.Ge
 
 /// Boxes and ladders may be drawn by the map itself, and then name no picture.
 void ShowPictureIfAny(Sprite& sprite, const std::string& name) {
-    const bool exists = SpriteFrameCache::getInstance()->find(name) ||
-                        (!name.empty() && FileUtils::exists(name));
+    const bool exists =
+        SpriteFrameCache::getInstance()->find(name) || (!name.empty() && FileUtils::exists(name));
     if (exists) sprite.setSpriteFrame(SpriteFrame::fromFrameOrFile(name));
 }
 

@@ -141,8 +141,9 @@ void BaseScene::Finished() {
     const int index = Controller::GetBornPoint() - kFirstCheckpoint;
     const Checkpoint* start = reviver_->GetArchivePoint(index);
     if (!start) {
-        log::warn("BaseScene::Finished: stage {} has no archive point {}; starting at its beginning",
-                  stage_, Controller::GetBornPoint());
+        log::warn(
+            "BaseScene::Finished: stage {} has no archive point {}; starting at its beginning",
+            stage_, Controller::GetBornPoint());
         start = &reviver_->GetCurrentCheckpoint();
     }
     if (dog_) dog_->setPosition(start->dogPosition);

@@ -3,6 +3,7 @@
 #include "app/Controller.h"
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioEngine.h"
+#include "foundation/Localisation.h"
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/physics/Contacts.h"
@@ -227,6 +228,7 @@ TEST_F(BaseSceneTest, ABoxIsHeardWhenItLandsFastEnough) {
 
 TEST_F(BaseSceneTest, PlayStartsWhenTheIntroEnds) {
     GrantAchievementForLater(AchievementId::kEnteredTheTomb);
+    SpriteFrameCache::getInstance()->addAtlas(Localised("ChapterWords.plist"));
     Start({.skipIntro = false});
     EXPECT_FALSE(boy().IsActive() || stage().GetHud() || stage().GetKeyPad()->isVisible());
     EXPECT_EQ(g_curLostTime, 0.f);
@@ -291,8 +293,8 @@ TEST_F(BaseSceneTest, TheStageLeavesNothingBehind) {
 
 TEST_F(BaseSceneTest, ATrapsArmatureIsTheCommonEffectAndAnyFlipMirrorsItSideways) {
     Start();
-    Armature* dust = stage().MakeTrap<SpyTrap>()->CreateAnimation(
-        ObjectAt({0, 0, 20, 40}, {{"flipY", true}}));
+    Armature* dust =
+        stage().MakeTrap<SpyTrap>()->CreateAnimation(ObjectAt({0, 0, 20, 40}, {{"flipY", true}}));
     ASSERT_TRUE(dust);
     EXPECT_EQ(Vec2(dust->getScaleX(), dust->getScaleY()), Vec2(-1, 1));
     EXPECT_EQ(dust->getPosition(), Vec2(10, 20));

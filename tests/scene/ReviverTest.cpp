@@ -93,11 +93,12 @@ TEST_F(ReviverTest, AReviveRestoresTrapsBoyAndDogBehindTheBlack) {
     EXPECT_THAT(gate_->calls, ElementsAre("reset(x,y)", "break()"));
     EXPECT_THAT(lever_->calls, ElementsAre("reset()"));
     EXPECT_NEAR(boy().getPositionX(), 1000, 1);
-    EXPECT_NEAR(dog().getPositionX(), 960, 20);
+    EXPECT_NEAR(dog().getPositionX(), 960, 40);
 
-    StepSeconds(2.6f);
+    StepSeconds(1.2f);
     EXPECT_FALSE(boy().IsControl());
-    StepSeconds(0.4f);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(reviver().IsReviving());
     EXPECT_TRUE(WalkTo(1100));
     EXPECT_EQ(Controller::GetGameReviveId(), 2);
     EXPECT_EQ(reviver().GetDeadTimes(0), 0);

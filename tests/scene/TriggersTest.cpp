@@ -102,7 +102,8 @@ protected:
 
     void AddTreasure(int id, int way, ValueMap keys = {}) {
         keys.insert({{"id", id}, {"getway", way}});
-        map_.Add("treasure", "", Rect::around({kX, kFloorY + BoyRole::kHalfHeight}, {20, 20}), keys);
+        map_.Add("treasure", "", Rect::around({kX, kFloorY + BoyRole::kHalfHeight}, {20, 20}),
+                 keys);
     }
 
     bool TapCollects(int id, float distance = 60) const {
@@ -155,7 +156,9 @@ TEST_F(TreasureTest, WalkingOverAHiddenTreasureRevealsItButTheBridgesOnlyWithIts
     AddTreasure(11, 2);
     AddTreasure(32, 2);
     Start();
-    const auto shows = [](int id) { return GetTreasureButtonByIDFromTreasureButtonMap(id)->isVisible(); };
+    const auto shows = [](int id) {
+        return GetTreasureButtonByIDFromTreasureButtonMap(id)->isVisible();
+    };
     EXPECT_FALSE(TapCollects(11));
     PlaceBoy(kX);
     EXPECT_TRUE(shows(11));
@@ -168,7 +171,8 @@ TEST_F(TreasureTest, WalkingOverAHiddenTreasureRevealsItButTheBridgesOnlyWithIts
 }
 
 TEST_F(TreasureTest, ACoffinOpensBeforeItsTreasureCanBeTaken) {
-    AddTreasure(11, 1, {{"isButton", true}, {"sprite_filename", "1EXSG001.png"}, {"sprite_tag", 50}});
+    AddTreasure(11, 1,
+                {{"isButton", true}, {"sprite_filename", "1EXSG001.png"}, {"sprite_tag", 50}});
     Start();
     const Node& lid = *stage().getChildByTag(20086);
     EXPECT_FALSE(TapCollects(11));
@@ -194,7 +198,8 @@ TEST_F(TriggersTest, DiaryPagesWaitForTheirConditionsButAnOpeningPageIsGotAtOnce
     }
     const auto got = [] {
         std::string ids;
-        for (const auto& [id, page] : g_ScriptData.records) ids += page.got ? std::to_string(id) : "";
+        for (const auto& [id, page] : g_ScriptData.records)
+            ids += page.got ? std::to_string(id) : "";
         return ids;
     };
 

@@ -16,7 +16,9 @@ public:
     /// A polygon by its corners on the map.
     TestMap& AddPolygon(const std::string& layer, const std::string& name,
                         const std::vector<Vec2>& corners, ValueMap keys = {});
-    TestMap& AddRoad(Rect rect, ValueMap keys = {}) { return Add("road", "", rect, std::move(keys)); }
+    TestMap& AddRoad(Rect rect, ValueMap keys = {}) {
+        return Add("road", "", rect, std::move(keys));
+    }
     /// The area, boy and dog objects of a checkpoint. Both are revived just above `feet`.
     TestMap& AddCheckpoint(int number, Rect area, Vec2 feet, ValueMap areaKeys = {{"file", 1}},
                            ValueMap boyKeys = {});

@@ -21,7 +21,8 @@ constexpr int kRevivesPerAd = 4;
 
 void SaveTimes() {
     AlterAdditionalData(Additional::kTotalPlayTime, g_totalGameTime);
-    const bool timed = GetAdditionalData(Additional::kRunStartCheckpoint).asInt() <= kFirstCheckpoint;
+    const bool timed =
+        GetAdditionalData(Additional::kRunStartCheckpoint).asInt() <= kFirstCheckpoint;
     if (timed || g_curStage == kLastStage) AlterAdditionalData(Additional::kRunTime, g_curLostTime);
 }
 
@@ -198,7 +199,8 @@ int Reviver::GetDeadTimes(int checkpointIndex) const {
 
 int Reviver::GetDeadTimes(int checkpointIndex, RoleDeadType type) const {
     const Checkpoint* checkpoint = CheckpointAt(checkpointIndex);
-    return checkpoint && IsCountedDeadType(type) ? checkpoint->deathsByType[static_cast<int>(type)] : -1;
+    return checkpoint && IsCountedDeadType(type) ? checkpoint->deathsByType[static_cast<int>(type)]
+                                                 : -1;
 }
 
 }  // namespace umbrine

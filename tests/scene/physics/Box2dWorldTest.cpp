@@ -47,7 +47,8 @@ TEST_F(Box2dWorldTest, APolygonLiesWhereTheEditorShowsItAndKeepsEightPoints) {
     b2Body* triangle =
         world_.CreateSBodyWithTMXBoxShape(Polygon({0, 100}, {{0, 0}, {32, 0}, {0, 32}}));
     EXPECT_EQ(triangle->GetPosition(), b2Vec2(0, 2.125f));
-    EXPECT_THAT(CornersOf(triangle), UnorderedElementsAre(Vec2(0, 100), Vec2(32, 100), Vec2(0, 68)));
+    EXPECT_THAT(CornersOf(triangle),
+                UnorderedElementsAre(Vec2(0, 100), Vec2(32, 100), Vec2(0, 68)));
 
     std::vector<Vec2> parabola;
     for (int i = 0; i < 10; ++i) parabola.push_back(Vec2(10 * i, i * i));
@@ -103,7 +104,8 @@ TEST_F(Box2dWorldTest, ASpringSagsByItsFrequencyWhateverTheMassAndWheneverItGets
     constexpr Spring kSpring{.hertz = 2.f, .dampingRatio = 1.f};
     constexpr float kOmega = 2 * kPi * kSpring.hertz;
     for (const float density : {0.f, 50.f}) {
-        b2Body* weight = world_.CreateBoxBody({-16, -80, 32, 32}, {.density = density, .sensor = true});
+        b2Body* weight =
+            world_.CreateBoxBody({-16, -80, 32, 32}, {.density = density, .sensor = true});
         b2DistanceJointDef rope;
         rope.Initialize(world_.CreateEmptyShapeBody(), weight, {0, 0}, weight->GetPosition());
         world_.CreateJoint(rope, kSpring);
