@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 
@@ -25,6 +26,14 @@ jint JNICALL NoteWarning(FILE*, const char* format, va_list arguments) {
     const std::lock_guard lock(warningsMutex);
     warnings += text;
     return length;
+}
+
+/// Stops the VM's threads before the static objects that they use are destroyed.
+void DestroyVm() {
+    JavaVM* vm = nullptr;
+    jni::env()->GetJavaVM(&vm);
+    jni::setVm(nullptr);
+    vm->DestroyJavaVM();
 }
 
 void CreateVm() {
@@ -54,6 +63,7 @@ void CreateVm() {
         throw std::runtime_error("cannot make the Java VM");
     }
     jni::setVm(vm);
+    std::atexit(DestroyVm);
 }
 
 }  // namespace
