@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -19,8 +18,6 @@ namespace umbrine {
 class AccountTest : public BridgeTest {
 protected:
     AccountTest() {
-        Controller::Reset();
-        LoadAllData();
         Controller::SetPassFrontEnterHome(true);
         Enter(CurrenStayState::kTitle);
         for (const char* name :
@@ -47,11 +44,7 @@ protected:
         return layer;
     }
 
-    static bool IsHome() {
-        return std::ranges::any_of(
-            director().getRunningScene()->getChildren(),
-            [](const auto& child) { return dynamic_cast<HomeScene*>(child.get()); });
-    }
+    static bool IsHome() { return Showing<HomeScene>(); }
 
     /// The SDK reports a result, and the game gets a frame to hear of it.
     static void Report(const std::string& native, int flag, LoginState platform,

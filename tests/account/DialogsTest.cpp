@@ -7,6 +7,7 @@
 #include "engine/widgets/LayoutFile.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "ui/Loginlayer.h"
 
 namespace umbrine {
 namespace {
@@ -89,6 +90,21 @@ TEST_F(DialogsTest, AnExpiryConfirmedOverAStageGoesHomeToLogInAgain) {
     EXPECT_EQ(UserManager::GetInstance()->GetTask(UserTask::kLogInAgain), LoginState::kTulo);
     Step();
     EXPECT_TRUE(IsHome());
+}
+
+TEST_F(DialogsTest, AnExpiryConfirmedOnTheTitleLogsOutThere) {
+    agency().LoginWithTourist();
+    auto* title = make<Loginlayer>();
+    Run(title);
+    auto* dialog = ConformTurnReLoginLayer::create();
+    dialog->SetOwner(title);
+    title->addChild(dialog, ConformTurnReLoginLayer::kZOrder, ConformTurnReLoginLayer::kName);
+    Tap(kLogInAgain);
+    Step();
+    ASSERT_TRUE(Showing<Loginlayer>());
+    EXPECT_FALSE(title->getChildByName(ConformTurnReLoginLayer::kName));
+    EXPECT_EQ(State(), LoginState::kNone);
+    EXPECT_EQ(UserManager::GetInstance()->GetTask(UserTask::kLogInAgain), LoginState::kGuest);
 }
 
 TEST_F(DialogsTest, TheNoticeShowsLaterLinesHigherUntilItsButtonIsTouched) {

@@ -1,7 +1,6 @@
 #include "support/BridgeTest.h"
 
 #include "account/GameObservers.h"
-#include "account/SdkAgency.h"
 #include "engine/core/MainThread.h"
 #include "platform/RQPlatform.h"
 #include "support/JavaHost.h"
@@ -12,7 +11,6 @@ jni::Class ScriptedSdk() { return jni::Class("umbrine/probes/ScriptedSdk"); }
 }  // namespace
 
 BridgeTest::BridgeTest() {
-    SdkAgency::GetInstance()->Reset();
     JavaHost::Start(data_.path());
     runQueuedWork();
     ScriptedSdk().callStatic("install");
@@ -23,7 +21,6 @@ BridgeTest::~BridgeTest() {
     EXPECT_EQ(Logged("Java: "), expectedExceptions_);
     Sdk().ResetObservers();
     RegisterGameObservers();
-    SdkAgency::GetInstance()->Reset();
 }
 
 std::string BridgeTest::Native(const std::string& name, const Overrides& overrides) {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace umbrine {
 
 /// The started Java host with a scripted SDK and activity in place of its own (see tests/host). A
 /// test fails when the VM complains, or when Java throws unasked.
-class BridgeTest : public EngineTest {
+class BridgeTest : public GameTest {
 protected:
     using Overrides = std::vector<std::string>;
 
