@@ -1,0 +1,187 @@
+#include "driver/Probes.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <map>
+
+#include "app/Controller.h"
+#include "driver/Game.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "foundation/save/Achievements.h"
+#include "foundation/save/AdditionalData.h"
+#include "foundation/save/DiaryPages.h"
+#include "foundation/save/TrapFlags.h"
+#include "foundation/save/Treasures.h"
+#include "roles/DogHuang.h"
+#include "roles/boy/BoyRoleAnim.h"
+#include "scene/BaseTrap.h"
+#include "scene/revive/Reviver.h"
+
+namespace umbrine::driver {
+
+namespace {
+
+using Argument = const std::string&;
+using Probe = std::function<Reading(const Game&, Argument)>;
+
+template <class Enum, size_t kCount>
+Reading NameOf(Enum value, const std::array<const char*, kCount>& names) {
+    return names.at(static_cast<size_t>(value));
+}
+
+int Id(Argument argument) { return Words({argument}).Integer(); }
+
+Vec2 DogAt(const Game& game) {
+    if (!game.stage().GetDog()) throw Failure("this stage has no dog");
+    return game.stage().GetDog()->getPosition();
+}
+
+/// The world position of a node, or of the body that carries it.
+Vec2 NodeAt(Argument path) {
+    const Node* node = Game::FindShown(path);
+    if (!node) throw Failure(fmt::format("nothing shown goes by \"{}\"", path));
+    return node->convertToWorldSpace(node->getAnchorPointInPoints());
+}
+
+bool IsSolved(const Game& game, Argument path) {
+    const BaseTrap* trap = game.stage().FindTrap(path);
+    if (!trap) throw Failure(fmt::format("the stage has no trap \"{}\"", path));
+    return trap->IsSolved();
+}
+
+/// A probe that needs neither the game nor an argument, or only one of them.
+template <class Function>
+Probe Lift(Function read) {
+    return [read](const Game& game, Argument argument) -> Reading {
+        if constexpr (std::invocable<Function, const Game&, Argument>) {
+            return read(game, argument);
+        } else if constexpr (std::invocable<Function, const Game&>) {
+            return read(game);
+        } else if constexpr (std::invocable<Function, Argument>) {
+            return read(argument);
+        } else {
+            return read();
+        }
+    };
+}
+
+const std::map<std::string, Probe>& Probes() {
+    using G = const Game&;
+    static constexpr std::array kFootings{"ground", "sliding", "air"};
+    static constexpr std::array kHands{"free", "box", "ladder", "hanging", "climbing", "climbing"};
+    static constexpr std::array kScenes{"none", "splash", "logo", "film", "title", "stage"};
+    static const std::map<std::string, Probe> probes{
+        {"boy.x", Lift([](G g) { return g.boy().getPositionX(); })},
+        {"boy.y", Lift([](G g) { return g.boy().getPositionY(); })},
+        {"boy.feet", Lift([](G g) { return g.boy().getPositionY() - BoyRole::kHalfHeight; })},
+        {"boy.footing", Lift([](G g) { return NameOf(g.boy().GetState().GetStandState(), kFootings); })},
+        {"boy.hands", Lift([](G g) { return NameOf(g.boy().GetState().GetHandState(), kHands); })},
+        {"boy.animation", Lift([](G g) { return g.boy().GetAnimation().GetCurrentAnimation(); })},
+        {"control", Lift([](G g) { return g.HasControl(); })},
+        {"dog.x", Lift([](G g) { return DogAt(g).x; })},
+        {"dog.y", Lift([](G g) { return DogAt(g).y; })},
+        {"dog.distance", Lift([](G g) { return DogAt(g).distance(g.boy().getPosition()); })},
+        {"node.x", Lift([](Argument path) { return NodeAt(path).x; })},
+        {"node.y", Lift([](Argument path) { return NodeAt(path).y; })},
+        {"shown", Lift([](Argument path) { return Game::FindShown(path) != nullptr; })},
+        {"solved", Lift(IsSolved)},
+        {"flag", Lift([](Argument slot) { return g_TrapVector.IsSet(Id(slot)); })},
+        {"revive-point", Lift([](G g) { return g.stage().GetReviver()->GetCurrentCheckpoint().number; })},
+
+        {"scene", Lift([] { return NameOf(Controller::GetCurrenStayState(), kScenes); })},
+        {"changing-scene", Lift([] { return Director::getInstance()->isChangingScene(); })},
+        {"ended", Lift([] { return Director::getInstance()->hasEnded(); })},
+        {"stage", Lift([] { return Game::FindStage() ? Game::FindStage()->GetStage() : 0; })},
+        {"language", Lift([] { return Controller::GetCurrentLanguage(); })},
+        {"account", Lift([] { return !Controller::GetAccountName().empty(); })},
+
+        {"treasure", Lift([](Argument id) { return GetTreasureDataByID_Is_Got(Id(id)); })},
+        {"page", Lift([](Argument id) { return GetScriptDataByIDIsGot(Id(id)); })},
+        {"achievement", Lift([](Argument id) { return GetAchievementDataByIDIsGot(AchievementId{Id(id)}); })},
+        {"saved", Lift([](Argument index) { return GetAdditionalData(Additional{Id(index)}).asDouble(); })},
+        {"setting", Lift([](Argument key) { return UserDefault::getBool(key); })},
+        {"file", Lift([](Argument name) { return FileUtils::exists(FileUtils::writablePath() + name); })},
+
+        {"deaths", Lift([](G g) { return g.report().deaths(); })},
+        {"passed", Lift([](G g, Argument stage) { return g.report().stagesPassed().contains(Id(stage)); })},
+        {"checkpoints", Lift([](G g) { return static_cast<int>(g.report().checkpoints().size()); })},
+        {"treasures", Lift([](G g) { return static_cast<int>(g.report().treasures().size()); })},
+        {"pages", Lift([](G g) { return static_cast<int>(g.report().pages().size()); })},
+        {"completeness", Lift([](G g) { return g.report().completeness(); })},
+        {"missing-resources", Lift([] { return static_cast<int>(FileUtils::badResources().size()); })},
+    };
+    return probes;
+}
+
+template <class T>
+bool Compare(const T& left, const std::string& comparison, const T& right) {
+    if (comparison == "==") return left == right;
+    if (comparison == "!=") return left != right;
+    if (comparison == "<") return left < right;
+    if (comparison == "<=") return left <= right;
+    if (comparison == ">") return left > right;
+    if (comparison == ">=") return left >= right;
+    throw Failure(fmt::format("\"{}\" is not a comparison", comparison));
+}
+
+/// Beside a probe of a place, a value may be a mark, which stands for its x or its y.
+double NumberFor(const Game& game, const std::string& probe, const std::string& value) {
+    if (!std::isalpha(static_cast<unsigned char>(value.front()))) return Words({value}).Number();
+    const std::string name = probe.substr(0, probe.find(':'));
+    const Vec2 place = game.Place(value);
+    if (name.ends_with(".x")) return place.x;
+    // "ledge+10" beside a height means 10 higher.
+    const Vec2 mark = game.Place(value.substr(0, value.find_first_of("+-,")));
+    return place.y + place.x - mark.x;
+}
+
+}  // namespace
+
+std::string Reading::ToString() const {
+    const auto* word = std::get_if<std::string>(this);
+    return word ? *word : fmt::format("{:.6g}", std::round(std::get<double>(*this) * 10) / 10);
+}
+
+Reading Read(const Game& game, const std::string& probe) {
+    const size_t colon = probe.find(':');
+    const auto found = Probes().find(probe.substr(0, colon));
+    if (found == Probes().end()) throw Failure(fmt::format("there is no probe \"{}\"", probe));
+    return found->second(game, colon == std::string::npos ? "" : probe.substr(colon + 1));
+}
+
+Condition::Condition(const Game& game, Words& words) : game_(game), text_(words.Rest()) {
+    do {
+        Clause clause{words.Accept("not"), words.Next()};
+        if (!words.Empty() && words.Peek() != "and") {
+            clause.comparison = words.Next();
+            clause.value = words.Next();
+        }
+        clauses_.push_back(clause);
+    } while (words.Accept("and"));
+}
+
+bool Condition::Holds() const {
+    return std::ranges::all_of(clauses_, [this](const Clause& c) { return Holds(c) != c.negated; });
+}
+
+bool Condition::Holds(const Clause& clause) const {
+    const Reading reading = Read(game_, clause.probe);
+    if (const auto* word = std::get_if<std::string>(&reading)) {
+        return Compare(*word, clause.comparison, clause.value);
+    }
+    return Compare(std::get<double>(reading), clause.comparison,
+                   NumberFor(game_, clause.probe, clause.value));
+}
+
+std::string Condition::Explain() const {
+    std::string text = text_;
+    for (const Clause& clause : clauses_) {
+        text += fmt::format("; {} is {}", clause.probe, Read(game_, clause.probe).ToString());
+    }
+    return text;
+}
+
+}  // namespace umbrine::driver

@@ -1,0 +1,134 @@
+#include "driver/Report.h"
+
+#include <box2d/box2d.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+
+#include "driver/Game.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Renderer.h"
+#include "foundation/save/AdditionalData.h"
+#include "foundation/save/DiaryPages.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/save/Treasures.h"
+#include "scene/SceneAlter.h"
+#include "ui/MapLayer.h"
+
+namespace umbrine::driver {
+
+namespace {
+
+std::set<int> OwnedTreasures() {
+    std::set<int> ids;
+    for (const TreasureRecord& treasure : GetTreasureData()) {
+        if (treasure.got) ids.insert(treasure.id);
+    }
+    return ids;
+}
+
+std::set<int> OwnedPages() {
+    std::set<int> ids;
+    for (const auto& [id, page] : g_ScriptData.records) {
+        if (page.got) ids.insert(id);
+    }
+    return ids;
+}
+
+size_t HashOf(b2World& world) {
+    std::vector<float> state;
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        state.insert(state.end(), {body->GetPosition().x, body->GetPosition().y, body->GetAngle(),
+                                   body->GetLinearVelocity().x, body->GetLinearVelocity().y,
+                                   body->GetAngularVelocity()});
+    }
+    return std::hash<std::string_view>()(
+        {reinterpret_cast<const char*>(state.data()), state.size() * sizeof(float)});
+}
+
+template <class Range>
+Value ListOf(const Range& range) {
+    return ValueVector(std::begin(range), std::end(range));
+}
+
+Value Summary(std::vector<double> samples) {
+    if (samples.empty()) samples.push_back(0);
+    std::ranges::sort(samples);
+    return ValueMap{{"mean", std::reduce(samples.begin(), samples.end()) / samples.size()},
+                    {"p99", samples[samples.size() * 99 / 100]}};
+}
+
+double PeakMemoryMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+}  // namespace
+
+void Report::Finds::Note(std::set<int> now, bool inStage) {
+    if (inStage) std::ranges::set_difference(now, owned, std::inserter(gained, gained.end()));
+    owned = std::move(now);
+}
+
+void Report::NoteFrame(std::optional<double> updateMilliseconds) {
+    ++frames_;
+    if (updateMilliseconds) updateMilliseconds_.push_back(*updateMilliseconds);
+    inStage_ = Game::FindStage() != nullptr;
+    treasures_.Note(OwnedTreasures(), inStage_);
+    pages_.Note(OwnedPages(), inStage_);
+    const int newDeaths = g_deadCount - std::exchange(deathsOnRecord_, g_deadCount);
+    if (!inStage_) return;
+    deaths_ += std::max(0, newDeaths);
+    NoteStage();
+}
+
+void Report::NoteStage() {
+    BaseScene& scene = *Game::FindStage();
+    if (stage_ != scene.GetStage()) checkpoints_.clear();
+    stage_ = scene.GetStage();
+    boy_[0] = scene.GetBoy()->getPositionX();
+    boy_[1] = scene.GetBoy()->getPositionY();
+    completeness_ = MapLayer::getInstance()->getCompleteness();
+    stateHash_ = HashOf(*scene.GetWorld());
+    if (GetAdditionalData(Additional::kLastStage).asInt() == stage_) {
+        checkpoints_.insert(GetAdditionalData(Additional::kLastCheckpoint).asInt());
+    }
+    const auto* transition = scene.getChildByName<SceneAlter>("SceneAlter");
+    if (transition && transition->HasStarted()) stagesPassed_.insert(stage_);
+}
+
+void Report::NoteDrawing(bool playing) {
+    const std::clock_t start = std::clock();
+    captureFrame();
+    if (!playing) return;
+    drawCpuMilliseconds_.push_back(1000.0 * (std::clock() - start) / CLOCKS_PER_SEC);
+    mostDrawCalls_ = std::max(mostDrawCalls_, Renderer::current()->drawCalls());
+}
+
+ValueMap Report::ToMap() const {
+    return {
+        {"frames", frames_},
+        {"stage", stage_},
+        {"boy", ListOf(boy_)},
+        {"deaths", deaths_},
+        {"stages_passed", ListOf(stagesPassed_)},
+        {"checkpoints", ListOf(checkpoints_)},
+        {"treasures", ListOf(treasures_.gained)},
+        {"pages", ListOf(pages_.gained)},
+        {"completeness", completeness_},
+        {"missing_resources", ListOf(FileUtils::badResources())},
+        {"update_ms", Summary(updateMilliseconds_)},
+        {"draw_cpu_ms", Summary(drawCpuMilliseconds_)},
+        {"draw_calls", mostDrawCalls_},
+        {"load_ms", ListOf(loadMilliseconds_)},
+        {"peak_memory_mib", PeakMemoryMebibytes()},
+        {"state_hash", fmt::format("{:016x}", stateHash_)},
+    };
+}
+
+}  // namespace umbrine::driver

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace umbrine::driver {
+
+/// Watches a run frame by frame: what was gained in it, and what it cost.
+class Report {
+public:
+    /// Called after every frame, with its duration if it was a frame of play.
+    void NoteFrame(std::optional<double> updateMilliseconds);
+    /// Draws the frame, and notes the cost if it is a frame of play.
+    void NoteDrawing(bool playing);
+    void NoteLoad(double milliseconds) { loadMilliseconds_.push_back(milliseconds); }
+
+    int deaths() const { return deaths_; }
+    int completeness() const { return completeness_; }
+    const std::set<int>& stagesPassed() const { return stagesPassed_; }
+    /// Of the last stage played.
+    const std::set<int>& checkpoints() const { return checkpoints_; }
+    const std::set<int>& treasures() const { return treasures_.gained; }
+    const std::set<int>& pages() const { return pages_.gained; }
+
+    ValueMap ToMap() const;
+
+private:
+    /// What the player has got while a stage ran, as opposed to what a save file brought.
+    struct Finds {
+        std::set<int> owned;
+        std::set<int> gained;
+        void Note(std::set<int> now, bool inStage);
+    };
+
+    void NoteStage();
+
+    int frames_ = 0;
+    int stage_ = 0;
+    bool inStage_ = false;
+    float boy_[2] = {};
+    int deaths_ = 0;
+    int deathsOnRecord_ = 0;
+    int completeness_ = 0;
+    size_t stateHash_ = 0;
+    std::set<int> stagesPassed_;
+    std::set<int> checkpoints_;
+    Finds treasures_;
+    Finds pages_;
+    std::vector<double> updateMilliseconds_;
+    std::vector<double> drawCpuMilliseconds_;
+    std::vector<double> loadMilliseconds_;
+    int mostDrawCalls_ = 0;
+};
+
+}  // namespace umbrine::driver

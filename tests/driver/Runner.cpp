@@ -1,0 +1,102 @@
+#include "driver/Runner.h"
+
+#include <fmt/core.h>
+
+#include "driver/Probes.h"
+#include "foundation/save/AdditionalData.h"
+
+namespace umbrine::driver {
+
+namespace {
+constexpr int kSaveFrames = 3 * kFramesPerSecond;
+}
+
+Runner::Runner(Game& game, std::vector<Line> lines, Variation variation)
+    : game_(game), lines_(std::move(lines)), variation_(variation), commands_(BasicCommands()) {
+    commands_.merge(BoyCommands());
+    commands_["checkpoint"] = [this](Game&, Words& words) { Checkpoint(words); };
+    commands_["retry"] = [this](Game&, Words&) { retry_ = next_; };
+    commands_["midway"] = [this](Game&, Words&) { Midway(); };
+    commands_["die"] = [this](Game&, Words&) { Die(); };
+    commands_["dies"] = [this](Game&, Words& words) { Dies(words); };
+    commands_["whole"] = [this](Game&, Words& words) {
+        if (!variation_.from && !variation_.dying) return Execute(words);
+        while (!words.Empty()) words.Next();
+    };
+    if (variation_.from) commands_["start"] = [this](Game&, Words& words) { StartElsewhere(words); };
+}
+
+void Runner::Run() {
+    if (lines_.empty() || lines_.front().words.front() != "start") game_.Launch();
+    while (next_ < lines_.size()) {
+        const Line& line = lines_[next_++];
+        if (variation_.verbose) fmt::print("{:<44} {}\n", line.text.substr(0, 44), game_.Describe());
+        try {
+            Words words(line.words);
+            Execute(words);
+            if (!words.Empty()) throw Failure(fmt::format("\"{}\" is left over", words.Rest()));
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("{}: {}\n  {}\n  at {}", line.origin, line.text,
+                                      failure.what(), game_.Describe()));
+        }
+    }
+}
+
+void Runner::Execute(Words& words) {
+    const std::string name = words.Next();
+    const auto command = commands_.find(name);
+    if (command == commands_.end()) throw Failure(fmt::format("there is no command \"{}\"", name));
+    command->second(game_, words);
+}
+
+void Runner::StartElsewhere(Words& words) {
+    const int stage = words.Integer();
+    words.Integer();
+    game_.Start(stage, *variation_.from, words.Accept("gestures"));
+    const std::vector<std::string> heading{"checkpoint", std::to_string(*variation_.from)};
+    const auto section = std::ranges::find(lines_, heading, &Line::words);
+    if (section == lines_.end()) throw Failure("the script has no section for that checkpoint");
+    next_ = section - lines_.begin();
+}
+
+void Runner::Checkpoint(Words& words) {
+    const int number = words.Integer();
+    const auto isSaved = [=] { return GetAdditionalData(Additional::kLastCheckpoint).asInt() == number; };
+    game_.Until(isSaved, "the checkpoint to be saved", kSaveFrames);
+    retry_ = next_;
+}
+
+void Runner::Midway() {
+    if (!variation_.dying || !diedAt_.insert(next_).second) return;
+    Die();
+    next_ = retry_;
+}
+
+void Runner::Die() {
+    const int deaths = game_.report().deaths();
+    game_.ExpectDeaths(true);
+    game_.boy().Dead(RoleDeadReason::kDeathArea, true);
+    game_.Until([&] { return game_.report().deaths() > deaths; }, "the boy to die");
+    AwaitRevive();
+}
+
+void Runner::Dies(Words& words) {
+    const int frames = words.Option("within", kPatienceFrames);
+    const int deaths = game_.report().deaths();
+    const auto hasDied = [&] { return game_.report().deaths() > deaths; };
+    try {
+        if (!words.Empty()) Execute(words);
+        game_.Until(hasDied, "the boy to die", frames);
+    } catch (const Failure&) {
+        if (!hasDied()) throw;
+    }
+    AwaitRevive();
+}
+
+void Runner::AwaitRevive() {
+    game_.ExpectDeaths(false);
+    game_.keys().ReleaseAll();
+    game_.Until([this] { return game_.HasControl(); }, "the revive");
+}
+
+}  // namespace umbrine::driver
