@@ -6,6 +6,7 @@
 
 #include "driver/Runner.h"
 #include "engine/core/Random.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
 #include "support/Paths.h"
 
@@ -72,7 +73,8 @@ bool Play(Options options) {
         if (!options.settings.shotsDir.empty()) game.Shot("failure");
         passed = false;
     }
-    return (options.report.empty() || writeJson(options.report, game.report().ToMap())) && passed;
+    if (options.report.empty()) return passed;
+    return FileUtils::write(options.report, toJson(game.report().ToMap()) + "\n") && passed;
 }
 
 }  // namespace
