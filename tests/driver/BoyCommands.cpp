@@ -36,10 +36,13 @@ void Take(Game& game, Words& words) {
     };
     game.Until(isShown, "the treasure to show");
     TapOn(game, *GetTreasureButtonByIDFromTreasureButtonMap(id));
-    game.Until([id] { return GetTreasureDataByID_Is_Got(id); }, "the treasure", 5 * kFramesPerSecond);
+    game.Until([id] { return GetTreasureDataByID_Is_Got(id); }, "the treasure",
+               5 * kFramesPerSecond);
 }
 
-void CallDog(Game& game, Words&) { game.Tap(game.stage().convertToScreen(game.boy().getPosition())); }
+void CallDog(Game& game, Words&) {
+    game.Tap(game.stage().convertToScreen(game.boy().getPosition()));
+}
 
 }  // namespace
 

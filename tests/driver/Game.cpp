@@ -33,7 +33,8 @@ template <class Work>
 double MillisecondsFor(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 bool GoesBy(const Node& node, const std::string& name) {

@@ -21,9 +21,9 @@ class Game {
 public:
     struct Settings {
         std::string dataDir;
-        std::string shotsDir;   // empty: no pictures are drawn
-        bool tracing = false;   // print the boy's state every frame
-        bool drawing = false;   // draw every frame, for measuring
+        std::string shotsDir;  // empty: no pictures are drawn
+        bool tracing = false;  // print the boy's state every frame
+        bool drawing = false;  // draw every frame, for measuring
     };
 
     explicit Game(Settings settings);

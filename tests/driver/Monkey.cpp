@@ -39,7 +39,9 @@ public:
 private:
     static Input& input() { return Director::getInstance()->input(); }
     bool OnceIn(int times) { return chance_() % times == 0; }
-    float Between(float low, float high) { return std::uniform_real_distribution(low, high)(chance_); }
+    float Between(float low, float high) {
+        return std::uniform_real_distribution(low, high)(chance_);
+    }
 
     void ChangeKey() {
         using enum PadKey;

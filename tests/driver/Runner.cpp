@@ -23,14 +23,16 @@ Runner::Runner(Game& game, std::vector<Line> lines, Variation variation)
         if (!variation_.from && !variation_.dying) return Execute(words);
         while (!words.Empty()) words.Next();
     };
-    if (variation_.from) commands_["start"] = [this](Game&, Words& words) { StartElsewhere(words); };
+    if (variation_.from)
+        commands_["start"] = [this](Game&, Words& words) { StartElsewhere(words); };
 }
 
 void Runner::Run() {
     if (lines_.empty() || lines_.front().words.front() != "start") game_.Launch();
     while (next_ < lines_.size()) {
         const Line& line = lines_[next_++];
-        if (variation_.verbose) fmt::print("{:<44} {}\n", line.text.substr(0, 44), game_.Describe());
+        if (variation_.verbose)
+            fmt::print("{:<44} {}\n", line.text.substr(0, 44), game_.Describe());
         try {
             Words words(line.words);
             Execute(words);
@@ -61,7 +63,9 @@ void Runner::StartElsewhere(Words& words) {
 
 void Runner::Checkpoint(Words& words) {
     const int number = words.Integer();
-    const auto isSaved = [=] { return GetAdditionalData(Additional::kLastCheckpoint).asInt() == number; };
+    const auto isSaved = [=] {
+        return GetAdditionalData(Additional::kLastCheckpoint).asInt() == number;
+    };
     game_.Until(isSaved, "the checkpoint to be saved", kSaveFrames);
     retry_ = next_;
 }

@@ -85,7 +85,8 @@ TEST_F(ActionTest, ANodeMayRemoveItselfInItsOwnCallback) {
 
 TEST_F(ActionTest, SixtyRepeatsAreSixtyOneCalls) {
     int calls = 0;
-    node->schedule("shake", [&](float) { ++calls; }, 0, 60);
+    node->schedule(
+        "shake", [&](float) { ++calls; }, 0, 60);
     Step(61);
     EXPECT_EQ(calls, 61);
     EXPECT_FALSE(node->isScheduled("shake"));
@@ -95,9 +96,12 @@ TEST_F(ActionTest, TimersOfAnyOwnerGoByKeyAndEndWithIt) {
     std::string calls;
     {
         Timers timers;
-        timers.scheduleOnce("key", [&] { calls += "replaced"; }, 0.1f);
-        timers.scheduleOnce("key", [&] { calls += "once"; }, 0.3f);
-        timers.scheduleOnce("late", [&] { calls += "late"; }, 1);
+        timers.scheduleOnce(
+            "key", [&] { calls += "replaced"; }, 0.1f);
+        timers.scheduleOnce(
+            "key", [&] { calls += "once"; }, 0.3f);
+        timers.scheduleOnce(
+            "late", [&] { calls += "late"; }, 1);
         Step(8);
         EXPECT_EQ(calls, "");
         Step();

@@ -70,7 +70,8 @@ TEST_F(DirectorTest, PopThenReplaceDoesNotReenterTheUncoveredScene) {
     director().popScene();
     director().replaceScene(SceneOf("home"));
     Step();
-    EXPECT_THAT(Told(), ElementsAre("logo gone", "film exit", "film gone", "home enter", "home ready"));
+    EXPECT_THAT(Told(),
+                ElementsAre("logo gone", "film exit", "film gone", "home enter", "home ready"));
 }
 
 TEST_F(DirectorTest, FadeSwitchesAtItsDarkestAndTakesNoTouches) {
@@ -103,7 +104,8 @@ TEST_F(DirectorTest, ChildrenHearTheirLifeEventsWhateverTheParentOverrides) {
 TEST_F(DirectorTest, PausedItStillTakesTouchesAndReplacesScenes) {
     Node* layer = Named("a");
     layer->scheduleUpdate();
-    layer->addTouchListener({.ended = [&](const Touch&) { director().replaceScene(SceneOf("b")); }});
+    layer->addTouchListener(
+        {.ended = [&](const Touch&) { director().replaceScene(SceneOf("b")); }});
     Run(layer);
     director().pause();
     Told();
@@ -115,8 +117,8 @@ TEST_F(DirectorTest, PausedItStillTakesTouchesAndReplacesScenes) {
 TEST_F(DirectorTest, AFrameRunsActionsUpdatesTimersAndThenTheAfterUpdateEvent) {
     Node* layer = Named("a");
     Run(layer);
-    const Subscription after = director().events().listen(
-        Director::kAfterUpdateEvent, [&](void*) { diary.push_back("after"); });
+    const Subscription after = director().events().listen(Director::kAfterUpdateEvent,
+                                                          [&](void*) { diary.push_back("after"); });
     layer->scheduleOnce("once", [&] { diary.push_back("timer"); });
     layer->scheduleUpdate();
     layer->runAction(act::call([&] { diary.push_back("action"); }));
@@ -129,11 +131,15 @@ TEST_F(DirectorTest, EventListenersComeAndGoDuringNestedDispatch) {
     EventBus bus;
     Subscription second;
     Subscription added;
-    const Subscription first = bus.listen("outer", [&](void*) { bus.dispatch("inner"); }, 1);
-    second = bus.listen("outer", [&](void*) { diary.push_back("removed"); }, 2);
+    const Subscription first = bus.listen(
+        "outer", [&](void*) { bus.dispatch("inner"); }, 1);
+    second = bus.listen(
+        "outer", [&](void*) { diary.push_back("removed"); }, 2);
     const Subscription inner = bus.listen("inner", [&](void*) {
         second = {};
-        if (!added) added = bus.listen("outer", [&](void*) { diary.push_back("added"); }, 3);
+        if (!added)
+            added = bus.listen(
+                "outer", [&](void*) { diary.push_back("added"); }, 3);
     });
     bus.dispatch("outer");
     EXPECT_THAT(Told(), IsEmpty());
@@ -143,7 +149,8 @@ TEST_F(DirectorTest, EventListenersComeAndGoDuringNestedDispatch) {
 
 TEST_F(DirectorTest, WorkFromAnotherThreadRunsInOrderInTheNextFrame) {
     std::thread([&] {
-        for (const char* name : {"one", "two"}) runOnMainThread([=, this] { diary.push_back(name); });
+        for (const char* name : {"one", "two"})
+            runOnMainThread([=, this] { diary.push_back(name); });
     }).join();
     EXPECT_THAT(Told(), IsEmpty());
     Step();

@@ -21,8 +21,9 @@ protected:
         for (int i = 0; i < 40 * 20; ++i) halves.pixels.push_back(i % 40 < 20 ? kRed : kGreen);
         halves.save(data_.path() + "halves.png");
         const ValueMap frame{{"rect", ValueVector{20, 0, 20, 20}}, {"size", ValueVector{40, 40}}};
-        writePlist(data_.path() + "atlas.plist",
-                   ValueMap{{"texture", "halves.png"}, {"scale", 2}, {"frames", ValueMap{{"green", frame}}}});
+        writePlist(data_.path() + "atlas.plist", ValueMap{{"texture", "halves.png"},
+                                                          {"scale", 2},
+                                                          {"frames", ValueMap{{"green", frame}}}});
     }
 
     template <class T>
@@ -114,7 +115,8 @@ TEST_F(DrawingTest, BadPicturesAndAtlasesGiveOneLogLineAndNothing) {
 }
 
 TEST_F(DrawingTest, LatinAndChineseTextWrapsAndShows) {
-    for (const char* text : {"A boy and his dog went down into the tomb.", "男孩和他的狗走进了古墓，再也没有回头。"}) {
+    for (const char* text :
+         {"A boy and his dog went down into the tomb.", "男孩和他的狗走进了古墓，再也没有回头。"}) {
         Label* label = Put(Label::create(text, 20), {200, 200});
         const Size line = label->getContentSize();
         label->setDimensions({line.width / 2 + 40, 0});

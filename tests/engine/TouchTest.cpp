@@ -10,7 +10,8 @@ protected:
     /// A node that notes its name when a finger comes down anywhere.
     Node* Listener(char name, int zOrder, TouchMode mode = TouchMode::kShare) {
         Node* node = make<Node>();
-        node->addTouchListener({.began = [=, this](const Touch&) { return heard += name, true; }}, mode);
+        node->addTouchListener({.began = [=, this](const Touch&) { return heard += name, true; }},
+                               mode);
         scene->addChild(node, zOrder);
         return node;
     }
@@ -60,8 +61,9 @@ TEST_F(TouchTest, ListenersSleepOutsideTheSceneAndSurviveReAdding) {
 TEST_F(TouchTest, APressShorterThanAFrameLastsOne) {
     long down = 0;
     long up = 0;
-    scene->addTouchListener({.began = [&](const Touch&) { return down = director().getFrameCount(); },
-                             .ended = [&](const Touch&) { up = director().getFrameCount(); }});
+    scene->addTouchListener(
+        {.began = [&](const Touch&) { return down = director().getFrameCount(); },
+         .ended = [&](const Touch&) { up = director().getFrameCount(); }});
     director().input().touchDown(3, {});
     director().input().touchUp(3, {});
     Step(2);
@@ -82,7 +84,8 @@ TEST_F(TouchTest, AnItemTakesTapsAtAnyOpacityButNotHiddenOrDisabled) {
 }
 
 TEST_F(TouchTest, AMenuMayRemoveItselfWhenTapped) {
-    const Weak<MenuItem> item = Item({100, 100}, [](MenuItem* self) { self->getParent()->removeFromParent(); });
+    const Weak<MenuItem> item =
+        Item({100, 100}, [](MenuItem* self) { self->getParent()->removeFromParent(); });
     Tap({100, 100});
     EXPECT_EQ(item, nullptr);
 }

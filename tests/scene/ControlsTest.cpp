@@ -101,8 +101,11 @@ TEST_F(KeyPadTest, SlidingFromKeyToKeyReleasesOneAndPressesTheNext) {
     pad->Listening(0);
     Move(0, At(PadKey::kUp));
     pad->Listening(0);
-    const std::vector<std::pair<State, float>> expected{
-        {State::kPressed, 0}, {State::kHeld, 180}, {State::kReleased, 180}, {State::kPressed, 0}, {State::kHeld, 90}};
+    const std::vector<std::pair<State, float>> expected{{State::kPressed, 0},
+                                                        {State::kHeld, 180},
+                                                        {State::kReleased, 180},
+                                                        {State::kPressed, 0},
+                                                        {State::kHeld, 90}};
     ASSERT_EQ(left.size(), expected.size());
     for (size_t i = 0; i < left.size(); ++i) {
         EXPECT_EQ(std::pair(left[i].state, left[i].directionAngle), expected[i]) << i;
