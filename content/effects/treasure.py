@@ -73,7 +73,6 @@ def treasure(out: Output) -> None:
         out.particles(
             f"{name}.plist",
             star(64, colour),
-            additive=True,
             prewarm=True,
             rate=4,
             maxParticles=8,
