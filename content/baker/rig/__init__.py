@@ -1,4 +1,4 @@
-"""Armatures: bones that show pictures, and movements that place them. See docs/content.md."""
+"""Armatures: bones that show pictures, and movements that place them. See docs/animation.md."""
 
 from baker.rig.armature import HIDDEN, Armature, Bone, Movement, Place, write_armatures
 from baker.rig.figure import Clip, Figure, Part
