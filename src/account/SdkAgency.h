@@ -50,6 +50,7 @@ public:
 
     /// The layer that receives the two-account dialog, or null.
     void SetAsycRootLayer(Node* layer);
+    Node* GetAsycRootLayer() const { return asycRootLayer_; }
     void SendingAsynchrAccountInfo(SdkFlag flag, LoginState platform);
 
     // The message channel to the host. Any thread.

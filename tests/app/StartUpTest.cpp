@@ -1,0 +1,87 @@
+#include "account/SdkAgency.h"
+#include "app/GameApplication.h"
+#include "app/LaunchLayer.h"
+#include "app/SplashLayer.h"
+#include "foundation/AnimationScene.h"
+#include "foundation/Localisation.h"
+#include "foundation/audio/Audio3D.h"
+#include "foundation/save/AdditionalData.h"
+#include "support/GameTest.h"
+#include "support/Tone.h"
+#include "ui/HomeScene.h"
+#include "ui/SwitchLanguageScene.h"
+
+namespace umbrine {
+namespace {
+
+class StartUpTest : public GameTest {
+protected:
+    GameApplication application_;
+};
+
+TEST_F(StartUpTest, AFirstStartAsksForTheLanguage) {
+    director().setView({"the platform's", {1920, 1200}});
+    AlterCurLanguage(kSimplifiedChinese);
+    ASSERT_TRUE(application_.onLaunch());
+    EXPECT_EQ(director().getView()->getName(), "the platform's");
+    EXPECT_EQ(director().getVisibleSize(), Size(1020, 573));
+    EXPECT_EQ(Controller::GetCurrentLanguage(), kSimplifiedChinese);
+
+    Step();
+    EXPECT_EQ(Controller::GetCurrenStayState(), CurrenStayState::kSplash);
+    EXPECT_NEAR(SecondsUntilShowing<SwitchLanguageScene>(), 4.2f, 0.15f);
+}
+
+TEST_F(StartUpTest, ARunToContinueLeadsThroughLogoAndFilmToTheHomeScene) {
+    data_.Write("Animation/OpenAnimation.ExportJson", R"({"armatures": {"OpenAnimation": {
+        "bones": [], "movements": [{"name": "en", "frames": 90}]}}})");
+    AlterAdditionalData(Additional::kLastStage, 2);
+    AlterAdditionalData(Additional::kLastCheckpoint, 1);
+    application_.onLaunch();
+
+    EXPECT_NEAR(SecondsUntilShowing<LaunchLayer>(), 4.2f, 0.15f);
+    EXPECT_FALSE(g_isFirst);
+    EXPECT_EQ(Controller::GetCurrenStayState(), CurrenStayState::kLogo);
+    const Weak<LaunchLayer> logo = Showing<LaunchLayer>();
+    // The two fades, and what the real time of loading leaves of three seconds.
+    EXPECT_NEAR(SecondsUntilShowing<AnimationScene>(), 5.5f, 1.65f);
+    EXPECT_NEAR(SecondsUntilShowing<HomeScene>(), 3.f + 2.f + 2.f + 1.2f, 0.2f);
+    EXPECT_FALSE(logo);
+}
+
+TEST_F(StartUpTest, TheLogoStaysThreeSecondsEvenAcrossTheClocksWrap) {
+    EXPECT_FLOAT_EQ(LaunchLayer::HoldSeconds(500, 1700), 1.8f);
+    EXPECT_EQ(LaunchLayer::HoldSeconds(500, 4500), 0.f);
+    EXPECT_FLOAT_EQ(LaunchLayer::HoldSeconds(0x7fffffffu - 199, 0x80000000u + 1000), 1.8f);
+    EXPECT_FLOAT_EQ(LaunchLayer::HoldSeconds(0xffffffffu - 199, 1000), 1.8f);
+}
+
+TEST_F(StartUpTest, ASceneThatGoesClearsOnlyItsOwnRootLayer) {
+    Ref<SplashLayer> older = SplashLayer::create();
+    Ref<SplashLayer> newer = SplashLayer::create();
+    Step();
+    older = nullptr;
+    EXPECT_EQ(SdkAgency::GetInstance()->GetAsycRootLayer(), newer.get());
+    newer = nullptr;
+    EXPECT_EQ(SdkAgency::GetInstance()->GetAsycRootLayer(), nullptr);
+    EXPECT_EQ(Controller::GetCurrenStayState(), CurrenStayState::kNone);
+}
+
+TEST_F(StartUpTest, TheBackgroundPausesSoundsAndEndsFootsteps) {
+    data_.Write("sound/Sntjb01.ogg", ToneOgg(0.2));
+    data_.Write("wind.ogg", ToneOgg(0.2));
+    application_.onLaunch();
+    Audio3D::PlayAudio("sound/Sntjb01", true);
+    Audio3D::PlayAudio("wind", true);
+
+    application_.onEnterBackground();
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_FALSE(Audio3D::IsAudioPlaying("wind"));
+    application_.onEnterForeground();
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_TRUE(Audio3D::IsAudioPlaying("wind"));
+    EXPECT_FALSE(Audio3D::IsAudioPlaying("sound/Sntjb01"));
+}
+
+}  // namespace
+}  // namespace umbrine
