@@ -38,7 +38,9 @@ protected:
         Run(LoadScene::createScene());
     }
 
-    static bool Loaded(const std::string& name) { return ArmatureDataManager::find(name) != nullptr; }
+    static bool Loaded(const std::string& name) {
+        return ArmatureDataManager::find(name) != nullptr;
+    }
 };
 
 TEST_F(LoadSceneTest, LoadsOneResourceAFrameAndReleasesWhatIsNoLongerListed) {

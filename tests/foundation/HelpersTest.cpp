@@ -82,8 +82,13 @@ TEST_F(MapFunctionsTest, SelectsObjects) {
 TEST_F(MapFunctionsTest, BuildsAnArmatureFromAnObject) {
     ArmatureDataManager::addFile(data_.Write("e.ExportJson", R"({"armatures": {"effect1": {
         "bones": [], "movements": [{"name": "yc", "frames": 9}]}}})"));
-    const MapObject object(ValueMap{{"x", 10}, {"width", 40}, {"height", 8}, {"opacity", "99"},
-                                    {"action_name", "yc"}, {"scaleY", "2"}, {"flipY", "true"}});
+    const MapObject object(ValueMap{{"x", 10},
+                                    {"width", 40},
+                                    {"height", 8},
+                                    {"opacity", "99"},
+                                    {"action_name", "yc"},
+                                    {"scaleY", "2"},
+                                    {"flipY", "true"}});
     const Armature* armature = CreateAnimationFromCustomTools(object);
     ASSERT_TRUE(armature);
     EXPECT_EQ(armature->getPosition(), Vec2(30, 4));

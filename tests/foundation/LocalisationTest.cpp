@@ -23,12 +23,14 @@ TEST_F(LocalisationTest, TheChoiceSurvivesARestartAndANewVersion) {
     LinkSwitchData();
     EXPECT_EQ(GetCurLuageKind(), kSimplifiedChinese);
 
-    const ValueVector fresh{false, 7, ValueVector{2, "Français", true}, ValueVector{1, "中", false}};
+    const ValueVector fresh{false, 7, ValueVector{2, "Français", true},
+                            ValueVector{1, "中", false}};
     writePlist(data_.path() + "SwitchLanguageModeConfig.plist", fresh);
     LinkSwitchData();
     EXPECT_FALSE(IsOpenSwitchFunc());
-    EXPECT_EQ(readPlist(kSavedConfig), Value(ValueVector{false, 7, ValueVector{2, "Français", false},
-                                                         ValueVector{1, "中", true}}));
+    EXPECT_EQ(readPlist(kSavedConfig),
+              Value(ValueVector{false, 7, ValueVector{2, "Français", false},
+                                ValueVector{1, "中", true}}));
     AlterCurLanguage(19);
     EXPECT_EQ(GetCurLuageKind(), kDefaultLanguage) << "none is selected";
 }
@@ -60,7 +62,8 @@ TEST_F(LocalisationTest, EveryKindOfTextFollowsTheLanguage) {
         EXPECT_TRUE(std::isupper(english[i][0])) << english[i];
         EXPECT_GE(static_cast<unsigned char>(chinese[i][0]), 0x80) << chinese[i];
     }
-    for (int content = 1; content <= 10; ++content) EXPECT_GT(GetContentCountFromConfig(content), 0);
+    for (int content = 1; content <= 10; ++content)
+        EXPECT_GT(GetContentCountFromConfig(content), 0);
     EXPECT_EQ(GetUITextByKey("no such key"), "");
     EXPECT_EQ(GetStringFromBubbleDataByID(9999), "");
 }

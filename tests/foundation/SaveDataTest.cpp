@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <set>
+#include <span>
 
 #include "app/Controller.h"
 #include "engine/files/FileUtils.h"
@@ -111,12 +112,11 @@ protected:
 
 TEST_F(SaveDataTest, FirstStartMakesEveryFileFromTheDefaults) {
     EXPECT_THAT(FilesIn(data_.path()),
-                UnorderedElementsAre("gameData.plist", "treasureVersion.plist",
-                                     "treasure_data_realRead.json", "BubbleData_real.plist",
-                                     "0treasure_nameAndDescription_realRead.json",
-                                     "myScriptData_real.plist", "myAchievementData_real.plist",
-                                     "myAdditionalData_real.plist",
-                                     "SwitchLanguageModeConfig_real.plist"));
+                UnorderedElementsAre(
+                    "gameData.plist", "treasureVersion.plist", "treasure_data_realRead.json",
+                    "BubbleData_real.plist", "0treasure_nameAndDescription_realRead.json",
+                    "myScriptData_real.plist", "myAchievementData_real.plist",
+                    "myAdditionalData_real.plist", "SwitchLanguageModeConfig_real.plist"));
     EXPECT_THAT(FileUtils::badResources(), testing::IsEmpty());
     EXPECT_EQ(GetTreasureData().size(), 73u);
     EXPECT_EQ(g_ScriptData.records.size(), 53u);
@@ -153,9 +153,9 @@ TEST_F(SaveDataTest, ResetDeletesTheAccountsFilesAndNoOthers) {
     const auto others = FilesIn(data_.path());
     Controller::SetAccountName("abc");
     MakeProgress();
-    for (const char* name : {"abccurNotesPos.plist", "abcnewCount.plist",
-                             "abcmySecretRoomCountData.plist", "abcmySmallMapData_1.plist",
-                             "abcmySmallMapData_8.plist"}) {
+    for (const char* name :
+         {"abccurNotesPos.plist", "abcnewCount.plist", "abcmySecretRoomCountData.plist",
+          "abcmySmallMapData_1.plist", "abcmySmallMapData_8.plist"}) {
         data_.Write(name, "x");
     }
     RemoveAllData();
@@ -214,9 +214,8 @@ TEST_F(SaveDataTest, AFullDiskKeepsTheOldFilesAndTheGamePlaysOn) {
     const auto files = FilesIn(data_.path());
     // The log must not print while files cannot grow.
     int errors = 0;
-    const log::Sink sink = log::setSink([&](log::Priority priority, auto, auto) {
-        errors += priority >= log::Priority::kWarning;
-    });
+    const log::Sink sink = log::setSink(
+        [&](log::Priority priority, auto, auto) { errors += priority >= log::Priority::kWarning; });
 
     setrlimit(RLIMIT_FSIZE, &full);
     MakeProgress();
@@ -239,8 +238,9 @@ TEST_F(SaveDataTest, AFullDiskKeepsTheOldFilesAndTheGamePlaysOn) {
 
 TEST_F(SaveDataTest, UnreadableDefaultsDoNotWipeTheSaves) {
     MakeProgress();
-    for (const char* name : {"international/BubbleData.plist", "myScriptData.plist",
-                             kDefaultAchievements, "myAdditionalData.plist", "treasure_data.json"}) {
+    for (const char* name :
+         {"international/BubbleData.plist", "myScriptData.plist", kDefaultAchievements,
+          "myAdditionalData.plist", "treasure_data.json"}) {
         data_.Write(name, "rubbish");
     }
     Restart();

@@ -9,10 +9,10 @@ namespace {
 class DBMenuTest : public EngineTest {
 protected:
     DBMenuTest() {
+        Scene* scene = Run();
         Node* picture = make<Node>();
         picture->setContentSize({100, 100});
         item_ = MenuItem::create(picture, nullptr, [this](MenuItem*) { ++fired_; });
-        Scene* scene = Run();
         scene->addTouchListener({.ended = [this](const Touch&) { ++reachedBehind_; }});
         scene->addChild(DBMenu::createWithItem(item_));
     }
