@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 
 namespace umbrine {
 
@@ -30,7 +31,7 @@ private:
         /// The opacity that it takes with the boy at that distance.
         int OpacityAt(float distance) const;
 
-        Node* sprite;
+        Ref<Node> sprite;  ///< Held, since a trap may take it out of the scene.
         float fadeDistance;
         int lowestOpacity;
         int fullOpacity;

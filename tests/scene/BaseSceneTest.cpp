@@ -3,7 +3,6 @@
 #include "app/Controller.h"
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioEngine.h"
-#include "foundation/Localisation.h"
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/physics/Contacts.h"
@@ -130,6 +129,22 @@ TEST_F(BaseSceneTest, PassFlagsHoldForEveryStepOfAContact) {
     }
 }
 
+// Other bodies nearby decide whether Box2D reports the ledge or the trigger to his ray first.
+TEST_F(BaseSceneTest, ATriggerLyingOnALedgeDoesNotKeepAFallingBoyFromGrabbingIt) {
+    constexpr float kLedgeY = kFloorY + 400.f;
+    map_.Add("bubble", "", {390, kLedgeY, 100, 2});
+    for (int neighbours = 0; neighbours < 8; ++neighbours) {
+        Start();
+        stage().CreateRoad(ObjectAt({400, kLedgeY - 200, 300, 200}));
+        for (int i = 0; i < neighbours; ++i) {
+            stage().CreateTriggerBody({500.f + 40 * i, kLedgeY - 100, 30, 30});
+        }
+        boy().setPosition(380, kLedgeY + 6);
+        EXPECT_TRUE(StepUntil([&] { return boy().GetState().IsHanging(); }, 1.f))
+            << neighbours << " neighbours";
+    }
+}
+
 TEST_F(BaseSceneTest, ADeathAreaKillsTheBoyAndCountsTheDeath) {
     map_.Add("dead", "", OnFloor(400));
     Start();
@@ -228,7 +243,6 @@ TEST_F(BaseSceneTest, ABoxIsHeardWhenItLandsFastEnough) {
 
 TEST_F(BaseSceneTest, PlayStartsWhenTheIntroEnds) {
     GrantAchievementForLater(AchievementId::kEnteredTheTomb);
-    SpriteFrameCache::getInstance()->addAtlas(Localised("ChapterWords.plist"));
     Start({.skipIntro = false});
     EXPECT_FALSE(boy().IsActive() || stage().GetHud() || stage().GetKeyPad()->isVisible());
     EXPECT_EQ(g_curLostTime, 0.f);

@@ -5,6 +5,7 @@
 #include "app/Controller.h"
 #include "app/LoadScene.h"
 #include "engine/files/Plist.h"
+#include "foundation/Localisation.h"
 #include "scene/controls/KeyItem.h"
 #include "scene/revive/Reviver.h"
 
@@ -40,6 +41,8 @@ void TestStage::RouteAllTo(BaseTrap* trap) {
 StageTest::StageTest() {
     const Value resources = readPlist("ResourseData/gameResourse_common.plist");
     for (const Value& name : resources.asVector()) LoadScene::Load(name.asString());
+    SpriteFrameCache::getInstance()->addAtlas(Localised("ChapterWords.plist"));
+    SpriteFrameCache::getInstance()->addAtlas(Localised("UmbrineChapter.plist"));
     Controller::SetTouchHandlePlan(false);
     map_.AddRoad({0.f, kFloorY - 128.f, kFloorLength, 128.f});
     map_.Add("role", "role", {}).Add("role", "dog", {});

@@ -61,14 +61,9 @@ float BaseRayCastCallback::Accept(b2Fixture* fixture, const b2Vec2& point, const
     return answer;
 }
 
-float BaseRayCastCallback::Miss(float answer) {
-    hit_ = false;
-    return answer;
-}
-
 float RoleFootRayCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point,
                                          const b2Vec2& normal, float fraction) {
-    return BoySkips(fixture, {kArrow}) ? Miss() : Accept(fixture, point, normal, fraction);
+    return BoySkips(fixture, {kArrow}) ? kIgnore : Accept(fixture, point, normal, fraction);
 }
 
 void RoleFootRayCallback::ResettingState() {
@@ -90,10 +85,10 @@ float RoleSideRayCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point
                                          const b2Vec2& normal, float fraction) {
     if (!BodyRecordOf(fixture).blocksSideRays) {
         boxSeen_ = boxSeen_ || IsOneOf(fixture, {kBox});
-        return Miss();
+        return kIgnore;
     }
     if (BoySkips(fixture, {kLadder, kBoxBlock, kArrow}) || fixture->GetFilterData().maskBits == 0) {
-        return Miss();
+        return kIgnore;
     }
     wall_ = wall_ || !IsWalkable(normal);
     return Accept(fixture, point, normal, fraction);
@@ -113,14 +108,14 @@ float RoleClampUpCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point
 
 float GetFocusFromRay::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                                      float fraction) {
-    return BoySkips(fixture) ? Miss() : Accept(fixture, point, normal, fraction);
+    return BoySkips(fixture) ? kIgnore : Accept(fixture, point, normal, fraction);
 }
 
 float RolePushBoxCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point,
                                          const b2Vec2& normal, float) {
     if (!IsOneOf(fixture, {kBox})) {
         Record(fixture, point, normal);
-        return Miss();
+        return kIgnore;
     }
     box_ = true;
     return Accept(fixture, point, normal, kStop);
@@ -133,19 +128,19 @@ void RolePushBoxCallback::ResettingState() {
 
 float RoleFootCollideCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point,
                                              const b2Vec2& normal, float fraction) {
-    if (!BodyRecordOf(fixture).footGround) return Miss(fraction);
+    if (!BodyRecordOf(fixture).footGround) return fraction;
     return Accept(fixture, point, normal, kStop);
 }
 
 float RoleGetAlterJPASpeedOffsetCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point,
                                                         const b2Vec2& normal, float fraction) {
-    if (BodyRecordOf(fixture).jumpSpeedOffset.x <= 0.f) return Miss(fraction);
+    if (BodyRecordOf(fixture).jumpSpeedOffset.x <= 0.f) return fraction;
     return Accept(fixture, point, normal, kStop);
 }
 
 float BoxBlockedCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point,
                                         const b2Vec2& normal, float fraction) {
-    if (IsNoObstacle(fixture) || BodyRecordOf(fixture).boxPasses) return Miss();
+    if (IsNoObstacle(fixture) || BodyRecordOf(fixture).boxPasses) return kIgnore;
     if (IsFloorForBox(normal)) return Accept(fixture, point, normal, fraction);
     blocked_ = true;
     return Accept(fixture, point, normal, kStop);
@@ -158,7 +153,7 @@ void BoxBlockedCallback::ResettingState() {
 
 float PushBoxBackEmptyCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point,
                                               const b2Vec2& normal, float) {
-    return BoySkips(fixture, {kBoxBlock}) ? Miss() : Accept(fixture, point, normal, kStop);
+    return BoySkips(fixture, {kBoxBlock}) ? kIgnore : Accept(fixture, point, normal, kStop);
 }
 
 float DogFootRayCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point,

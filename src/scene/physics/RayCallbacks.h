@@ -22,7 +22,8 @@ private:
     std::vector<b2Fixture*> fixtures_;
 };
 
-/// Keeps what a ray hit. Each subclass decides which fixtures count.
+/// Keeps what a ray hit. Each subclass decides which fixtures count. Box2D reports them in no
+/// fixed order, so one that does not count never undoes a hit.
 class BaseRayCastCallback : public b2RayCastCallback {
 public:
     virtual void ResettingState();
@@ -44,8 +45,6 @@ protected:
     void Record(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal);
     /// Records a hit and gives the answer back.
     float Accept(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float answer);
-    /// Clears the hit flag and gives the answer back.
-    float Miss(float answer = kIgnore);
 
 private:
     bool hit_ = false;
