@@ -86,7 +86,7 @@ void AnimationScene::StartArmature() {
 
     ArmatureAnimation& animation = armature_->animation();
     animation.setMovementCallback([this](Armature*, MovementEventType type, const std::string&) {
-        if (type == MovementEventType::kComplete) AnimationFinish();
+        OnAnimationMovement(type);
     });
     animation.playIndex(Controller::GetCurrentLanguage(), ArmatureAnimation::Loop::kOnce);
 }
@@ -109,7 +109,8 @@ bool AnimationScene::onTouchBegan() {
     return true;
 }
 
-void AnimationScene::AnimationFinish() {
+void AnimationScene::OnAnimationMovement(MovementEventType type) {
+    if (type != MovementEventType::kComplete) return;
     armature_->runAction(act::sequence(act::delay(film_.delay), act::fadeOut(film_.fadeOut),
                                        act::call([this] { StartFadeOut(); })));
 }

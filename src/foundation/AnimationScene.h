@@ -9,6 +9,7 @@ namespace umbrine {
 
 class Armature;
 class Button;
+enum class MovementEventType;
 
 /// Plays one film with its music. Its owner removes it when the finish callback runs.
 class AnimationScene : public MainLayer {
@@ -48,7 +49,7 @@ private:
     void StartArmature();
     void StartMusic();
     bool onTouchBegan();
-    void AnimationFinish();
+    void OnAnimationMovement(MovementEventType type);
     void StartFadeOut();
     void AlterScene();
 

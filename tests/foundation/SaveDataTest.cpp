@@ -311,6 +311,8 @@ TEST_F(SaveDataTest, AnAchievementJustGotMovesToTheFront) {
     const std::vector<int> order = AchievementsInDisplayOrder();
     EXPECT_THAT(std::span(order).first(5), ElementsAre(4, 1, 2, 3, 5));
     EXPECT_TRUE(g_AchievementDataForSort[0].got && g_AchievementDataForSort[0].isNew);
+    WriterAchievementIsNewGetTureByIDToFalse(AchievementId{4});
+    EXPECT_FALSE(g_AchievementDataForSort[0].isNew) << "or the bag would show it as new again";
     EXPECT_TRUE(GetAchievementDataByIDIsGot(AchievementId{99})) << "so that no rule grants it";
 }
 

@@ -109,6 +109,17 @@ void RebuildDisplayList() {
     }
 }
 
+/// The display list's copy changes in place, so a caller may be walking that list.
+void SetFlagAndWrite(AchievementId id, bool AchievementRecord::*flag, bool value) {
+    AchievementRecord* record = g_AchievementData.Find(id);
+    if (!record) return;
+    record->*flag = value;
+    for (AchievementRecord& copy : g_AchievementDataForSort) {
+        if (copy.id == id) copy.*flag = value;
+    }
+    writeAchievementDataToFile();
+}
+
 }  // namespace
 
 VersionedTable<AchievementId, AchievementRecord> g_AchievementData;
@@ -146,18 +157,11 @@ void WriterAchievementIsGetAndIsNewGetTureByIDToTure(AchievementId id) {
 }
 
 void WriterAchievementIsNewGetTureByIDToFalse(AchievementId id) {
-    AchievementRecord* record = g_AchievementData.Find(id);
-    if (!record) return;
-    record->isNew = false;
-    // The bag reads the display list, which would otherwise go on showing the record as new.
-    ResortAchievementDataAndWriteToFile();
+    SetFlagAndWrite(id, &AchievementRecord::isNew, false);
 }
 
 void WriteAchievementIsNeedAppearToFile(AchievementId id, bool pending) {
-    AchievementRecord* record = g_AchievementData.Find(id);
-    if (!record) return;
-    record->pending = pending;
-    ResortAchievementDataAndWriteToFile();
+    SetFlagAndWrite(id, &AchievementRecord::pending, pending);
 }
 
 void InsertAAchievementDataToFrontAndWriteToFile(AchievementId id) {
