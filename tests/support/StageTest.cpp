@@ -6,6 +6,8 @@
 #include "app/LoadScene.h"
 #include "engine/files/Plist.h"
 #include "foundation/Localisation.h"
+#include "roles/DogHuang.h"
+#include "roles/tween/CBTween.h"
 #include "scene/controls/KeyItem.h"
 #include "scene/revive/Reviver.h"
 
@@ -44,6 +46,8 @@ StageTest::StageTest() {
     SpriteFrameCache::getInstance()->addAtlas(Localised("ChapterWords.plist"));
     SpriteFrameCache::getInstance()->addAtlas(Localised("UmbrineChapter.plist"));
     Controller::SetTouchHandlePlan(false);
+    CBTween::ResetSharedState();
+    DogHuang::ResetSharedState();
     map_.AddRoad({0.f, kFloorY - 128.f, kFloorLength, 128.f});
     map_.Add("role", "role", {}).Add("role", "dog", {});
     map_.AddCheckpoint(1, OnFloor(0.f, 2 * kStartX), {kStartX, kFloorY});
