@@ -83,8 +83,12 @@ void Game::Start(int stage, int checkpoint, bool gestures) {
     keys_.ReleaseAll();
     const Weak<BaseScene> previous = FindStage();
     Controller::SetTouchHandlePlan(gestures);
-    Controller::SelectGame(stage, checkpoint);
-    director().replaceScene(LoadScene::createScene());
+    if (stage > kLastStage) {
+        director().replaceScene(fixture_.emplace(stage).CreateScene(checkpoint));
+    } else {
+        Controller::SelectGame(stage, checkpoint);
+        director().replaceScene(LoadScene::createScene());
+    }
     const auto hasLoaded = [&] { return !previous && FindStage(); };
     report_.NoteLoad(MillisecondsFor([&] { Until(hasLoaded, "the stage to load"); }));
     Until([this] { return HasControl(); }, "the boy to get control");

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/KeyFingers.h"
+#include "driver/FixtureStage.h"
 #include "driver/Report.h"
 #include "driver/Script.h"
 #include "roles/BoyRole.h"
@@ -70,6 +72,7 @@ private:
     Settings settings_;
     KeyFingers keys_;
     Report report_;
+    std::optional<FixtureStage> fixture_;
     bool hosted_ = false;
     bool deathsExpected_ = false;
 };

@@ -17,6 +17,7 @@
 #include "foundation/save/Treasures.h"
 #include "roles/DogHuang.h"
 #include "roles/boy/BoyRoleAnim.h"
+#include "roles/dog/DogHuangAnim.h"
 #include "scene/BaseTrap.h"
 #include "scene/revive/Reviver.h"
 
@@ -34,9 +35,24 @@ Reading NameOf(Enum value, const std::array<const char*, kCount>& names) {
 
 int Id(Argument argument) { return Words({argument}).Integer(); }
 
-Vec2 DogAt(const Game& game) {
+const DogHuang& Dog(const Game& game) {
     if (!game.stage().GetDog()) throw Failure("this stage has no dog");
-    return game.stage().GetDog()->getPosition();
+    return *game.stage().GetDog();
+}
+
+Vec2 DogAt(const Game& game) { return Dog(game).getPosition(); }
+
+/// The box nearest to a place.
+Vec2 BoxAt(const Game& game, Argument place) {
+    const Vec2 point = place.empty() ? game.boy().getPosition() : game.Place(place);
+    std::vector<Vec2> boxes;
+    for (const b2Body* body = game.stage().GetWorld()->GetBodyList(); body;
+         body = body->GetNext()) {
+        if (RecordOf(body).identify == UniquenessIdentify::kBox)
+            boxes.push_back(PixelPositionOf(body));
+    }
+    if (boxes.empty()) throw Failure("this stage has no box");
+    return std::ranges::min(boxes, {}, [point](Vec2 box) { return box.distance(point); });
 }
 
 /// The world position of a node, or of the body that carries it.
@@ -86,6 +102,11 @@ const std::map<std::string, Probe>& Probes() {
         {"dog.x", Lift([](G g) { return DogAt(g).x; })},
         {"dog.y", Lift([](G g) { return DogAt(g).y; })},
         {"dog.distance", Lift([](G g) { return DogAt(g).distance(g.boy().getPosition()); })},
+        {"dog.sitting", Lift([](G g) { return Dog(g).IsSitDown(); })},
+        {"dog.animation",
+         Lift([](G g) { return Dog(g).GetAnimation().animation().currentMovement(); })},
+        {"box.x", Lift([](G g, Argument place) { return BoxAt(g, place).x; })},
+        {"box.y", Lift([](G g, Argument place) { return BoxAt(g, place).y; })},
         {"node.x", Lift([](Argument path) { return NodeAt(path).x; })},
         {"node.y", Lift([](Argument path) { return NodeAt(path).y; })},
         {"shown", Lift([](Argument path) { return Game::FindShown(path) != nullptr; })},
