@@ -32,7 +32,7 @@ def glade(room: Room) -> None:
 
 def gate(room: Room) -> None:
     """A shaft leads down from the gate; a trap's objects go into a group."""
-    room.ground((0, 0), (900, 0), (920, 380), (1200, 470))
+    room.ground((0, 0), (900, 0), (920, 380), (1380, 470))
     room.carve((700, -620, 110, 620))
     room.ladder((722, -800), top=30, kind=2)
     room.checkpoint(2, (160, 0), menu=True, reset=["Door"])

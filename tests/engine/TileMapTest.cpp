@@ -139,5 +139,12 @@ TEST_F(TileMapTest, AParallaxLayerTrailsTheView) {
     EXPECT_THAT(QuadrantsAround(300 - 90 + 16, 16, 8), ElementsAre(kRed, kGreen, kBlue, kWhite));
 }
 
+TEST_F(TileMapTest, AParallaxLayerKeepsItsWholeOffset) {
+    TileMap* map = Load(Layer("0,0,1,0", "parallaxx='0.5' offsetx='-64'"));
+    map->setPosition(-90.f, 0.f);
+    Run(map);
+    EXPECT_THAT(QuadrantsAround(300 - 154 + 16, 16, 8), ElementsAre(kRed, kGreen, kBlue, kWhite));
+}
+
 }  // namespace
 }  // namespace umbrine

@@ -8,13 +8,13 @@ from typing import NamedTuple, Protocol
 import numpy as np
 from PIL import Image
 
-from baker.art import land
+from baker.art import ground, land
 from baker.art.ground import Face
 from baker.art.stamp import Stamp
 from baker.art.theme import Depth, Palette
-from baker.canvas import ATOP, ERASE, Canvas, linear
+from baker.canvas import ATOP, BEHIND, ERASE, Canvas, linear
 from baker.colour import BLACK, CLEAR, INK, WHITE
-from baker.geometry import Point, Rect
+from baker.geometry import Outline, Point, Rect
 from baker.noise import fractal, lattice, smooth, smoothstep
 
 REACH = 1400  # beyond this a place has no say in the air
@@ -29,12 +29,13 @@ class Haze(NamedTuple):
     mist_height: float
     blur: float
     rim: float
+    glow: float = 0  # of the sky's bright patches; only what scrolls with them can share them
 
 
 HAZES = {
-    Depth.FAR: Haze(0.74, 190, 2.6, 0),
-    Depth.MID: Haze(0.52, 130, 1.7, 0.3),
-    Depth.NEAR: Haze(0.24, 70, 0.8, 0.3),
+    Depth.FAR: Haze(0.7, 180, 2.2, 0, glow=0.75),
+    Depth.MID: Haze(0.5, 130, 1.3, 0.13),
+    Depth.NEAR: Haze(0.27, 70, 0.5, 0.15),
 }
 
 
@@ -50,68 +51,74 @@ class Climate(NamedTuple):
 class Silhouette(Protocol):
     stamp: Stamp
     at: Point
-    band: tuple[float, float] | None
+    whole: Rect | None
 
 
-def paint(
-    canvas: Canvas,
-    depth: Depth,
-    climates: Sequence[Climate],
-    silhouettes: Sequence[Silhouette],
-    faces: Sequence[Face],
-    lights: Sequence[Silhouette],
-) -> None:
+class Scene(NamedTuple):
+    """What shows in one part of a background."""
+
+    climates: Sequence[Climate]
+    silhouettes: Sequence[Silhouette]
+    lights: Sequence[Silhouette]
+    rock: Sequence[Outline]
+    faces: Sequence[Face]
+
+
+def paint(canvas: Canvas, depth: Depth, scene: Scene) -> None:
     haze = HAZES[depth]
-    for face in faces:
-        _recess(canvas, face)
-    _draw(canvas, silhouettes)
-    air = _Air(canvas, climates, haze, seed=len(depth.value))
+    air = _Air(canvas, scene.climates, haze, seed=list(HAZES).index(depth))
+    if scene.rock or scene.faces:
+        ground.fill(canvas, scene.rock, INK)
+        for face in scene.faces:
+            _recess(canvas, face)
+        with canvas.blending(ATOP):
+            canvas.draw(air.shade())
+    _draw(canvas, scene.silhouettes)
     if haze.rim:
-        canvas.rim(WHITE.alpha(haze.rim * 0.5), (2, 2))
+        canvas.rim(WHITE.alpha(haze.rim), (2, 2))
     with canvas.blending(ATOP):
         canvas.draw(air.veil())
-    _draw(canvas, lights)
+    _draw(canvas, scene.lights)
     canvas.blur(haze.blur)
     if depth is Depth.FAR:
-        sky = air.sky()
-        sky.draw(canvas)
-        canvas.draw(sky)
+        with canvas.blending(BEHIND):
+            canvas.draw(air.sky())
         _dither(canvas)
 
 
 def _draw(canvas: Canvas, silhouettes: Sequence[Silhouette]) -> None:
-    for band, group in groupby(silhouettes, key=lambda silhouette: silhouette.band):
+    for whole, group in groupby(silhouettes, key=lambda silhouette: silhouette.whole):
         with canvas.group():
             for silhouette in group:
                 with canvas.at(silhouette.at):
                     silhouette.stamp.draw(canvas)
-            for edge, way in zip(band or (), (-1, 1)):
-                if math.isfinite(edge):
-                    with canvas.blending(ERASE):
-                        canvas.fill(
-                            linear((0, edge), (0, edge + way * FADE), [(0.15, CLEAR), (1, BLACK)])
-                        )
+            if whole:
+                _fade_beyond(canvas, whole)
+
+
+def _fade_beyond(canvas: Canvas, whole: Rect) -> None:
+    near = canvas.bounds.grown(2 * FADE)  # cairo's gradients go wrong far from the canvas
+    x, y = near.centre
+    left, right = (min(max(edge, near.x), near.right) for edge in (whole.x, whole.right))
+    bottom, top = (min(max(edge, near.y), near.top) for edge in (whole.y, whole.top))
+    ways = [((left, y), (left - FADE, y)), ((right, y), (right + FADE, y))]
+    ways += [((x, bottom), (x, bottom - FADE)), ((x, top), (x, top + FADE))]
+    with canvas.blending(ERASE):
+        for start, end in ways:
+            canvas.fill(linear(start, end, [(0.1, CLEAR), (1, BLACK)]))
 
 
 def _recess(canvas: Canvas, face: Face) -> None:
     """The ground goes on into the picture: a paler, rougher edge behind the sharp one."""
-    if face.secret or not (face.enclosed or face.is_floor):
+    if face.secret:
         return
-    tones, rng = face.palette.tones(Depth.NEAR), face.random("recess")
-    amount = 12 if face.is_floor else 34
-    inside = [face.at(1, -60), face.at(0, -60)]
     if face.material.pattern in ("blocks", "planks"):
-        out = amount * 0.7
-        canvas.polygon([face.at(-0.02, out), face.at(1.02, out), *inside], tones.body)
-        if not face.is_floor:
-            canvas.polygon(
-                [face.at(0.3), face.at(0.36, out + 12), face.at(0.64, out + 12), face.at(0.7)],
-                tones.body,
-            )
+        if face.is_ceiling and face.length > 60:
+            canvas.polygon([face.at(0, -4), face.at(0, 14), face.at(1, 14), face.at(1, -4)], INK)
+            canvas.polygon([face.at(0.3), face.at(0.38, 27), face.at(0.62, 27), face.at(0.7)], INK)
         return
-    canvas.polygon(face.bulge(amount, 110, seed=9)[1:-1] + inside, tones.body)
-    for end in (face.start, face.end):
-        canvas.circle(end, amount * 0.45, tones.body)
+    canvas.polygon(face.bulge(8 if face.is_floor else 30 if face.is_ceiling else 14, 90, 9), INK)
+    rng, tones = face.random("recess"), face.palette.tones(Depth.NEAR)
     for spot in face.spots(rng, 50, face.material.stalactites if face.is_ceiling else 0):
         with canvas.at(spot):
             land.spike(canvas, rng, tones, rng.uniform(40, 130))
@@ -128,7 +135,7 @@ class _Air:
         shape = wisps.shape
 
         total = np.full(shape, 1e-30)
-        self._colour, self._light = np.zeros((2, *shape, 3))
+        self._colour, self._light, self._shade = np.zeros((3, *shape, 3))
         self._mist, self._glow = np.zeros((2, *shape))
         self._colour += np.array(INK[:3]) * 1e-30
         for climate in climates:
@@ -139,8 +146,10 @@ class _Air:
             self._mist += weight * mist
             self._colour += weight[..., None] * self._gradient(climate, above)
             self._light += weight[..., None] * np.array(climate.palette.light[:3])
+            self._shade += weight[..., None] * np.array(climate.palette.shade[:3])
             self._glow += weight * self._brightness(climate)
-        self._colour, self._light = self._colour / total[..., None], self._light / total[..., None]
+        for colours in (self._colour, self._light, self._shade):
+            colours /= total[..., None]
         self._mist, self._glow = self._mist / total, self._glow / total
 
     def sky(self) -> Canvas:
@@ -150,9 +159,12 @@ class _Air:
         colour = self._colour * (1 + 0.07 * clouds[..., None])
         return self._picture(colour + (self._light - colour) * glow, np.ones_like(self._mist))
 
+    def shade(self) -> Canvas:
+        return self._picture(self._shade, np.ones_like(self._mist))
+
     def veil(self) -> Canvas:
         """What lies between the viewer and the silhouettes."""
-        glow = (self._glow * 0.75 if self._haze is HAZES[Depth.FAR] else self._glow * 0)[..., None]
+        glow = (self._glow * self._haze.glow)[..., None]
         share = self._haze.share + (1 - self._haze.share) * self._mist * self._haze.share**0.4
         return self._picture(self._colour + (self._light - self._colour) * glow, share)
 

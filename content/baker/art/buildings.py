@@ -1,10 +1,9 @@
 """The builders' work: columns, arcades, gates and roofs."""
 
-import math
 from random import Random
 
 from baker.art import plants
-from baker.art.land import FOOTING, waterfall
+from baker.art.land import waterfall
 from baker.art.stamp import Tones
 from baker.art.strokes import coil, crack, fret, glyph, lump, taper, worn
 from baker.canvas import ERASE, Canvas, Paint
@@ -79,7 +78,7 @@ def column(
 
 
 def _plinth(c: Canvas, rng: Random, tones: Tones, width: float) -> None:
-    _block(c, rng, tones.body, -60, width * 1.9, 60 + width * 0.3)
+    _block(c, rng, tones.body, -tones.footing, width * 1.9, tones.footing + width * 0.3)
     c.ellipse((0, width * 0.5), width * 0.8, width * 0.3, tones.body)
     _block(c, rng, tones.body, width * 0.7, width * 1.22, width * 0.2)
 
@@ -95,7 +94,7 @@ def broken_column(
     c.polygon(worn(rng, [(-half, 0), (half, 0), *snapped], 0.9), tones.body)
     fret(c, -half, half, width * 1.5, width * 0.24, tones.detail)
     crack(c, rng, snapped[2], -90, height * 0.4, tones.detail)
-    c.polygon(lump(rng, (width * 1.6, width * 0.15), width * 0.6, width * 0.45, 6), tones.body)
+    c.polygon(lump(rng, (width * 1.3, width * 0.1), width * 0.6, width * 0.45, 6), tones.body)
 
 
 def colonnade(
@@ -105,7 +104,7 @@ def colonnade(
     column(c, rng, tones, height, width)
     c.rect((-span / 2 - 1, height - 2, span + 2, width * 0.8), tones.body)
     fret(c, -span / 2, span / 2, height + width * 0.38, width * 0.36, tones.detail)
-    c.rect((-span / 2 - 1, height + width * 1.5, span + 2, FOOTING * 2), tones.body)
+    c.rect((-span / 2 - 1, height + width * 1.5, span + 2, 440), tones.body)
     for n in range(6):
         c.rect(
             Rect.standing(((n - 2.5) * span / 6, height + width * 0.7), width * 0.5, width),
@@ -130,7 +129,7 @@ def arcade(
     gap = span * 0.8
     spring = height - gap / 2
     with c.group():
-        c.rect(Rect.between(-span / 2 - 1, -FOOTING, span / 2 + 1, height + above), tones.body)
+        c.rect(Rect.between(-span / 2 - 1, -tones.footing, span / 2 + 1, height + above), tones.body)
         courses(c, rng, tones.soft, Rect(-span / 2, height + 26, span, min(above - 26, 130)))
         for angle in range(6, 180, 12):
             c.line(
@@ -140,10 +139,10 @@ def arcade(
             )
         c.line(arc((0, spring), gap / 2 + span * 0.08, 0, 180, 24), tones.detail, 1.4)
         with c.blending(ERASE):
-            c.polygon(worn(rng, _opening(gap, spring, -FOOTING - 9), 1), tones.body)
+            c.polygon(worn(rng, _opening(gap, spring, -tones.footing - 9), 1), tones.body)
     for x in (-span / 2, span / 2):
         _block(c, rng, tones.body, spring - 14, span * 0.28, 12, x)
-        _block(c, rng, tones.body, -60, span * 0.27, 96, x)
+        _block(c, rng, tones.body, -tones.footing, span * 0.27, tones.footing + 36, x)
     _overgrow(c, rng, tones, height + 4, gap * 0.7, vines)
 
 
@@ -210,7 +209,7 @@ def pavilion(
     c: Canvas, rng: Random, tones: Tones, width: float = 240, height: float = 190, vines: int = 3
 ) -> None:
     """Open, on two columns; `height` is to its eaves."""
-    _block(c, rng, tones.body, -60, width * 0.95, 68)
+    _block(c, rng, tones.body, -tones.footing, width * 0.95, tones.footing + 8)
     for side in (-1, 1):
         with c.at((side * width * 0.3, 6)):
             column(c, rng, tones, height - 4, width * 0.07)
@@ -225,7 +224,7 @@ def pagoda(c: Canvas, rng: Random, tones: Tones, height: float = 380, storeys: i
     """With a light in some of its windows."""
     width, y = height * 0.5, height * 0.06
     c.polygon(
-        symmetric([(width * 0.8, -FOOTING), (width * 0.5, -10), (width * 0.42, y)]), tones.body
+        symmetric([(width * 0.8, -tones.footing), (width * 0.5, -10), (width * 0.42, y)]), tones.body
     )
     for n in range(storeys):
         tall = height * 0.8 / storeys * (1.2 - 0.4 * n / storeys)
@@ -287,7 +286,7 @@ def balustrade(
     """A stone rail, fallen here and there."""
     bays = max(round(width / (height * 1.5)), 1)
     bay = width / bays
-    c.rect((-width / 2, -30, width, 30 + height * 0.16), tones.body)
+    c.rect((-width / 2, -tones.footing, width, tones.footing + height * 0.16), tones.body)
     for n in range(bays + 1):
         x = n * bay - width / 2
         _block(c, rng, tones.body, 0, height * 0.2, height, x)
@@ -310,7 +309,7 @@ def terrace(
     """Stepped walls with rails and a stair up the middle, under a shrine."""
     for n in range(tiers):
         half, top = width / 2 * (1 - 0.27 * n), height * (n + 1) / tiers
-        c.polygon(worn(rng, symmetric([(half * 1.1, -FOOTING), (half, top)])), tones.body)
+        c.polygon(worn(rng, symmetric([(half * 1.1, -tones.footing), (half, top)])), tones.body)
         with c.at((0, top)):
             balustrade(c, rng, tones, half * 2 - 10, width * 0.04)
     for y in range(0, int(height), 9):
@@ -326,7 +325,7 @@ def moon_wall(
     """A garden wall with a round doorway."""
     centre, radius = (0, height * 0.38), height * 0.42
     with c.group():
-        _block(c, rng, tones.body, -60, width, height + 60)
+        _block(c, rng, tones.body, -tones.footing, width, height + tones.footing)
         courses(c, rng, tones.soft, Rect(-width / 2, 0, width, height - 20))
         c.circle(centre, radius + 14, tones.body)
         c.ring(centre, radius + 12, tones.detail, 1.6)
@@ -346,23 +345,24 @@ def stairs(c: Canvas, rng: Random, tones: Tones, width: float = 380, height: flo
     ]
     with c.group():
         c.polygon(
-            [(-width / 2, -FOOTING), *treads, (width * 0.7, height), (width * 0.7, -FOOTING)],
+            [(-width / 2, -tones.footing), *treads, (width * 0.7, height), (width * 0.7, -tones.footing)],
             tones.body,
         )
         with c.blending(ERASE), c.at((width * 0.33, 0)):
-            c.polygon(_opening(width * 0.4, height * 0.62 - width * 0.2, -FOOTING - 9), tones.body)
+            c.polygon(_opening(width * 0.4, height * 0.62 - width * 0.2, -tones.footing - 9), tones.body)
 
 
 def wheel(c: Canvas, rng: Random, tones: Tones, radius: float = 150, stand: bool = True) -> None:
     """A water wheel, about its axle."""
-    turn = rng.uniform(0, 30)
-    for share, width in ((0.9, 0.05), (0.72, 0.035), (0.3, 0.04)):
+    turn = rng.randrange(30)
+    for share, width in ((0.86, 0.07), (0.68, 0.06), (0.3, 0.07)):
         c.ring((0, 0), radius * share, tones.body, radius * width)
     for angle in (turn + n * 22.5 for n in range(16)):
-        c.line([(0, 0), polar((0, 0), radius * 0.95, angle)], tones.body, radius * 0.028)
+        inner = 0 if (angle - turn) % 45 < 1 else radius * 0.68
+        c.line([polar((0, 0), r, angle) for r in (inner, radius * 0.9)], tones.body, radius * 0.06)
         with c.at(polar((0, 0), radius * 0.94, angle), angle + 24):
-            c.rect(Rect.around((0, 0), radius * 0.16, radius * 0.09), tones.body)
+            c.rect(Rect.around((0, 0), radius * 0.26, radius * 0.06), tones.body)
     c.circle((0, 0), radius * 0.12, tones.body)
-    for side in (-1, 1) if stand else ():
-        foot = (side * radius * math.tan(0.4) * 2, -radius * 2)
-        c.line([(0, 0), foot], tones.body, radius * 0.09)
+    if stand:
+        pier = symmetric([(radius * 0.3, -radius * 2.2), (radius * 0.17, -radius * 0.2), (radius * 0.24, 0)])
+        c.polygon(worn(rng, pier), tones.body)

@@ -17,7 +17,7 @@ from baker.canvas import ATOP, Canvas, Paint
 from baker.colour import INK, WHITE, Colour
 from baker.core.store import digest
 from baker.geometry import Outline, Point, Rect, lerp
-from baker.noise import fractal, seeded, smooth
+from baker.noise import fractal, seeded, smooth, smoothstep
 
 REACH = 190  # nothing that belongs to a face shows further from it
 RIM = (0.6, 1.3)
@@ -38,7 +38,7 @@ class Face:
     end: Point
     material: Material
     palette: Palette
-    enclosed: bool
+    corners: tuple[bool, bool]  # whether the boundary bends at its start, and at its end
     bare: tuple[Rect, ...]
     secret: bool  # no light may give it away
 
@@ -83,13 +83,13 @@ class Face:
         shares = np.linspace(0, 1, max(round(self.length / (grain / 6)), 2) + 1)
         xs, ys = lerp(self.start, self.end, shares)
         outs = np.clip(0.45 + fractal(xs / grain, ys / grain, seed, 3), 0, None) * amount
+        for corner, distances in zip(self.corners, (shares, 1 - shares)):
+            if corner:
+                outs *= smoothstep(0, amount * 1.5 + 1, distances * self.length)
         crest = [self.at(share, out) for share, out in zip(shares.tolist(), outs.tolist())]
-        overlap = 0.4 / self.length
-        return [
-            self.at(0, -2),
-            *([self.at(-overlap, outs[0])] + crest + [self.at(1 + overlap, outs[-1])]),
-            self.at(1, -2),
-        ]
+        overlap = 0.4 / self.length  # or a hairline would show between neighbours
+        crest[0], crest[-1] = self.at(-overlap, outs[0]), self.at(1 + overlap, outs[-1])
+        return [self.at(-overlap, -2), *crest, self.at(1 + overlap, -2)]
 
 
 def fill(canvas: Canvas, outlines: Sequence[Outline], paint: Paint) -> None:
@@ -208,7 +208,7 @@ def _light_within(
             reach.ctx.stroke()
     reach.blur(11)
 
-    lit = INK.mix(palette.shade.mix(palette.air, 0.42), 0.36)
+    lit = INK.mix(palette.shade.mix(palette.air, 0.5), 0.46)
     pattern = canvas.blank()
     pattern.fill(INK.mix(lit, 0.36))
     PATTERNS[material.pattern](pattern, lit)

@@ -12,7 +12,6 @@ from baker.canvas import Canvas, linear
 from baker.geometry import spline
 from baker.noise import fractal
 
-FOOTING = 220  # how far below its origin a distant thing goes on, into the mist
 
 
 def peak(c: Canvas, rng: Random, tones: Tones, height: float = 420, width: float = 260) -> None:
@@ -23,9 +22,9 @@ def peak(c: Canvas, rng: Random, tones: Tones, height: float = 420, width: float
         ys = (profile + 0.07 * fractal(across * 3.5, 0, seed)) * height * tall
         xs = (across * wide / 2 + shift + 0.07 * fractal(ys / 70, across, seed + 1)) * width
         ridge = list(zip(xs.tolist(), ys.tolist()))
-        c.polygon([(xs[0] - 60, -FOOTING), *ridge, (xs[-1] + 60, -FOOTING)], tones.body)
+        c.polygon([(xs[0] - 60, -tones.footing), *ridge, (xs[-1] + 60, -tones.footing)], tones.body)
         for x, y in rng.sample(ridge[22:-22], 22):
-            c.polygon(lump(rng, (x, y), rng.uniform(7, 15), rng.uniform(4, 8)), tones.body)
+            c.polygon(lump(rng, (x, y), rng.uniform(5, 10), rng.uniform(5, 11)), tones.body)
         for x, y in rng.sample(ridge[32:-32], 5):
             gully = wander(rng, (x, y - 24), -90, height * tall * rng.uniform(0.3, 0.6), 9, step=24)
             taper(c, gully, tones.detail, 0, rng.uniform(6, 14), 0)
@@ -39,8 +38,9 @@ def bank(
     swell = np.cos(across * math.pi / 2) ** 2 * (
         1 + 0.45 * fractal(across * 3, 0, rng.getrandbits(16))
     )
-    ridge = list(zip((across * width / 2).tolist(), (swell * (height + 50) - 50).tolist()))
-    c.polygon([(-width * 0.7, -FOOTING), *ridge, (width * 0.7, -FOOTING)], tones.body)
+    ridge = list(zip((across * width / 2).tolist(), (swell * (height + 40) - 40).tolist()))
+    spread, depth = width / 2 + tones.footing, -max(tones.footing, 40)
+    c.polygon([(-spread, depth), *ridge, (spread, depth)], tones.body)
     for _ in range(round(growth * width / 100)):
         with c.at(rng.choice(ridge[10:-10]), scale=rng.uniform(0.7, 1.3)):
             rng.choice((plants.grass, plants.grass, plants.fern, plants.bush))(c, rng, tones)
@@ -70,11 +70,11 @@ def stalactites(
 ) -> None:
     """A curtain of them under a swelling of the roof."""
     roof = [
-        (-width * 0.7, FOOTING),
+        (-width * 0.7, tones.footing),
         (-width * 0.55, 20),
         (0, -length * 0.25),
         (width * 0.55, 20),
-        (width * 0.7, FOOTING),
+        (width * 0.7, tones.footing),
     ]
     c.polygon(worn(rng, spline(roof, steps=3), 5, 22), tones.body)
     for _ in range(round(width / 20)):

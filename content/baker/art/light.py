@@ -2,10 +2,15 @@
 
 from random import Random
 
+import cairo
+
 from baker.art.stamp import Tones
-from baker.canvas import Canvas, linear
+from baker.canvas import ERASE, Canvas, linear
 from baker.colour import WHITE, Colour
-from baker.geometry import polar
+from baker.geometry import Rect, polar
+
+SHAFT_SLICES = 48
+SOFT_EDGES = ((0, 0), (0.15, 0.2), (0.4, 0.9), (0.6, 0.9), (0.85, 0.2), (1, 0))
 
 
 def glow(
@@ -26,21 +31,20 @@ def shaft(
     strength: float = 1,
 ) -> None:
     """A sheaf of rays that falls from the origin and spreads a little."""
-    with c.at((0, 0), slant):
-        for _ in range(7):
-            x, half = rng.uniform(-0.4, 0.4) * width, width * rng.uniform(0.04, 0.3)
-            reach = length * rng.uniform(0.7, 1)
-            shares = ((0, 0), (0.12, 1), (0.5, 0.6), (1, 0))
-            stops = [(at, tones.light.alpha(0.035 * strength * share)) for at, share in shares]
-            paint = linear((0, 0), (0, -reach), stops)
-            for edge in (half * 0.5, half * 0.75, half, half * 1.25):
-                ray = [
-                    (x - edge, 0),
-                    (x + edge, 0),
-                    ((x + edge) * 1.9, -reach),
-                    ((x - edge) * 1.9, -reach),
-                ]
-                c.polygon(ray, paint)
+    with c.at((0, 0), slant), c.group():
+        rays = [(0, 0.55, 0.26)]
+        rays += [(rng.uniform(-0.4, 0.4), rng.uniform(0.04, 0.16), 0.2) for _ in range(4)]
+        for x, half, opacity in rays:
+            for n in range(SHAFT_SLICES):
+                spread = width * (1 + 0.9 * n / SHAFT_SLICES)
+                left, right = (x - half) * spread, (x + half) * spread
+                stops = [(at, tones.light.alpha(opacity * strength * a)) for at, a in SOFT_EDGES]
+                c.ctx.set_antialias(cairo.ANTIALIAS_NONE)  # or the slices' joints would show
+                slice_ = Rect(left, -length * (n + 1) / SHAFT_SLICES, right - left, length / SHAFT_SLICES)
+                c.rect(slice_, linear((left, 0), (right, 0), stops))
+        with c.blending(ERASE):
+            losses = ((0, 1), (0.2, 0.05), (0.55, 0.4), (0.85, 0.88), (1, 1))
+            c.fill(linear((0, 0), (0, -length), [(at, WHITE.alpha(a)) for at, a in losses]))
 
 
 def glowworms(c: Canvas, rng: Random, tones: Tones, width: float = 260, drop: float = 130) -> None:

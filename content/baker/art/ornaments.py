@@ -125,7 +125,7 @@ def brazier(c: Canvas, rng: Random, tones: Tones, height: float = 84, lit: bool 
     ]
     c.polygon(symmetric(spline(bowl)), tones.body)
     stem = [
-        (19, -20),
+        (19, -8),
         (19, 4),
         (19, 4),
         (8, 11),
@@ -141,7 +141,7 @@ def brazier(c: Canvas, rng: Random, tones: Tones, height: float = 84, lit: bool 
 def lantern(c: Canvas, rng: Random, tones: Tones, height: float = 96, lit: bool = True) -> None:
     """A stone lamp by the way."""
     with c.at((0, 0), scale=height / 100):
-        side = [(20, -30), (20, 7), (9, 12), (7, 42), (18, 49), (18, 54), (12, 54), (12, 76)]
+        side = [(20, -min(tones.footing, 30)), (20, 7), (9, 12), (7, 42), (18, 49), (18, 54), (12, 54), (12, 76)]
         c.polygon(worn(rng, symmetric(side), 0.5, 8), tones.body)
         if lit:
             c.glow((0, 64), 62, tones.glow.alpha(0.55))
@@ -239,7 +239,7 @@ def frieze(c: Canvas, rng: Random, tones: Tones, width: float = 300, size: float
 
 def coffin(c: Canvas, rng: Random, tones: Tones, length: float = 150) -> None:
     with c.at((0, 0), scale=length / 100):
-        c.rect((-54, -20, 108, 27), tones.body)
+        c.rect((-54, -10, 108, 17), tones.body)
         c.polygon([(-44, 6), (44, 6), (49, 36), (-46, 30)], tones.body)
         c.polygon(
             spline(

@@ -69,7 +69,7 @@ def _flare(c: Canvas, rng: Random, paint: Paint, width: float) -> None:
             (reach, -10),
         ]
         taper(c, spline(root), paint, width * 0.5, width * 0.6, width * 0.3, 3)
-    c.rect((-width * 0.7, -30, width * 1.4, 32), paint)
+    c.polygon([(-width * 1.5, -12), (0, width * 0.5), (width * 1.5, -12)], paint)
 
 
 def tree(
@@ -94,7 +94,7 @@ def bough(c: Canvas, rng: Random, tones: Tones, length: float = 320, leaf: float
 
 def trunk(c: Canvas, rng: Random, tones: Tones, height: float = 900, width: float = 60) -> None:
     """A giant of the forest, with its crown far overhead."""
-    spine = wander(rng, (0, -40), 90 + rng.uniform(-4, 4), height, 4, rng.uniform(-9, 9), 60)
+    spine = wander(rng, (0, -12), 90 + rng.uniform(-4, 4), height, 4, rng.uniform(-9, 9), 60)
     _flare(c, rng, tones.body, width)
     taper(c, spline(spine, steps=4), tones.body, width * 1.1, width * 0.8, width * 0.7, width * 0.4)
     side = rng.choice((-1, 1))
@@ -156,7 +156,7 @@ def _needle_pad(c: Canvas, rng: Random, paint: Paint, centre: Point, reach: floa
 def bamboo(c: Canvas, rng: Random, tones: Tones, height: float = 460, canes: int = 5) -> None:
     for n in range(canes):
         spread = n - (canes - 1) / 2
-        foot, width = (spread * 13 + rng.uniform(-5, 5), -20), rng.uniform(4.5, 8)
+        foot, width = (spread * 13 + rng.uniform(-5, 5), -12), rng.uniform(4.5, 8)
         cane = wander(
             rng,
             foot,
@@ -194,7 +194,7 @@ def canopy(c: Canvas, rng: Random, tones: Tones, width: float = 420, drop: float
 
 
 def bush(c: Canvas, rng: Random, tones: Tones, width: float = 120) -> None:
-    c.ellipse((0, -4), width * 0.4, width * 0.2, tones.body)
+    c.polygon([(-width * 0.45, -10), (0, width * 0.22), (width * 0.45, -10)], tones.body)
     for across, up in ((-0.26, 0.08), (0.26, 0.1), (0, 0.22)):
         foliage(c, rng, tones.body, (across * width, up * width), width * 0.33, 11)
 

@@ -17,7 +17,7 @@ from baker.colour import AMBER, INK, RED, WHITE
 from baker.geometry import Outline, Point, Rect, arc, edges, polar, symmetric
 from baker.shapes import Circle, Fixture
 
-COVER_STRETCH = 4  # a cover's picture is this much smaller than it shows
+COVER_STRETCH = 6  # a cover's picture is this much smaller than it shows
 PLATE_HEIGHT = 7
 
 

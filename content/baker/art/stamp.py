@@ -32,6 +32,7 @@ class Tones:
     detail: Colour  # carving and joints on it
     light: Colour  # the daylight or haze of the place
     glow: Colour  # what shines by itself there
+    footing: float  # how far a thing that stands goes on below its origin, into ground or mist
 
     @property
     def soft(self) -> Colour:

@@ -8,9 +8,9 @@ from baker.canvas import Canvas
 from baker.geometry import Outline, Point, Rect, arc, spline, symmetric
 
 
-def _pedestal(c: Canvas, rng: Random, tones: Tones, half: float, top: float) -> None:
+def _pedestal(c: Canvas, rng: Random, tones: Tones, half: float, top: float, scale: float) -> None:
     side = [
-        (half * 1.1, -40),
+        (half * 1.1, -tones.footing / scale),
         (half * 1.1, top * 0.25),
         (half * 0.92, top * 0.35),
         (half * 0.92, top * 0.7),
@@ -35,7 +35,7 @@ def _eye(c: Canvas, tones: Tones, centre: Point, size: float, lit: bool) -> None
 def guardian(c: Canvas, rng: Random, tones: Tones, height: float = 260, lit: bool = False) -> None:
     """An armoured general with both hands on his sword."""
     with c.at((0, 0), scale=height / 112):
-        _pedestal(c, rng, tones, 22, 12)
+        _pedestal(c, rng, tones, 22, 12, height / 112)
         robe = [
             (0, 11),
             (16, 11),
@@ -102,7 +102,7 @@ def guardian(c: Canvas, rng: Random, tones: Tones, height: float = 260, lit: boo
 def lion(c: Canvas, rng: Random, tones: Tones, height: float = 150, lit: bool = False) -> None:
     """A seated guardian beast, facing right, with a paw on a ball."""
     with c.at((0, 0), scale=height / 104):
-        _pedestal(c, rng, tones, 40, 16)
+        _pedestal(c, rng, tones, 40, 16, height / 104)
         back = [
             (-30, 15),
             (-30, 15),
@@ -177,7 +177,7 @@ def lion(c: Canvas, rng: Random, tones: Tones, height: float = 150, lit: bool = 
 def stele(c: Canvas, rng: Random, tones: Tones, height: float = 150, lit: bool = False) -> None:
     """An inscribed slab."""
     with c.at((0, 0), scale=height / 100):
-        _pedestal(c, rng, tones, 26, 13)
+        _pedestal(c, rng, tones, 26, 13, height / 100)
         c.polygon(
             worn(rng, [(18, 12), *arc((0, 82), 18, 0, 180, 8), (-18, 12)], 0.5, 6), tones.body
         )
@@ -196,7 +196,7 @@ def tortoise(c: Canvas, rng: Random, tones: Tones, height: float = 200, bears: b
         if bears:
             with c.at((-3, 34)), c.clipped(Rect(-40, -8, 80, 120).corners()):
                 stele(c, rng, tones, 86)
-        c.rect((-54, -40, 116, 44), tones.body)
+        c.rect(Rect.between(-54, -tones.footing * 120 / height, 62, 4), tones.body)
         c.polygon(
             spline(
                 [(-46, 11), (-46, 11), (-36, 27), (-16, 38), (12, 38), (30, 27), (37, 12), (37, 12)]
@@ -224,7 +224,7 @@ def head(c: Canvas, rng: Random, tones: Tones, height: float = 320, lit: bool = 
     """A colossal crowned mask, sunk to its chin."""
     with c.at((0, 0), scale=height / 100):
         side = [
-            (40, -60),
+            (36, -4 - tones.footing * 100 / height),
             (34, -4),
             (20, 2),
             (20, 2),

@@ -6,6 +6,7 @@ from typing import Any
 
 from baker.art.stamp import Motif, Tones
 from baker.colour import INK, Colour
+from baker.noise import seeded
 
 
 class Depth(Enum):
@@ -13,10 +14,17 @@ class Depth(Enum):
 
     FAR = "far"  # pale and soft, scrolls at half speed
     MID = "mid"
+    RAYS = "rays"  # over MID, untouched by haze
     NEAR = "near"  # keeps its place behind the ground
     LIGHT = "light"  # over NEAR, untouched by haze: glows and shafts
     BACK = "back"  # sharp scenery just behind the boy; costs the most memory
     FRONT = "front"  # part of the ground's picture, in front of the boy
+
+
+# The share of the camera's way sideways that a depth scrolls; the others keep pace with it.
+PARALLAX = {Depth.FAR: 0.5, Depth.MID: 0.8, Depth.RAYS: 0.8}
+FOOTINGS = {Depth.FAR: 220, Depth.MID: 220, Depth.NEAR: 40}
+LEAST_FOOTING = 12
 
 
 @dataclass(frozen=True)
@@ -31,10 +39,9 @@ class Palette:
     glow: Colour  # flames, runes, glowworms
 
     def tones(self, depth: Depth) -> Tones:
-        if depth is Depth.FRONT:
-            return Tones(INK, INK.mix(self.air, 0.14), self.light, self.glow)
-        body = INK.mix(self.shade, 0.8) if depth is Depth.BACK else self.shade
-        return Tones(body, body.mix(self.air, 0.24), self.light, self.glow)
+        body = {Depth.FRONT: INK, Depth.BACK: INK.mix(self.shade, 0.9)}.get(depth, self.shade)
+        detail = body.mix(self.air, {Depth.FRONT: 0.17, Depth.BACK: 0.24}.get(depth, 0.32))
+        return Tones(body, detail, self.light, self.glow, FOOTINGS.get(depth, LEAST_FOOTING))
 
 
 @dataclass(frozen=True)
@@ -63,7 +70,8 @@ class Scatter:
     """A motif repeated across a room, about `every` pixels apart.
 
     A setting that is a pair is drawn anew between the two for each one. `level` is the height of
-    their origins, as a share of the room's: 0 on the floor, 1 at the ceiling.
+    their origins, as a share of the room's: 0 on the floor, 1 at the ceiling. `phase`
+    shifts them all by a share of `every`, and `joined` ones are bays of one structure.
     """
 
     def __init__(
@@ -74,10 +82,14 @@ class Scatter:
         level: float | tuple[float, float] = 0,
         jitter: float = 0.35,
         flips: bool = True,
+        phase: float | None = None,
+        joined: bool = False,
         **settings: Any,
     ):
         self.depth, self.motif, self.every, self.level = depth, motif, every, level
         self.jitter, self.flips, self.settings = jitter, flips, settings
+        self.phase = seeded(motif.__name__, depth.value).random() if phase is None else phase
+        self.joined = joined
 
 
 @dataclass(frozen=True)

@@ -23,12 +23,12 @@ def palette(*codes: str) -> Palette:
 
 def row(depth: Depth, motif, span: float, **settings) -> Scatter:
     """Bays that join up."""
-    return Scatter(depth, motif, span, jitter=0, flips=False, span=span, **settings)
+    return Scatter(depth, motif, span, jitter=0, flips=False, phase=0, joined=True, span=span, **settings)
 
 
-def shafts(every: float, strength: float = 1) -> Scatter:
-    sizes = {"length": Tall(1.1, 1.4), "width": (70, 170), "strength": strength}
-    return Scatter(LIGHT, light.shaft, every, level=1.08, flips=False, **sizes)
+def shafts(every: float, strength: float = 1, level: float = 1.15) -> Scatter:
+    sizes = {"length": Tall(level, level + 0.25), "width": (80, 190), "strength": strength}
+    return Scatter(Depth.RAYS, light.shaft, every, level=level, flips=False, **sizes)
 
 
 def cavern(colours: Palette, material: Material = ROCK) -> Backdrop:
@@ -37,14 +37,14 @@ def cavern(colours: Palette, material: Material = ROCK) -> Backdrop:
         colours,
         material,
         (
-            Scatter(FAR, land.pillar, 330, height=Tall(1, 1), width=(30, 60)),
+            Scatter(FAR, land.pillar, 240, height=Tall(1, 1), width=(30, 60)),
             Scatter(FAR, land.stalactites, 300, level=0.92, length=Tall(0.3, 0.5)),
-            Scatter(FAR, land.stalagmites, 280, height=Tall(0.2, 0.4)),
-            Scatter(MID, land.pillar, 640, height=Tall(1, 1), width=(44, 76)),
+            Scatter(FAR, land.stalagmites, 200, height=Tall(0.3, 0.6)),
+            Scatter(MID, land.pillar, 560, height=Tall(1, 1), width=(44, 76)),
             Scatter(MID, land.stalactites, 380, level=0.96, length=Tall(0.25, 0.42)),
-            Scatter(MID, land.stalagmites, 430, height=(70, 150)),
+            Scatter(MID, land.stalagmites, 340, height=(120, 230)),
             Scatter(NEAR, land.boulder, 620, size=(40, 90)),
-            Scatter(NEAR, land.stalagmites, 800, level=-0.04, width=(120, 200), height=(70, 130)),
+            Scatter(NEAR, land.stalagmites, 800, width=(120, 200), height=(70, 130)),
         ),
     )
 
@@ -75,12 +75,12 @@ FOREST = Backdrop(
         Scatter(FAR, land.peak, 430, height=(260, 470), width=(190, 300)),
         Scatter(FAR, buildings.pagoda, 1500, level=0.08, height=(230, 300)),
         Scatter(FAR, plants.tree, 230, height=(120, 200), leaf=11),
-        Scatter(MID, land.bank, 420, height=(30, 80), growth=1),
+        Scatter(MID, land.bank, 460, width=(600, 900), height=(30, 70), growth=1),
         Scatter(MID, plants.tree, 560, height=(280, 430), lean=(0, 16)),
         Scatter(MID, plants.bamboo, 1100, height=(320, 460)),
         Scatter(NEAR, plants.trunk, 1050, height=(760, 940), width=(44, 66)),
-        Scatter(NEAR, land.bank, 640, width=(380, 560), height=(14, 36), growth=1.4),
-        shafts(560),
+        Scatter(NEAR, land.bank, 520, width=(300, 480), height=(10, 24), growth=1.4),
+        shafts(520, 1.2, level=1.4),
     ),
     enclosed=False,
 )
@@ -92,11 +92,11 @@ FOREST_RUINS = Backdrop(DAWN, RUINS, FOREST.scatters, enclosed=False).plus(
 ROOT_CAVE = cavern(MOSS, MOSSY_ROCK).plus(
     Scatter(MID, plants.roots, 240, level=0.95, length=Tall(0.4, 0.7)),
     Scatter(NEAR, plants.vine, 260, level=0.95, length=Tall(0.25, 0.55)),
-    Scatter(NEAR, plants.mushrooms, 700, level=0.03),
+    Scatter(NEAR, plants.mushrooms, 700),
     shafts(800),
 )
 TOMB = hall(MOSS, RUINS).plus(
-    Scatter(MID, statues.guardian, 800, jitter=0, height=Tall(0.55, 0.55)),
+    Scatter(MID, statues.guardian, 800, jitter=0, phase=0.25, height=Tall(0.55, 0.55)),
     Scatter(NEAR, plants.vine, 230, level=0.98, length=Tall(0.2, 0.55)),
     shafts(760),
 )
@@ -124,7 +124,7 @@ TERRACES = Backdrop(
     fog=1.3,
 )
 BEAST_GALLERY = hall(SLATE, RUINS).plus(
-    Scatter(MID, statues.lion, 800, jitter=0, height=Tall(0.42, 0.42), lit=True),
+    Scatter(MID, statues.lion, 800, jitter=0, phase=0.25, height=Tall(0.42, 0.42), lit=True),
     Scatter(NEAR, ornaments.banner, 620, level=0.95, length=Tall(0.36, 0.5)),
     shafts(900, 0.8),
 )
@@ -140,7 +140,7 @@ UMBER = palette("#1c130f", "#64452e", "#9a7448", "#dcb673", "#130b08", "#d6f57e"
 
 RUNE_HALL = hall(EMBER).plus(
     Scatter(FAR, statues.head, 900, height=Tall(0.62, 0.7), lit=True),
-    Scatter(MID, statues.stele, 800, jitter=0, height=Tall(0.36, 0.44), lit=True),
+    Scatter(MID, statues.stele, 800, jitter=0, phase=0.25, height=Tall(0.36, 0.44), lit=True),
     Scatter(NEAR, ornaments.hanging_lamp, 640, level=1, length=Tall(0.34, 0.5)),
     Scatter(NEAR, ornaments.cauldron, 1500),
 )
@@ -151,7 +151,7 @@ CRYPT = Backdrop(
         Scatter(FAR, buildings.stairs, 620, height=Tall(0.4, 0.6)),
         Scatter(FAR, ornaments.chain, 210, level=1.1, length=Tall(0.4, 0.8), link=20),
         row(MID, buildings.arcade, 360, height=Tall(0.76, 0.76), vines=0),
-        Scatter(MID, statues.guardian, 720, jitter=0, height=Tall(0.5, 0.5), lit=True),
+        Scatter(MID, statues.guardian, 720, jitter=0, phase=0, height=Tall(0.5, 0.5), lit=True),
         Scatter(NEAR, ornaments.coffin, 900),
         Scatter(NEAR, ornaments.banner, 560, level=0.96, length=Tall(0.34, 0.5)),
         Scatter(NEAR, ornaments.hanging_lamp, 900, level=1, length=Tall(0.3, 0.45)),
@@ -159,7 +159,7 @@ CRYPT = Backdrop(
 )
 GLOWWORM_CAVE = cavern(UMBER).plus(
     Scatter(LIGHT, light.glowworms, 360, level=(0.8, 0.9), drop=Tall(0.2, 0.36)),
-    Scatter(NEAR, plants.mushrooms, 480, level=0.03, size=(22, 40)),
+    Scatter(NEAR, plants.mushrooms, 480, size=(22, 40)),
 )
 
 # Chapter 4: cisterns and waterworks, in teal.
@@ -196,7 +196,7 @@ WATERWORKS = Backdrop(
 )
 GROTTO = cavern(DEEP_TEAL, MOSSY_ROCK).plus(
     Scatter(FAR, land.waterfall, 620, level=1, height=Tall(1, 1), width=(40, 80)),
-    Scatter(NEAR, plants.mushrooms, 560, level=0.03, size=(22, 38)),
+    Scatter(NEAR, plants.mushrooms, 560, size=(22, 38)),
     Scatter(NEAR, plants.reeds, 700),
     shafts(900),
 )

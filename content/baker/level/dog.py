@@ -16,7 +16,8 @@ def connect(plan: Plan) -> None:
     nodes, areas = plan.layer("dog").named("path"), plan.layer("dog").named("area")
     numbers = count(FIRST_FREE_NODE)
     for node in nodes:
-        node.keys.setdefault("type", next(numbers))
+        if "type" not in node.keys:
+            node.keys["type"] = next(numbers)
         node.keys["area"] = _area_of(node, areas)
 
     ways = [(start, end, way) for start, end, way, _ in plan.crossings]

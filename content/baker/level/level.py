@@ -22,7 +22,7 @@ from baker.level.room import Room
 from baker.level.terrain import Terrain
 from baker.recipe import Output
 
-TEXTURE_BUDGET_MIB = 80
+TEXTURE_BUDGET_MIB = 75
 PROP_SCALE = 2
 SCENERY_RIM = (0.7, 1.1)
 
@@ -34,11 +34,7 @@ NAME_KINDS |= {"effect": "armature", "particle": "file"}
 
 
 class Level(Room):
-    """A level is itself a room: the whole map, with its origin at the bottom left.
-
-    The camera stops at the map's edges and the backgrounds end there too, so keep open air some
-    200 away from the sides and the top.
-    """
+    """A level is itself a room: the whole map, with its origin at the bottom left."""
 
     def __init__(self, stage: int, size: Point, backdrop: Backdrop, grid: Grid | None = None):
         bounds = Rect(0, 0, *(math.ceil(n / (2 * tmx.CELL)) * 2 * tmx.CELL for n in size))
@@ -67,8 +63,9 @@ class Level(Room):
             painter = Painter(self.plan, out.store)
             planes, texels = painter.planes(), self._write_scenery(out, painter)
         texels += self._write_props(out)
-        self._write_small_map(out)
+        texels += self._write_small_map(out)
         texels += self._write_maps(out, planes)
+        out.preload(stage=self.plan.stage)  # a stage has a list even if it needs nothing
         self._declare_needs(out)
         if (mebibytes := texels * 4 / 2**20) > TEXTURE_BUDGET_MIB:
             out.warn(f"stage {self.plan.stage} has {mebibytes:.0f} MiB of textures")
@@ -95,7 +92,7 @@ class Level(Room):
                 texels += tileset.columns * tileset.rows * (tileset.tile + 2) ** 2
             parallax, layers = (distance.parallax, []) if distance else (1, self._layers())
             tilesets = [tileset for tileset, _ in pages]
-            document = tmx.document("picture", cells, tilesets, parallax, layers)
+            document = tmx.document("picture", cells, tilesets, parallax, plane.lead, layers)
             out.file(f"{folder}/{plane.name}.tmx", document)
         return texels
 
@@ -143,12 +140,13 @@ class Level(Room):
         out.result.offers += [["frame", name, path] for name in frames]
         return texels
 
-    def _write_small_map(self, out: Output) -> None:
-        if self.plan.grid:
-            path = f"UIScene/MapLayer/small_map_{self.plan.stage}.plist"
-            out.atlas(path, small_map.frames(self.plan), private=True)
-            out.preload(path, stage=self.plan.stage)
-            self.plan.layers.append(small_map.data_layer(self.plan))
+    def _write_small_map(self, out: Output) -> int:
+        if not self.plan.grid:
+            return 0
+        self.plan.layers.append(small_map.data_layer(self.plan))
+        sketches = small_map.sketches(self.plan)
+        frames = {name: partial(small_map.draw, sketch) for name, sketch in sketches.items()}
+        return self._write_atlas(out, "small_map", repr(sketches), frames)
 
     def _declare_needs(self, out: Output) -> None:
         for layer in self.plan.layers:

@@ -40,8 +40,7 @@ class Placed(NamedTuple):
     stamp: Stamp
     at: Point
     depth: Depth
-    # Heights between which it is whole; beyond them it fades away. None keeps all of it.
-    band: tuple[float, float] | None = None
+    whole: Rect | None = None  # beyond this part of its plane it fades away
 
 
 class Crossing(NamedTuple):

@@ -18,6 +18,7 @@ DOG_NODE_CENTRE = 19
 DOG_NODE_SIZE = 16
 LADDER_WIDTH = 30
 CAMERA_LIFT = 90  # the camera looks this far above the boy, at life size
+EDGE_MARGIN = 48  # backgrounds, being further off, end this much sooner than the ground
 SENSOR_INSET = 40  # keeps a boy on the other side of a wall from lighting a cell
 SECRET_FADE = 150  # distance over which a secret room's cover clears
 
@@ -141,7 +142,7 @@ class Room(Landscape):
         """Follows the boy, looking `look` beyond him and showing nothing outside `within`."""
         scale = zoom / LIFE_SIZE
         look = look or (0, CAMERA_LIFT * scale)
-        limits = self.rect(within) if within else self.plan.terrain.bounds
+        limits = self.rect(within) if within else self.plan.terrain.bounds.grown(0, -EDGE_MARGIN)
         low_x, high_x = _travel(limits.x, limits.right, VIEW[0] * scale)
         low_y, high_y = _travel(limits.y, limits.top, VIEW[1] * scale)
         keys = {"min_x": low_x, "max_x": high_x, "min_y": low_y, "max_y": high_y}

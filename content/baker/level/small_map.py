@@ -1,9 +1,11 @@
 """The small map's pictures: each room's outline, inked on a scrap of the journal's paper."""
 
+from typing import NamedTuple
+
 from baker.art import ground
 from baker.canvas import Canvas, radial
 from baker.colour import RED, rgb
-from baker.geometry import Rect, lerp
+from baker.geometry import Outline, Point, Rect, lerp, moved, scaled
 from baker.level.objects import Layer
 from baker.level.plan import Cell, Plan
 from baker.level.terrain import clip, polygon, rings
@@ -27,51 +29,58 @@ def data_layer(plan: Plan) -> Layer:
     return Layer("small_map_data", keys=keys | {"_roomCount": plan.grid.rooms, "_version": VERSION})
 
 
-def frames(plan: Plan) -> dict[str, Canvas]:
-    rooms = {f"{cell.number}.png": _room(plan, cell) for cell in plan.cells}
-    return rooms | {"small_map_back.png": _unknown()}
+class Sketch(NamedTuple):
+    """What one cell shows, in its own pixels."""
+
+    number: int
+    secret: bool
+    rock: list[list[Point]]
+    ladders: list[Rect]
+    dangers: list[Rect]
 
 
-def _unknown() -> Canvas:
+def sketches(plan: Plan) -> dict[str, Sketch | None]:
+    """By frame name. None is the picture of what has not been seen."""
+    rooms = {f"{cell.number}.png": _sketch(plan, cell) for cell in plan.cells}
+    return rooms | {"small_map_back.png": None}
+
+
+def draw(sketch: Sketch | None) -> Canvas:
     canvas = Canvas(*CELL_SIZE, SCALE)
-    canvas.fill(UNKNOWN)
-    canvas.line(canvas.bounds.corners(), STAIN.alpha(0.14), 1, closed=True)
-    return canvas
-
-
-def _room(plan: Plan, cell: Cell) -> Canvas:
-    canvas = Canvas(*CELL_SIZE, SCALE)
-    canvas.fill(SECRET_PAPER if cell.secret else PAPER)
+    if sketch is None:
+        canvas.fill(UNKNOWN)
+        canvas.line(canvas.bounds.corners(), STAIN.alpha(0.14), 1, closed=True)
+        return canvas
+    canvas.fill(SECRET_PAPER if sketch.secret else PAPER)
     canvas.fill(radial(canvas.bounds.centre, 80, [(0.3, STAIN.alpha(0)), (1, STAIN.alpha(0.4))]))
     x, y = canvas.grid()
-    canvas.wash(STAIN, fractal(x / 14, y / 14, cell.number, octaves=2) * 0.22)
-
-    shown = cell.area.grown(0, cell.area.height * MARGIN)
-
-    def fitted(point):
-        across, up = (point[0] - shown.x) / shown.width, (point[1] - shown.y) / shown.height
-        return (across * CELL_SIZE[0], up * CELL_SIZE[1])
-
-    rock = clip(plan.terrain.visible, shown.grown(60))
-    if not cell.secret:
-        rock = _with_secrets_shut(plan, rock)
-    _ink_rock(canvas, [list(map(fitted, ring)) for ring in rings(rock)])
-    for ladder in plan.objects("ladder"):
-        _ink_ladder(canvas, Rect.bounding(map(fitted, ladder.rect.corners())))
-    for danger in plan.objects("dead"):
-        rect = Rect.bounding(map(fitted, danger.rect.corners()))
+    canvas.wash(STAIN, fractal(x / 14, y / 14, sketch.number, octaves=2) * 0.22)
+    _ink_rock(canvas, sketch.rock)
+    for ladder in sketch.ladders:
+        _ink_ladder(canvas, ladder)
+    for rect in sketch.dangers:
         teeth = range(max(round(rect.width / 2), 2) + 1)
-        canvas.line(
-            [(rect.x + 2 * n, rect.top + 2.5 * (n % 2)) for n in teeth], RED.shade(0.8), 0.9
-        )
+        canvas.line([(rect.x + 2 * n, rect.top + 2.5 * (n % 2)) for n in teeth], RED.shade(0.8), 0.9)
     canvas.line(canvas.bounds.corners(), SEPIA.alpha(0.35), 1, closed=True)
     return canvas
 
 
-def _with_secrets_shut(plan: Plan, rock):
-    for area in plan.secrets:
-        rock = rock.union(polygon(area))
-    return rock
+def _sketch(plan: Plan, cell: Cell) -> Sketch:
+    shown = cell.area.grown(0, cell.area.height * MARGIN)
+
+    def fitted(outline: Outline) -> list[Point]:
+        within = moved(outline, -shown.x, -shown.y)
+        return scaled(within, CELL_SIZE[0] / shown.width, CELL_SIZE[1] / shown.height)
+
+    def things(layer: str) -> list[Rect]:
+        rects = (thing.rect for thing in plan.objects(layer) if thing.rect.overlaps(shown))
+        return [Rect.bounding(fitted(rect.corners())) for rect in rects]
+
+    rock = clip(plan.terrain.visible, shown.grown(60))
+    for area in () if cell.secret else filter(shown.overlaps, plan.secrets):
+        rock = rock.union(polygon(area))  # an ordinary cell gives no secret away
+    outlines = [fitted(ring) for ring in rings(rock)]
+    return Sketch(cell.number, cell.secret, outlines, things("ladder"), things("dead"))
 
 
 def _ink_rock(canvas: Canvas, outlines: list) -> None:

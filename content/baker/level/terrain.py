@@ -73,6 +73,20 @@ class Terrain:
     def is_solid(self, point: Point) -> bool:
         return self._prepared.contains(Dot(point))
 
+    def floor_near(self, point: Point, reach: float) -> float | None:
+        """The height of the floor nearest to the point, within reach above or below it."""
+        x, y = point
+        floors = [
+            ay + (by - ay) * (x - ax) / (bx - ax)
+            for (ax, ay), (bx, by) in self._upward_sides
+            if bx <= x < ax
+        ]
+        return min((f for f in floors if abs(f - y) <= reach), key=lambda f: abs(f - y), default=None)
+
+    @cached_property
+    def _upward_sides(self) -> list[tuple[Point, Point]]:
+        return [(a, b) for ring in rings(self.visible) for a, b in edges(ring) if b[0] < a[0]]
+
     def hides(self, rect: Rect) -> bool:
         """Whether all of the rectangle that lies on the map is solid."""
         left, bottom = max(rect.x, self.bounds.x), max(rect.y, self.bounds.y)

@@ -30,9 +30,11 @@ def document(
     cells: np.ndarray,
     tilesets: Sequence[Tileset],
     parallax: float = 1,
+    lead: int = 0,
     layers: Iterable[Layer] = (),
 ) -> bytes:
-    """A map of one tile layer, whose cells count through the tilesets from 1, and object layers."""
+    """A map of object layers and one tile layer, which starts `lead` columns left of the origin
+    and whose cells count through the tilesets from 1."""
     rows, columns = cells.shape
     root = _element(None, "map", version="1.10", orientation="orthogonal", renderorder="right-down")
     root.attrib |= _texts(width=columns, height=rows, tilewidth=CELL, tileheight=CELL, infinite=0)
@@ -45,6 +47,8 @@ def document(
     tiles = _element(root, "layer", id=next(layer_ids), name=name, width=columns, height=rows)
     if parallax != 1:
         tiles.set("parallaxx", text(parallax))
+    if lead:
+        tiles.set("offsetx", text(-lead * CELL))
     lines = ",\n".join(",".join(map(str, row)) for row in cells.tolist())
     _element(tiles, "data", encoding="csv").text = f"\n{lines}\n"
 

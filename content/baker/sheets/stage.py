@@ -14,8 +14,8 @@ from baker.canvas import Canvas
 from baker.colour import INK, RED, WHITE, rgb
 from baker.geometry import Point, Rect, symmetric
 from baker.level.plan import LIFE_SIZE, VIEW
+from baker.level.planes import DISTANCES
 
-BACKGROUNDS = (("B03", 30), ("B02", 70), ("B01", 30))  # and how far behind the ground they lie
 OUTLINES = {"road": "#8a9494", "dead": "#ff4030", "revive": "#40e060", "dog": "#e0a040"}
 OUTLINES |= {"callDog": "#e060e0", "bubble": "#60c0ff", "script": "#60c0ff", "marks": "#ffff60"}
 UNOUTLINED = ("back_above", "front_below", "camera", "small_map", "role", "mask", "rooms")
@@ -37,6 +37,7 @@ class TileMap:
         numbers = np.array(layer.find("data").text.replace("\n", "").split(","), int)
         self.cells = numbers.reshape(int(layer.get("height")), -1)
         self.parallax = float(layer.get("parallaxx", 1))
+        self._offset = float(layer.get("offsetx", 0))
         self.bounds = Rect(0, 0, *(n * self._cell for n in self.cells.shape[::-1]))
         self._page = cache(lambda name: Image.open(self._folder / name).convert("RGBA"))
 
@@ -45,8 +46,8 @@ class TileMap:
 
     def picture(self, area: Rect) -> Canvas:
         """The cells that the area touches."""
-        tilesets = self._root.findall("tileset")
-        tile = int(tilesets[0].get("tilewidth"))
+        tilesets, area = self._root.findall("tileset"), area.moved(-self._offset, 0)
+        tile = max(int(tileset.get("tilewidth")) for tileset in tilesets)
         left, bottom = (int(n // self._cell) for n in (area.x, area.y))
         right, top = (int(n // self._cell) + 1 for n in (area.right, area.top))
         image = Image.new("RGBA", ((right - left) * tile, (top - bottom) * tile))
@@ -55,7 +56,7 @@ class TileMap:
             if left <= column < right and bottom <= up < top:
                 corner = ((column - left) * tile, (top - 1 - up) * tile)
                 image.paste(self._tile(tilesets, self.cells[row, column], tile), corner)
-        return Canvas.of(image, tile / self._cell, (left * self._cell, bottom * self._cell))
+        return Canvas.of(image, tile / self._cell, (left * self._cell + self._offset, bottom * self._cell))
 
     def things(self) -> Iterator[Thing]:
         for group in self._root.findall("objectgroup"):
@@ -75,14 +76,16 @@ class TileMap:
     def _tile(self, tilesets: list, number: int, size: int) -> Image.Image:
         tileset = [t for t in tilesets if int(t.get("firstgid")) <= number][-1]
         row, column = divmod(number - int(tileset.get("firstgid")), int(tileset.get("columns")))
-        x, y = column * (size + 2) + 1, row * (size + 2) + 1
-        return self._page(tileset.find("image").get("source")).crop((x, y, x + size, y + size))
+        own = int(tileset.get("tilewidth"))
+        x, y = column * (own + 2) + 1, row * (own + 2) + 1
+        tile = self._page(tileset.find("image").get("source")).crop((x - 1, y - 1, x + own + 1, y + own + 1))
+        return tile.resize((size, size), Image.BILINEAR, (1, 1, own + 1, own + 1))
 
 
 class Stage:
     def __init__(self, resources: Path, number: int):
         self.ground = TileMap(resources / f"scene/middlescene/{number}M01.tmx")
-        paths = [(resources / f"scene/background/{number}{n}.tmx", d) for n, d in BACKGROUNDS]
+        paths = [(resources / f"scene/background/{number}{d.file}.tmx", d.behind) for d in DISTANCES]
         self._backgrounds = [(TileMap(path), depth) for path, depth in paths if path.exists()]
         self.things = list(self.ground.things())
         listed = resources / f"ResourseData/gameResourse_stage_{number}.plist"

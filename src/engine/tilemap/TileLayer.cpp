@@ -64,9 +64,9 @@ void TileLayer::draw(Renderer& renderer, const Transform& toWorld) {
     }
 }
 
-/// As in the editor, a layer is in its place when the view is centred on its top left corner.
+/// As in the editor, a layer is in its place when the view is centred on the map's top left.
 Vec2 TileLayer::parallaxShift(Vec2 viewCenter) const {
-    const Vec2 travelled = viewCenter - getContentSize().at(kAnchorTopLeft);
+    const Vec2 travelled = viewCenter + getPosition() - getContentSize().at(kAnchorTopLeft);
     return {travelled.x * (1.f - parallax_.x), travelled.y * (1.f - parallax_.y)};
 }
 

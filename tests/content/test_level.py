@@ -1,0 +1,150 @@
+"""Levels, from a source to the maps that the game reads."""
+
+import tempfile
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+from baker.art import plants, props, themes
+from baker.art.theme import Depth
+from baker.canvas import Canvas
+from baker.core.linker import link
+from baker.core.store import Store, write_whole
+from baker.errors import SourceError
+from baker.geometry import Rect
+from baker.level.level import Level
+from baker.level.plan import Grid, Way
+from baker.level.planes import Painter
+from baker.recipe import Output
+from baker.sheets.stage import Stage
+
+STAGE = 7
+
+
+def meadow(grid: Grid | None = None, width: float = 1280):
+    level = Level(STAGE, (width, 896), themes.FOREST, grid)
+    level.ground((0, 200), (width, 200))
+    room = level.room("meadow", (100, 200), (1000, 500))
+    room.checkpoint(1, (100, 0), menu=True)
+    return level, room
+
+
+class LevelTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls) -> None:
+        cls.store = Store(Path(cls.enterClassContext(tempfile.TemporaryDirectory())))
+
+    def bake(self, level: Level) -> Output:
+        out = Output("level", self.store)
+        level.bake(out)
+        return out
+
+    def read_back(self, out: Output) -> Stage:
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        files = {name: self.store.get(key) for name, key in out.result.files.items()}
+        for name, data in (files | link({"level": out.result}).files).items():
+            write_whole(folder / name, data)
+        return Stage(folder, STAGE)
+
+    def test_objects_arrive_in_map_coordinates_with_their_resources(self):
+        level, room = meadow(Grid(4, 2, rooms=2))
+        trap = room.group("trap1", node="Gate")
+        trap.stand("gate", (500, 0), props.door(40, 120), speed=1.5, on=True)
+        trap.add("ramp", [(0, 0), (80, 0), (80, 30)])
+        room.chart(5, 6)
+        out = self.bake(level)
+        things = {thing.keys.get("name"): thing for thing in self.read_back(out).things}
+
+        gate = things["gate"]
+        self.assertEqual(gate.rect.centre, (600, 260))
+        self.assertEqual((gate.keys["speed"], gate.keys["on"]), ("1.5", "true"))
+        self.assertIn(gate.keys["shape_name"], out.result.shapes)
+        self.assertEqual(things["ramp"].outline, [(100, 200), (180, 200), (180, 230)])
+        self.assertEqual(link({"level": out.result}).errors, [])
+        frames = {name for _, name, _ in out.result.offers}
+        self.assertLessEqual({"5.png", "6.png", "small_map_back.png"}, frames)
+
+    def test_an_unknown_frame_is_told_with_its_line(self):
+        level, room = meadow()
+        room.decoration("nothing.png", (50, 50))
+        (error,) = link({"level": self.bake(level).result}).errors
+        self.assertRegex(error, r'test_level.py:\d+: there is no frame "nothing.png"')
+
+    def test_the_dog_s_nodes_are_joined_within_and_between_areas(self):
+        level, room = meadow()
+        for left in (0, 300, 600):
+            room.dog_area(left, left + 200)
+        room.dog_crossing((180, 0), (320, 0), nodes=(16, None), closed=[16])
+        room.dog_crossing((480, 0), (620, 0), Way.SKIP, back=False)
+        self.bake(level)
+        nodes = level.plan.layer("dog").named("path")
+        self.assertEqual(
+            [(node.keys["type"], node.keys["area"], node.keys["connect"]) for node in nodes],
+            [
+                (16, "area0", "100*2*0"),
+                (100, "area1", "16*2*1|101*0*1"),
+                (101, "area1", "102*1*1|100*0*1"),
+                (102, "area2", ""),
+            ],
+        )
+
+    def test_mistakes_stop_the_bake(self):
+        concave = [(0, 0), (90, 0), (40, 20), (90, 90)]
+        cases = {
+            "concave": lambda r: r.road(concave),
+            "crosses itself": lambda r: r.rock([(0, 0), (90, 90), (90, 0), (0, 90)]),
+            'no group has the node "Gate"': lambda r: r.checkpoint(2, (400, 0), reset=["Gate/A*1"]),
+            "boy would come back inside": lambda r: r.checkpoint(2, (400, -30)),
+            "ladders may not overlap": lambda r: [r.ladder((x, 0), 200) for x in (300, 320)],
+            "over 100 tall": lambda r: r.ladder((300, 0), 90),
+            "only grab boxes": lambda r: r.box((300, 0), 50),
+            "box starts inside": lambda r: r.box((300, -20)),
+            "tag of the scene": lambda r: r.decoration("a.png", (9, 9), tag_name=4),
+            "has 1 rooms": lambda r: r.chart(3),
+            "mark gap already": lambda r: [r.mark("gap", (x, 0)) for x in (1, 2)],
+            "inside a dog area": lambda r: r.dog_crossing((10, 0), (90, 0)),
+            "off the map": lambda r: r.hint(101, (5000, 0, 50, 50)),
+        }
+        for reason, mistake in cases.items():
+            with self.subTest(reason), self.assertRaisesRegex(SourceError, reason):
+                level, room = meadow()
+                mistake(room)
+                self.bake(level)
+
+    def test_the_picture_agrees_with_the_ground_and_the_sky_has_no_holes(self):
+        level, room = meadow()
+        room.solid((400, 0, 200, 130))
+        stage = self.read_back(self.bake(level))
+        opacity = np.asarray(stage.ground.picture(Rect(0, 0, 1279, 895)).image())[::-1, :, 3]
+        self.assertEqual(opacity[:200].min(), 255)
+        self.assertEqual(opacity[200:330, 500:700].min(), 255)
+        self.assertEqual(opacity[400:].max(), 0)
+        for x in (510, 770):
+            sky = np.asarray(stage.view((x, 540)).image())[:400, :, 1]
+            self.assertGreater(np.percentile(sky.max(axis=0), 0), 70, x)
+
+    def test_chunks_join_up(self):
+        level, room = meadow()
+        room.solid((300, 0, 400, 150), themes.RUINS)
+        room.paint(Depth.FRONT, plants.tree, (420, 150))
+        for plane in Painter(level.plan, self.store).planes():
+            step, shared = 4 * plane.cell, []
+            for left in (0, step):
+                area = Rect(left, 0, 2 * step, 640)
+                canvas = Canvas.over(area, plane.tile / plane.cell)
+                plane.picture(area).paint(canvas)
+                with canvas.texels() as texels:
+                    start = 0 if left else 4 * plane.tile
+                    shared.append(texels[:, start + 16 : start + 4 * plane.tile - 16].astype(int))
+            self.assertLess(np.percentile(np.abs(shared[0] - shared[1]), 99.9), 4, plane.name)
+
+    def test_a_change_repaints_only_what_it_touches(self):
+        baked = []
+        for height in (100, 120):
+            level, _ = meadow(width=4096)
+            level.solid((3000, 200, 200, height))
+            baked.append(self.bake(level).result.files)
+        changed = {Path(name).name for name in baked[0] if baked[0][name] != baked[1].get(name)}
+        self.assertIn("7M01_1_64.png", changed)
+        self.assertFalse([name for name in changed if name.startswith(("7M01_0", "7B03"))])
