@@ -112,6 +112,13 @@ class LevelTest(unittest.TestCase):
                 mistake(room)
                 self.bake(level)
 
+    def test_a_step_that_can_be_neither_walked_nor_climbed_is_warned_of(self):
+        level, room = meadow()
+        room.solid((400, 0, 200, 30))
+        room.solid((600, 0, 200, 80))
+        (warning,) = self.bake(level).result.warnings
+        self.assertIn("step of 30 at (500, 230)", warning)
+
     def test_the_picture_agrees_with_the_ground_and_the_sky_has_no_holes(self):
         level, room = meadow()
         room.solid((400, 0, 200, 130))

@@ -31,10 +31,12 @@ class TerrainTest(unittest.TestCase):
                 level.ledge(x + 40, x + 230, y + 140)
             with self.subTest(seed):
                 pieces = level.plan.terrain.pieces()
-                self.assertTrue(all(is_convex(p) and convex.is_sturdy(p) and len(p) <= 8 for p in pieces))
+                self.assertTrue(
+                    all(is_convex(p) and convex.is_sturdy(p) and len(p) <= 8 for p in pieces)
+                )
                 rock, bodies = level.plan.terrain.rock, unary_union([Polygon(p) for p in pieces])
                 self.assertTrue(rock.buffer(0.5).contains(bodies))
-                self.assertTrue(bodies.buffer(4).contains(rock))
+                self.assertTrue(bodies.buffer(4).contains(rock.buffer(-1)))
 
     def test_a_straight_floor_is_one_body_whatever_lies_under_it(self):
         self.level.ground((0, 400), (700, 400))

@@ -129,7 +129,9 @@ def arcade(
     gap = span * 0.8
     spring = height - gap / 2
     with c.group():
-        c.rect(Rect.between(-span / 2 - 1, -tones.footing, span / 2 + 1, height + above), tones.body)
+        c.rect(
+            Rect.between(-span / 2 - 1, -tones.footing, span / 2 + 1, height + above), tones.body
+        )
         courses(c, rng, tones.soft, Rect(-span / 2, height + 26, span, min(above - 26, 130)))
         for angle in range(6, 180, 12):
             c.line(
@@ -224,7 +226,8 @@ def pagoda(c: Canvas, rng: Random, tones: Tones, height: float = 380, storeys: i
     """With a light in some of its windows."""
     width, y = height * 0.5, height * 0.06
     c.polygon(
-        symmetric([(width * 0.8, -tones.footing), (width * 0.5, -10), (width * 0.42, y)]), tones.body
+        symmetric([(width * 0.8, -tones.footing), (width * 0.5, -10), (width * 0.42, y)]),
+        tones.body,
     )
     for n in range(storeys):
         tall = height * 0.8 / storeys * (1.2 - 0.4 * n / storeys)
@@ -345,11 +348,18 @@ def stairs(c: Canvas, rng: Random, tones: Tones, width: float = 380, height: flo
     ]
     with c.group():
         c.polygon(
-            [(-width / 2, -tones.footing), *treads, (width * 0.7, height), (width * 0.7, -tones.footing)],
+            [
+                (-width / 2, -tones.footing),
+                *treads,
+                (width * 0.7, height),
+                (width * 0.7, -tones.footing),
+            ],
             tones.body,
         )
         with c.blending(ERASE), c.at((width * 0.33, 0)):
-            c.polygon(_opening(width * 0.4, height * 0.62 - width * 0.2, -tones.footing - 9), tones.body)
+            c.polygon(
+                _opening(width * 0.4, height * 0.62 - width * 0.2, -tones.footing - 9), tones.body
+            )
 
 
 def wheel(c: Canvas, rng: Random, tones: Tones, radius: float = 150, stand: bool = True) -> None:
@@ -364,5 +374,7 @@ def wheel(c: Canvas, rng: Random, tones: Tones, radius: float = 150, stand: bool
             c.rect(Rect.around((0, 0), radius * 0.26, radius * 0.06), tones.body)
     c.circle((0, 0), radius * 0.12, tones.body)
     if stand:
-        pier = symmetric([(radius * 0.3, -radius * 2.2), (radius * 0.17, -radius * 0.2), (radius * 0.24, 0)])
+        pier = symmetric(
+            [(radius * 0.3, -radius * 2.2), (radius * 0.17, -radius * 0.2), (radius * 0.24, 0)]
+        )
         c.polygon(worn(rng, pier), tones.body)

@@ -13,7 +13,6 @@ from baker.geometry import spline
 from baker.noise import fractal
 
 
-
 def peak(c: Canvas, rng: Random, tones: Tones, height: float = 420, width: float = 260) -> None:
     """A limestone tower with wooded shoulders."""
     for shift, tall, wide in ((rng.uniform(0.3, 0.5), rng.uniform(0.45, 0.7), 0.7), (0, 1, 1)):

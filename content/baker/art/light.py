@@ -40,7 +40,9 @@ def shaft(
                 left, right = (x - half) * spread, (x + half) * spread
                 stops = [(at, tones.light.alpha(opacity * strength * a)) for at, a in SOFT_EDGES]
                 c.ctx.set_antialias(cairo.ANTIALIAS_NONE)  # or the slices' joints would show
-                slice_ = Rect(left, -length * (n + 1) / SHAFT_SLICES, right - left, length / SHAFT_SLICES)
+                slice_ = Rect(
+                    left, -length * (n + 1) / SHAFT_SLICES, right - left, length / SHAFT_SLICES
+                )
                 c.rect(slice_, linear((left, 0), (right, 0), stops))
         with c.blending(ERASE):
             losses = ((0, 1), (0.2, 0.05), (0.55, 0.4), (0.85, 0.88), (1, 1))

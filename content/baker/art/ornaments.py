@@ -141,7 +141,16 @@ def brazier(c: Canvas, rng: Random, tones: Tones, height: float = 84, lit: bool 
 def lantern(c: Canvas, rng: Random, tones: Tones, height: float = 96, lit: bool = True) -> None:
     """A stone lamp by the way."""
     with c.at((0, 0), scale=height / 100):
-        side = [(20, -min(tones.footing, 30)), (20, 7), (9, 12), (7, 42), (18, 49), (18, 54), (12, 54), (12, 76)]
+        side = [
+            (20, -min(tones.footing, 30)),
+            (20, 7),
+            (9, 12),
+            (7, 42),
+            (18, 49),
+            (18, 54),
+            (12, 54),
+            (12, 76),
+        ]
         c.polygon(worn(rng, symmetric(side), 0.5, 8), tones.body)
         if lit:
             c.glow((0, 64), 62, tones.glow.alpha(0.55))

@@ -23,7 +23,9 @@ def palette(*codes: str) -> Palette:
 
 def row(depth: Depth, motif, span: float, **settings) -> Scatter:
     """Bays that join up."""
-    return Scatter(depth, motif, span, jitter=0, flips=False, phase=0, joined=True, span=span, **settings)
+    return Scatter(
+        depth, motif, span, jitter=0, flips=False, phase=0, joined=True, span=span, **settings
+    )
 
 
 def shafts(every: float, strength: float = 1, level: float = 1.15) -> Scatter:

@@ -5,14 +5,17 @@ from collections.abc import Iterator
 from itertools import combinations
 
 from baker.errors import SourceError
+from baker.geometry import edges
 from baker.level.objects import MapObject
 from baker.level.plan import Plan
+from baker.level.terrain import rings
 
 Faults = Iterator[SourceError]
 
 SHORTEST_LADDER = 100
 BOX_SIZES = (64, 170)
 NARROWEST_CHECKPOINT = 60  # a running boy covers 52 between two looks at the checkpoints
+SNAG = (5, 41)
 RESERVED_TAGS = {*map(str, range(7)), "20086"}
 TRAP_LISTS = ("refers", "strike", "fileStrike", "uiStrike")
 
@@ -23,6 +26,18 @@ def check(plan: Plan) -> None:
     faults = [str(fault) for rule in rules for fault in rule(plan)]
     if faults:
         raise SourceError("\n  ".join([f"stage {plan.stage} is unsound:", *faults]))
+
+
+def doubts(plan: Plan) -> Iterator[str]:
+    """What is legal but probably not meant: steps too high to walk up and too low to climb."""
+    for ring in rings(plan.terrain.visible):
+        sides = edges(ring)
+        for before, (start, end), after in zip([sides[-1], *sides], sides, [*sides[1:], sides[0]]):
+            height, is_upright = abs(end[1] - start[1]), abs(end[0] - start[0]) < 2
+            between_floors = all(b[0] < a[0] - 8 for a, b in (before, after))
+            if is_upright and between_floors and SNAG[0] <= height <= SNAG[1]:
+                place = f"({start[0]:.0f}, {start[1]:.0f})"
+                yield f"stage {plan.stage}: the boy snags on the step of {height:.0f} at {place}"
 
 
 def _checkpoints(plan: Plan) -> Faults:

@@ -7,7 +7,7 @@ from baker.art import light, ornaments
 from baker.art.stamp import Motif, Stamp
 from baker.art.theme import Depth, Material
 from baker.colour import Colour
-from baker.geometry import Outline, Point, Rect
+from baker.geometry import Point, Rect
 from baker.level.objects import MapObject
 from baker.level.plan import Placed
 from baker.level.site import Site, Where
@@ -136,9 +136,3 @@ class Landscape(Site):
         """A zone of the dark that closes in around the boy; opacity 0 lifts it again."""
         xs, ys = scale if isinstance(scale, tuple) else (scale, scale)
         self.add("aperture", area, op=opacity, xs=xs, ys=ys)
-
-
-def steps(start: Point, count: int, run: float, rise: float) -> Outline:
-    """A stretch of surface for `ground` or `cave`: terraces going right, up or down."""
-    x, y = start
-    return [(x + run * (n // 2 + n % 2), y + rise * (n // 2)) for n in range(2 * count + 1)]

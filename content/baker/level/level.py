@@ -57,6 +57,8 @@ class Level(Room):
         """Checks the level and writes its maps, pictures, shapes and loading list."""
         self._complete()
         checks.check(self.plan)
+        for doubt in checks.doubts(self.plan):
+            out.warn(doubt)
         if os.environ.get("UMBRINE_BAKE_PLAIN"):
             planes, texels = [plain_plane(self.plan)], 0
         else:

@@ -124,7 +124,17 @@ class Painter:
         rows = math.ceil(bounds.height / BACKGROUND_CELL)
         picture = partial(self._air, distance, [_climate(p, parallax) for p in self._plan.places])
         name = f"{self._plan.stage}{distance.file}"
-        return Plane(name, columns, rows, BACKGROUND_CELL, distance.tile, AIR_TOLERANCE, picture, is_hidden, lead)
+        return Plane(
+            name,
+            columns,
+            rows,
+            BACKGROUND_CELL,
+            distance.tile,
+            AIR_TOLERANCE,
+            picture,
+            is_hidden,
+            lead,
+        )
 
     def _air(self, distance: Distance, climates: list[Climate], area: Rect) -> Picture:
         depth, is_near = distance.depth, distance.depth is Depth.NEAR
@@ -141,7 +151,9 @@ class Painter:
 
 def _middle_plane(plan: Plan, picture) -> Plane:
     columns, rows = (round(n / CELL) for n in plan.terrain.bounds[2:])
-    return Plane(f"{plan.stage}M01", columns, rows, CELL, CELL, GROUND_TOLERANCE, picture, lambda rect: False)
+    return Plane(
+        f"{plan.stage}M01", columns, rows, CELL, CELL, GROUND_TOLERANCE, picture, lambda rect: False
+    )
 
 
 def _extent_key(stamp: Stamp) -> str:

@@ -60,7 +60,9 @@ def draw(sketch: Sketch | None) -> Canvas:
         _ink_ladder(canvas, ladder)
     for rect in sketch.dangers:
         teeth = range(max(round(rect.width / 2), 2) + 1)
-        canvas.line([(rect.x + 2 * n, rect.top + 2.5 * (n % 2)) for n in teeth], RED.shade(0.8), 0.9)
+        canvas.line(
+            [(rect.x + 2 * n, rect.top + 2.5 * (n % 2)) for n in teeth], RED.shade(0.8), 0.9
+        )
     canvas.line(canvas.bounds.corners(), SEPIA.alpha(0.35), 1, closed=True)
     return canvas
 

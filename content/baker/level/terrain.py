@@ -81,7 +81,9 @@ class Terrain:
             for (ax, ay), (bx, by) in self._upward_sides
             if bx <= x < ax
         ]
-        return min((f for f in floors if abs(f - y) <= reach), key=lambda f: abs(f - y), default=None)
+        return min(
+            (f for f in floors if abs(f - y) <= reach), key=lambda f: abs(f - y), default=None
+        )
 
     @cached_property
     def _upward_sides(self) -> list[tuple[Point, Point]]:

@@ -56,7 +56,9 @@ class TileMap:
             if left <= column < right and bottom <= up < top:
                 corner = ((column - left) * tile, (top - 1 - up) * tile)
                 image.paste(self._tile(tilesets, self.cells[row, column], tile), corner)
-        return Canvas.of(image, tile / self._cell, (left * self._cell + self._offset, bottom * self._cell))
+        return Canvas.of(
+            image, tile / self._cell, (left * self._cell + self._offset, bottom * self._cell)
+        )
 
     def things(self) -> Iterator[Thing]:
         for group in self._root.findall("objectgroup"):
@@ -78,14 +80,18 @@ class TileMap:
         row, column = divmod(number - int(tileset.get("firstgid")), int(tileset.get("columns")))
         own = int(tileset.get("tilewidth"))
         x, y = column * (own + 2) + 1, row * (own + 2) + 1
-        tile = self._page(tileset.find("image").get("source")).crop((x - 1, y - 1, x + own + 1, y + own + 1))
+        tile = self._page(tileset.find("image").get("source")).crop(
+            (x - 1, y - 1, x + own + 1, y + own + 1)
+        )
         return tile.resize((size, size), Image.BILINEAR, (1, 1, own + 1, own + 1))
 
 
 class Stage:
     def __init__(self, resources: Path, number: int):
         self.ground = TileMap(resources / f"scene/middlescene/{number}M01.tmx")
-        paths = [(resources / f"scene/background/{number}{d.file}.tmx", d.behind) for d in DISTANCES]
+        paths = [
+            (resources / f"scene/background/{number}{d.file}.tmx", d.behind) for d in DISTANCES
+        ]
         self._backgrounds = [(TileMap(path), depth) for path, depth in paths if path.exists()]
         self.things = list(self.ground.things())
         listed = resources / f"ResourseData/gameResourse_stage_{number}.plist"
