@@ -74,9 +74,7 @@ void RupturePile::BeginContact(b2Contact* contact) {
 }
 
 void RupturePile::RaiseDust() {
-    if (dust_->animation().isPlaying()) return;
-    dust_->setVisible(true);
-    dust_->animation().play("hc");
+    if (!dust_->animation().isPlaying()) PlayFallingDust(dust_);
 }
 
 void RupturePile::Listening(float) {

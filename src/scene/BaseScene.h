@@ -24,6 +24,7 @@ class GameLayer;
 class LightingMask;
 class MainCamera;
 class Message;
+class PlanconLadder;
 class Reviver;
 class SceneAlter;
 class ScreenInput;
@@ -79,6 +80,8 @@ public:
     b2Body* CreateBoxBlock(const MapObject& object);
     b2Body* CreateBodyBasket(const MapObject& object);
     static void SetRoadTypeForBody(b2Body* body);
+    /// Adds a climbable ladder without a picture to a node.
+    PlanconLadder* AddLadderTo(Node& parent, const MapObject& object);
 
     /// Moves a node in front of the middle map, under the given parent or else this scene.
     void ApplyFrontGround(Node* node, Node* parent = nullptr);

@@ -114,19 +114,24 @@ b2Body* BaseScene::CreateRemoveScheduleTrigger(const MapObject& object) {
 }
 
 b2Body* BaseScene::CreateLadder(const MapObject& object) {
+    PlanconLadder* ladder = AddLadderTo(*this, object);
+    ShowPictureIfAny(*ladder, object.name());
+    return ladder->getB2Body();
+}
+
+PlanconLadder* BaseScene::AddLadderTo(Node& parent, const MapObject& object) {
     b2Body* body = CreateBoxBody(object.rect());
     SaveResetTransform(body);
 
     PlanconLadder* ladder = PlanconLadder::create(PlanconLadder::Ladder_Climb_Able::kClimbable);
-    ShowPictureIfAny(*ladder, object.name());
     ladder->setB2World(this);
     ladder->setB2Body(body);
     SetOwner(body, ladder);
     ladder->InitParam(object.size(), PlanconLadder::Ladder_Type{object.GetInt("type")});
     ladder->SetEffectName(object.GetString("effect"));
     ladder->SetEffectValume(object.GetFloat("volume", 1.f));
-    addChild(ladder, 0, "PlanconLadder");
-    return body;
+    parent.addChild(ladder, 0, "PlanconLadder");
+    return ladder;
 }
 
 b2Body* BaseScene::CreateBox(const MapObject& object) {

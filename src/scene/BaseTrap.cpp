@@ -2,11 +2,15 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
+#include "roles/PlanconLadder.h"
+#include "roles/SquareBox.h"
 #include "scene/BaseScene.h"
 #include "scene/physics/NPhysicsSprite.h"
 
 namespace umbrine {
 namespace {
+
+constexpr float kLadderFriction = 0.2f;
 
 Armature* AddArmature(Node& parent, const MapObject& object, int z) {
     const std::string name = object.GetString("animation_name");
@@ -40,6 +44,30 @@ NPhysicsSprite* BaseTrap::AddBodySprite(b2Body* body, const std::string& frameNa
     sprite->setB2World(scene_);
     addChild(sprite, z);
     return sprite;
+}
+
+SquareBox* BaseTrap::MakeBox(const MapObject& object, b2Body* body, bool pushable,
+                             bool keepFilter) {
+    using enum SquareBox::Box_Push_Able;
+    SquareBox* box = SquareBox::createWithSpriteFrameName(object.GetString("sprite_filename"),
+                                                          pushable ? kPushable : kFixed);
+    box->setB2World(scene_);
+    box->setB2Body(body, keepFilter);
+    box->setStartPosition(PixelPositionOf(body));
+    SaveResetTransform(body);
+    return box;
+}
+
+PlanconLadder* BaseTrap::AddLadder(const MapObject& object) {
+    PlanconLadder* ladder = scene_->AddLadderTo(*this, object);
+    SetFriction(ladder->getB2Body(), kLadderFriction);
+    return ladder;
+}
+
+void BaseTrap::PlayFallingDust(Armature* dust) {
+    if (!dust) return;
+    dust->setVisible(true);
+    dust->animation().play("hc");
 }
 
 Armature* BaseTrap::CreateAnimation(const MapObject& object) {

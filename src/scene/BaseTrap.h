@@ -16,7 +16,9 @@ class BoyRole;
 class Button;
 class DogHuang;
 class NPhysicsSprite;
+class PlanconLadder;
 class Sprite;
+class SquareBox;
 
 /// The base of every trap, puzzle and mechanism.
 ///
@@ -76,6 +78,14 @@ protected:
     b2Body* CreateShapeBody(const MapObject& object, b2BodyType type);
     /// Adds a sprite that follows the body to this trap. Without a frame name it shows nothing.
     NPhysicsSprite* AddBodySprite(b2Body* body, const std::string& frameName, int z = 0);
+    /// Makes a box of the body, shown as "sprite_filename", and saves its place for resets. The
+    /// caller adds it. See `SquareBox::setB2Body` for `keepFilter`.
+    SquareBox* MakeBox(const MapObject& object, b2Body* body, bool pushable,
+                       bool keepFilter = false);
+    /// Adds a climbable ladder without a picture to this trap.
+    PlanconLadder* AddLadder(const MapObject& object);
+    /// Shows an armature of the common effects and lets its dust fall. Null is ignored.
+    static void PlayFallingDust(Armature* dust);
 
     // The object's armature ("animation_name") at its centre.
 

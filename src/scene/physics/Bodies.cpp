@@ -105,6 +105,11 @@ void RestoreResetTransform(b2Body* body) {
     body->SetTransform(RecordOf(body).resetPosition, RecordOf(body).resetAngle);
 }
 
+void RestAtResetTransform(b2Body* body) {
+    RestoreResetTransform(body);
+    body->SetAwake(false);
+}
+
 void StopBody(b2Body* body) {
     body->SetLinearVelocity(b2Vec2_zero);
     body->SetAngularVelocity(0.f);

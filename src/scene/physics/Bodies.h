@@ -54,6 +54,8 @@ void SetFriction(b2Body* body, float friction);
 void SaveResetTransform(b2Body* body);
 /// Puts the body at its saved place and angle. It keeps its velocity and is not woken.
 void RestoreResetTransform(b2Body* body);
+/// The same, and puts it to sleep without velocity or force.
+void RestAtResetTransform(b2Body* body);
 /// Zeroes the linear and the angular velocity.
 void StopBody(b2Body* body);
 
