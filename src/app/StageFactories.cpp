@@ -2,11 +2,15 @@
 
 #include <map>
 
+#include "stages/stage1/StageOne.h"
+
 namespace umbrine {
 
 SceneFactory FindStageFactory(GameStageId stage) {
-    // The only place outside stages/ that names them: {1, StageOne::createScene}, and so on.
-    static const std::map<GameStageId, SceneFactory> kStages = {};
+    // The only place outside stages/ that names them.
+    static const std::map<GameStageId, SceneFactory> kStages = {
+        {1, StageOne::createScene},
+    };
 
     const auto found = kStages.find(stage);
     return found == kStages.end() ? nullptr : found->second;
