@@ -14,9 +14,7 @@ Renderer* anyRenderer() {
     if (Renderer::current()) return Renderer::current();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_VideoInit("offscreen") != 0) return nullptr;
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* device = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    return device ? new Renderer(device) : nullptr;
+    return Renderer::open(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN)).release();
 }
 
 }  // namespace
@@ -27,7 +25,7 @@ Image captureFrame() {
     Renderer* renderer = anyRenderer();
     SDL_Renderer* device = renderer ? renderer->device() : nullptr;
     const SdlPtr<SDL_Texture> target(SDL_CreateTexture(
-        device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, image.width, image.height));
+        device, kPixelFormat, SDL_TEXTUREACCESS_TARGET, image.width, image.height));
     if (!target || SDL_SetRenderTarget(device, target.get()) != 0) {
         log::error("captureFrame, {}", SDL_GetError());
         return {};

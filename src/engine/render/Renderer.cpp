@@ -12,6 +12,13 @@ namespace {
 Renderer* currentRenderer = nullptr;
 int renderersMade = 0;
 
+SDL_BlendMode premultipliedOver() {
+    static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
 SDL_Rect toPixels(const Rect& rect) {
     const int left = std::lround(rect.minX());
     const int top = std::lround(rect.minY());
@@ -52,6 +59,14 @@ Quad Quad::of(const Rect& area, const Rect& texels) {
 }
 
 Renderer* Renderer::current() { return currentRenderer; }
+
+std::unique_ptr<Renderer> Renderer::open(SDL_Window* window) {
+    // SDL's own shaders take twice the time where there is no graphics card.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    SDL_Renderer* device =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    return std::unique_ptr<Renderer>(device ? new Renderer(device) : nullptr);
+}
 
 Renderer::Renderer(SDL_Renderer* device) : state_(std::make_unique<State>()) {
     state_->device.reset(device);
@@ -134,10 +149,12 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, const Transform& toW
     if (texture) texture->upload();
     if (texture && !texture->handle_) return;
     // Without a graphics card, not blending is the largest saving there is.
-    const bool covers = color.a == kOpaque && (!texture || texture->opaque_);
-    const SDL_BlendMode mode = blend == Blend::kAdditive ? SDL_BLENDMODE_ADD
-                               : covers                  ? SDL_BLENDMODE_NONE
-                                                         : SDL_BLENDMODE_BLEND;
+    const bool covers =
+        blend == Blend::kAlpha && color.a == kOpaque && (!texture || texture->opaque_);
+    const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : premultipliedOver();
+    // Light adds its colour and hides nothing, which needs no blend mode of its own.
+    color = color * Color{color.a, color.a, color.a,
+                          blend == Blend::kAdditive ? uint8_t{0} : uint8_t{kOpaque}};
     if (texture != s.texture || mode != s.blend) flush();
     s.texture = texture;
     s.blend = mode;

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteFrame.h"
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace umbrine {
 
@@ -29,8 +30,8 @@ public:
     /// The one that exists, or null.
     static Renderer* current();
 
-    /// Takes the SDL renderer over.
-    explicit Renderer(SDL_Renderer* device);
+    /// Null when the window is, or when it cannot be drawn to with OpenGL.
+    static std::unique_ptr<Renderer> open(SDL_Window* window);
     ~Renderer();
 
     // For `Node::draw`. `toWorld` places the local coordinates.
@@ -62,6 +63,8 @@ public:
 private:
     friend class Texture;
     struct State;
+
+    explicit Renderer(SDL_Renderer* device);
 
     int serial() const;
     const Transform& worldToScreen(float depth) const;

@@ -6,6 +6,9 @@
 
 namespace umbrine {
 
+/// Of every texture, with premultiplied alpha.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
 /// Frees whatever SDL made.
 struct SdlDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

@@ -39,6 +39,11 @@ SDL_Surface* decode(const std::string& path) {
     return surface;
 }
 
+void premultiply(SDL_Surface& surface) {
+    SDL_PremultiplyAlpha(surface.w, surface.h, kPixelFormat, surface.pixels, surface.pitch,
+                         kPixelFormat, surface.pixels, surface.pitch);
+}
+
 }  // namespace
 
 Texture::~Texture() {
@@ -52,9 +57,12 @@ void Texture::upload() {
     rendererSerial_ = renderer->serial();
     handle_ = nullptr;
 
-    const SdlPtr<SDL_Surface> surface(painter_());
+    SdlPtr<SDL_Surface> surface(painter_());
     if (!surface) return;
     opaque_ = !surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(&*surface);
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+    if (!surface) return log::error("Texture::upload, {}", SDL_GetError());
+    if (!opaque_) premultiply(*surface);
     handle_ = SDL_CreateTextureFromSurface(renderer->device(), surface.get());
     if (!handle_) return log::error("Texture::upload, {}", SDL_GetError());
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);

@@ -58,13 +58,12 @@ std::unique_ptr<Window> Window::open(Application& application, const std::string
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          static_cast<int>(size.width), static_cast<int>(size.height), flags);
     std::unique_ptr<Window> window(new Window(application, handle));
-    SDL_Renderer* device = handle ? SDL_CreateRenderer(handle, -1, 0) : nullptr;
-    if (!device) {
+    window->renderer_ = Renderer::open(handle);
+    if (!window->renderer_) {
         log::error("{} cannot open its window: {}", title, SDL_GetError());
         return nullptr;
     }
     SDL_StopTextInput();  // or an input method would take the letter keys
-    window->renderer_ = std::make_unique<Renderer>(device);
     director().setView({title, size});
     director().getView()->setFrameSize(window->frameSize());
     return window;
