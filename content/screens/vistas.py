@@ -180,9 +180,7 @@ def vista(out: Output, stage: int) -> None:
     for depth in (FAR, MID, NEAR):
         layer = _layer(canvas)
         lights = _placed(things, palette, LIGHT) if depth is NEAR else []
-        air.paint(
-            layer, depth, air.Scene([climate], _placed(things, palette, depth), lights, [], [])
-        )
+        air.paint(layer, depth, air.Scene([climate], _placed(things, palette, depth), lights))
         canvas.draw(layer)
     _foreground(canvas, _placed(things, palette, FRONT), palette)
     canvas.fill(radial((0, HEIGHT * 0.45), WIDTH * 0.62, [(0.5, CLEAR), (1, BLACK.alpha(0.5))]))

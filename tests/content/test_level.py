@@ -129,7 +129,7 @@ class LevelTest(unittest.TestCase):
         self.assertEqual(opacity[400:].max(), 0)
         for x in (510, 770):
             sky = np.asarray(stage.view((x, 540)).image())[:400, :, 1]
-            self.assertGreater(np.percentile(sky.max(axis=0), 0), 70, x)
+            self.assertGreater(sky.max(axis=0).min(), 70, x)
 
     def test_chunks_join_up(self):
         level, room = meadow()

@@ -2,19 +2,20 @@
 
 import math
 from collections.abc import Sequence
+from dataclasses import replace
 from itertools import groupby
 from typing import NamedTuple, Protocol
 
 import numpy as np
 from PIL import Image
 
-from baker.art import ground, land
+from baker.art import land
 from baker.art.ground import Face
 from baker.art.stamp import Stamp
 from baker.art.theme import Depth, Palette
 from baker.canvas import ATOP, BEHIND, ERASE, Canvas, linear
 from baker.colour import BLACK, CLEAR, INK, WHITE
-from baker.geometry import Outline, Point, Rect
+from baker.geometry import Point, Rect
 from baker.noise import fractal, lattice, smooth, smoothstep
 
 REACH = 1400  # beyond this a place has no say in the air
@@ -22,6 +23,11 @@ BLEND = (70, 45)  # across and up, over about which one place's air gives way to
 FIELD_STEP = 4  # texels to a sample of the air, which changes slowly
 GLOW_EVERY = 1150  # so that about one bright patch is in view
 FADE = 170  # over which a room's silhouettes vanish below its floor and above its ceiling
+# Perspective shifts the nearest background against the ground. Its edges are rooted that deep in
+# the ground, and stop that far short of a brink, so that neither a gap nor a ghost shows.
+RECESS_ROOT = 22
+BRINK_INSET = 44
+BRINK_BEND = 35
 
 
 class Haze(NamedTuple):
@@ -60,15 +66,13 @@ class Scene(NamedTuple):
     climates: Sequence[Climate]
     silhouettes: Sequence[Silhouette]
     lights: Sequence[Silhouette]
-    rock: Sequence[Outline]
-    faces: Sequence[Face]
+    faces: Sequence[Face] = ()
 
 
 def paint(canvas: Canvas, depth: Depth, scene: Scene) -> None:
     haze = HAZES[depth]
     air = _Air(canvas, scene.climates, haze, seed=list(HAZES).index(depth))
-    if scene.rock or scene.faces:
-        ground.fill(canvas, scene.rock, INK)
+    if scene.faces:
         for face in scene.faces:
             _recess(canvas, face)
         with canvas.blending(ATOP):
@@ -109,15 +113,23 @@ def _fade_beyond(canvas: Canvas, whole: Rect) -> None:
 
 
 def _recess(canvas: Canvas, face: Face) -> None:
-    """The ground goes on into the picture: a paler, rougher edge behind the sharp one."""
-    if face.secret:
+    """Floors and ceilings go on into the picture: a paler edge behind the sharp one."""
+    insets = [BRINK_INSET / face.length * (bend > BRINK_BEND) for bend in face.bends]
+    if face.secret or not (face.is_floor or face.is_ceiling) or sum(insets) >= 1:
         return
-    if face.material.pattern in ("blocks", "planks"):
-        if face.is_ceiling and face.length > 60:
-            canvas.polygon([face.at(0, -4), face.at(0, 14), face.at(1, 14), face.at(1, -4)], INK)
+    face = replace(face, start=face.at(insets[0]), end=face.at(1 - insets[1]))
+    is_built = face.material.pattern in ("blocks", "planks")
+    if is_built and face.is_ceiling:
+        beam = [face.at(-0.01, out) for out in (-RECESS_ROOT, 14)]
+        canvas.polygon(beam + [face.at(1.01, out) for out in (14, -RECESS_ROOT)], INK)
+        if face.length > 60:
             canvas.polygon([face.at(0.3), face.at(0.38, 27), face.at(0.62, 27), face.at(0.7)], INK)
-        return
-    canvas.polygon(face.bulge(8 if face.is_floor else 30 if face.is_ceiling else 14, 90, 9), INK)
+    else:
+        outline = face.bulge(30 if face.is_ceiling else 2 if is_built else 8, 90, 9, RECESS_ROOT)
+        for end, inset, way in zip((0, -1), insets, (-1, 1)):
+            if inset:
+                outline[end] = face.at(-end + way * inset * 0.5, -RECESS_ROOT)
+        canvas.polygon(outline, INK)
     rng, tones = face.random("recess"), face.palette.tones(Depth.NEAR)
     for spot in face.spots(rng, 50, face.material.stalactites if face.is_ceiling else 0):
         with canvas.at(spot):

@@ -38,7 +38,7 @@ class Face:
     end: Point
     material: Material
     palette: Palette
-    corners: tuple[bool, bool]  # whether the boundary bends at its start, and at its end
+    bends: tuple[float, float]  # degrees by which the boundary turns left at its start and its end
     bare: tuple[Rect, ...]
     secret: bool  # no light may give it away
 
@@ -78,18 +78,18 @@ class Face:
             if not any(rect.contains(spot) for rect in self.bare):
                 yield spot
 
-    def bulge(self, amount: float, grain: float, seed: int = 0) -> list[Point]:
+    def bulge(self, amount: float, grain: float, seed: int = 0, root: float = 2) -> list[Point]:
         """The outline of an uneven swelling on the face, which meets those of its neighbours."""
         shares = np.linspace(0, 1, max(round(self.length / (grain / 6)), 2) + 1)
         xs, ys = lerp(self.start, self.end, shares)
         outs = np.clip(0.45 + fractal(xs / grain, ys / grain, seed, 3), 0, None) * amount
-        for corner, distances in zip(self.corners, (shares, 1 - shares)):
-            if corner:
+        for bend, distances in zip(self.bends, (shares, 1 - shares)):
+            if bend:
                 outs *= smoothstep(0, amount * 1.5 + 1, distances * self.length)
         crest = [self.at(share, out) for share, out in zip(shares.tolist(), outs.tolist())]
         overlap = 0.4 / self.length  # or a hairline would show between neighbours
         crest[0], crest[-1] = self.at(-overlap, outs[0]), self.at(1 + overlap, outs[-1])
-        return [self.at(-overlap, -2), *crest, self.at(1 + overlap, -2)]
+        return [self.at(-overlap, -root), *crest, self.at(1 + overlap, -root)]
 
 
 def fill(canvas: Canvas, outlines: Sequence[Outline], paint: Paint) -> None:

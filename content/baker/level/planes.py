@@ -12,6 +12,7 @@ from baker.art import air, ground
 from baker.art.air import Climate
 from baker.art.ground import Face
 from baker.art.stamp import Stamp
+from baker.art.strokes import heading
 from baker.art.theme import PARALLAX, Depth
 from baker.canvas import Canvas
 from baker.colour import rgb
@@ -142,10 +143,9 @@ class Painter:
         pictures = self._pictures[depth].touching(area)
         lights = self._pictures[distance.lights].touching(area) if distance.lights else []
         faces = self._faces.touching(area.grown(ground.REACH)) if is_near else []
-        rock = rings(clip(self._plan.terrain.visible, area)) if is_near else []
-        contents = (repr((climates, rock)), _keys(faces, pictures), _keys([], lights))
+        contents = (repr(climates), _keys(faces, pictures), _keys([], lights))
         key = digest(code_hash(air.__name__), depth.value, *contents)
-        scene = air.Scene(climates, pictures, lights, rock, faces)
+        scene = air.Scene(climates, pictures, lights, faces)
         return Picture(key, lambda canvas: air.paint(canvas, depth, scene))
 
 
@@ -174,16 +174,23 @@ def _faces(plan: Plan) -> Iterator[Face]:
     """The ground's boundary in short lengths, each dressed as the place where it lies."""
     inner = plan.terrain.bounds.grown(-0.5)
     for ring in rings(plan.terrain.visible):
-        for start, end in edges(ring):
+        bends = _bends(ring)
+        for (start, end), (first, last) in zip(edges(ring), edges(bends)):
             count = math.ceil(math.dist(start, end) / FACE_LENGTH)
             for n in range(count):
                 middle = lerp(start, end, (n + 0.5) / count)
                 if inner.contains(middle):
                     ends = (lerp(start, end, n / count), lerp(start, end, (n + 1) / count))
-                    yield _face(plan, ends, (n == 0, n == count - 1))
+                    yield _face(plan, ends, (first * (n == 0), last * (n == count - 1)))
 
 
-def _face(plan: Plan, ends: tuple[Point, Point], corners: tuple[bool, bool]) -> Face:
+def _bends(ring: list[Point]) -> list[int]:
+    """Degrees by which the ring turns left at each point."""
+    headings = [heading(*side) for side in edges(ring)]
+    return [round((headings[n] - headings[n - 1] + 180) % 360 - 180) for n in range(len(ring))]
+
+
+def _face(plan: Plan, ends: tuple[Point, Point], bends: tuple[float, float]) -> Face:
     middle = lerp(*ends, 0.5)
     backdrop = min(plan.places, key=lambda place: _distance(place.bounds, middle)).backdrop
     clad = (
@@ -196,7 +203,7 @@ def _face(plan: Plan, ends: tuple[Point, Point], corners: tuple[bool, bool]) -> 
         *ends,
         material=next(clad, backdrop.material),
         palette=backdrop.palette,
-        corners=corners,
+        bends=bends,
         bare=tuple(rect for rect in plan.bare if rect.overlaps(span)),
         secret=any(rect.grown(2).contains(middle) for rect in plan.secrets),
     )

@@ -20,7 +20,7 @@ LADDER_WIDTH = 30
 CAMERA_LIFT = 90  # the camera looks this far above the boy, at life size
 EDGE_MARGIN = 48  # backgrounds, being further off, end this much sooner than the ground
 SENSOR_INSET = 40  # keeps a boy on the other side of a wall from lighting a cell
-SECRET_FADE = 150  # distance over which a secret room's cover clears
+SECRET_FADE = 100  # distance over which a secret room's cover clears
 
 
 class Room(Landscape):

@@ -90,7 +90,7 @@ def _foothold(terrain: Terrain, near: Point, reach: float) -> float | None:
     floors = [terrain.floor_near((near[0] + dx, near[1]), FLOOR_SEARCH) for dx in offsets]
     if None in floors or max(floors) - min(floors) > UNEVENNESS:
         return None
-    return round(min(floors)) + 4
+    return round(min(floors))
 
 
 def _drawn(setting: Any, rng: Random, room_height: float) -> Any:

@@ -18,7 +18,8 @@ from baker.level.planes import DISTANCES
 
 OUTLINES = {"road": "#8a9494", "dead": "#ff4030", "revive": "#40e060", "dog": "#e0a040"}
 OUTLINES |= {"callDog": "#e060e0", "bubble": "#60c0ff", "script": "#60c0ff", "marks": "#ffff60"}
-UNOUTLINED = ("back_above", "front_below", "camera", "small_map", "role", "mask", "rooms")
+DECORATIONS = ("back_above", "front_below", "mask")
+UNOUTLINED = (*DECORATIONS, "camera", "small_map", "role", "rooms")
 BOY = symmetric([(0, -14), (4, -50), (13, -50), (11, 20), (4, 27), (10, 34), (9, 46), (0, 50)])
 
 
@@ -73,6 +74,7 @@ class TileMap:
                     p.split(",") for e in element.iter("polygon") for p in e.get("points").split()
                 ]
                 outline = [(x + float(dx), top - float(dy)) for dx, dy in pairs] or rect.corners()
+                rect = Rect.bounding(outline)
                 yield Thing(group.get("name"), rect, keys, outline)
 
     def _tile(self, tilesets: list, number: int, size: int) -> Image.Image:
@@ -118,7 +120,8 @@ class Stage:
             area = Rect.around(seen, *(n / shrink / 2 for n in canvas.bounds[2:]))
             with canvas.at(centre, scale=2 * shrink):
                 canvas.draw(background.picture(area), (-seen[0], -seen[1]))
-        self._draw_foreground(canvas, boy, ("back_above",), ("front_below", "mask"))
+        self._draw_foreground(canvas, boy)
+        self._draw_sprites(canvas, [thing for thing in self.things if thing.layer == "mask"])
         return canvas
 
     def plan(self, area: Rect, scale: float, outlines: bool) -> Canvas:
@@ -130,7 +133,7 @@ class Stage:
             seen = Rect(area.x / stretch, area.y / 2, area.width / stretch, area.height / 2)
             with canvas.at((0, 0), scale=(stretch, 2)):
                 canvas.draw(background.picture(seen))
-        self._draw_foreground(canvas, None, ("back_above",), ("front_below",))
+        self._draw_foreground(canvas, None)
         for thing in self.things if outlines else ():
             if thing.layer not in UNOUTLINED:
                 colour = rgb(OUTLINES.get(thing.layer, "#40f0f0"))
@@ -141,19 +144,15 @@ class Stage:
                 canvas.text(name, (thing.rect.x, thing.rect.top + 2 / scale), 11 / scale, colour, 0)
         return canvas
 
-    def _draw_foreground(
-        self, canvas: Canvas, boy: Point | None, behind: tuple, before: tuple
-    ) -> None:
-        self._draw_sprites(canvas, [t for t in self.things if t.layer in behind])
-        self._draw_sprites(
-            canvas, [t for t in self.things if t.layer not in (*behind, *before, "mask")]
-        )
+    def _draw_foreground(self, canvas: Canvas, boy: Point | None) -> None:
+        self._draw_sprites(canvas, [t for t in self.things if t.layer == "back_above"])
+        self._draw_sprites(canvas, [t for t in self.things if t.layer not in DECORATIONS])
         if boy:
             with canvas.at((boy[0], boy[1] + 50)):
                 canvas.polygon(BOY, INK)
                 canvas.line([(5, 26), (-6, 26), (-26, 22)], RED, 5)
         canvas.draw(self.ground.picture(canvas.bounds))
-        self._draw_sprites(canvas, [t for t in self.things if t.layer in before])
+        self._draw_sprites(canvas, [t for t in self.things if t.layer == "front_below"])
         for treasure in (t for t in self.things if t.layer == "treasure"):
             canvas.glow(treasure.rect.centre, 26, WHITE)
 
