@@ -103,7 +103,7 @@ def kennel(room: Room) -> None:
 
 @recipe
 def level(out: Output) -> None:
-    world = Level(STAGE, (10400, 1700), themes.FOREST)
+    world = Level(STAGE, (10900, 1700), themes.FOREST)
     origin = (200, 700)
     for build, width, fall in (
         (gaps, 1700, 0),

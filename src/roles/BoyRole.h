@@ -10,8 +10,8 @@
 #include "foundation/GameIds.h"
 #include "foundation/Identify.h"
 #include "roles/RoleStates.h"
-#include "roles/boy/BoyAnswers.h"
 #include "roles/boy/BoyRoleState.h"
+#include "roles/boy/ClimbAnswer.h"
 #include "scene/controls/ScreenHandler.h"
 #include "scene/physics/Box2dWorld.h"
 #include "scene/physics/NPhysicsSprite.h"
@@ -231,9 +231,10 @@ private:
     void ReleaseCurrentPrecipice();
     ClimbAnswer ClimbingUp_Version1();
     ClimbAnswer ClimbUpOnto(const BaseRayCastCallback& top);
-    ClimbAnswer ClimbingDown_Version1(bool reversed);
+    ClimbAnswer ClimbingDown_Version1();
     ClimbAnswer ClimbDownOnto(const BaseRayCastCallback& floor);
     ClimbAnswer ClimbDownIntoHang(Vec2 hangPoint);
+    /// Lets go of whatever he holds, and gives his hands the climb's state.
     void LeaveForClimb(RoleHandState hand);
     void LoadClimb(RoleActionState action, b2Vec2 target, b2Body* platform);
     void StartClimb();

@@ -5,6 +5,11 @@ namespace umbrine {
 /// The way the boy means to move. While he pulls a box it differs from the way he looks.
 enum class RoleDirectionState { kLeft = 0, kRight = 1 };
 
+constexpr RoleDirectionState Opposite(RoleDirectionState side) {
+    return side == RoleDirectionState::kLeft ? RoleDirectionState::kRight
+                                             : RoleDirectionState::kLeft;
+}
+
 /// What is under the boy's feet.
 enum class RoleStandState { kOnGround = 0, kSliding = 1, kInAir = 2 };
 

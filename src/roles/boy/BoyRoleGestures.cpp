@@ -103,11 +103,11 @@ void BoyRole::RoleLSSlideUp() {
 
 bool BoyRole::RoleLSSlideDown() {
     if (state_.IsHanging()) FreePrecipice(RoleHandState::kFree);
-    ClimbAnswer answer = ClimbingDown_Version1(false);
+    ClimbAnswer answer = ClimbingDown_Version1();
     if (answer != ClimbAnswer::kStarted && answer != ClimbAnswer::kBusy) {
         // He may stand with his back to the edge.
-        state_.SetDirectionState(state_.IsHeadingRight() ? Side::kLeft : Side::kRight);
-        answer = ClimbingDown_Version1(true);
+        state_.SetDirectionState(Opposite(state_.GetDirectionState()));
+        answer = ClimbingDown_Version1();
         FaceAsDrawn();
     }
     return answer == ClimbAnswer::kStarted;

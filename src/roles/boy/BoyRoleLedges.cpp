@@ -180,8 +180,6 @@ ClimbAnswer BoyRole::ClimbUpOnto(const BaseRayCastCallback& top) {
     if (!room.IsFree(*getB2World(), kNotInTheWay, {platform})) return ClimbAnswer::kNoRoom;
 
     LeaveForClimb(RoleHandState::kClimbingUp);
-    FreeLadder_Version1(RoleHandState::kFree, false);
-    state_.SetHandState(RoleHandState::kClimbingUp);
 
     const b2Vec2 target = StandingPointOn(top.point(), top.normal());
     const RoleActionState action = ClimbUpActionFor(target.y - getB2Body()->GetPosition().y);
@@ -193,7 +191,7 @@ ClimbAnswer BoyRole::ClimbUpOnto(const BaseRayCastCallback& top) {
 
 // Climbing down. The tween is only loaded here: it starts when he has crouched at the edge.
 
-ClimbAnswer BoyRole::ClimbingDown_Version1(bool reversed) {
+ClimbAnswer BoyRole::ClimbingDown_Version1() {
     if (!active_ || state_.IsClimbRunning()) return ClimbAnswer::kBusy;
     if (state_.GetHandState() == RoleHandState::kClimbingDown) return ClimbAnswer::kAlreadyClimbing;
     if (state_.IsInAir() || state_.IsJumping()) return ClimbAnswer::kInAir;
@@ -205,6 +203,7 @@ ClimbAnswer BoyRole::ClimbingDown_Version1(bool reversed) {
     const auto corner = GetClimbDownHangPoint(*ground, state_.IsHeadingRight());
     if (!corner || std::abs(corner->x - getPositionX()) > kEdgeReach) return ClimbAnswer::kNoCorner;
 
+    const Side towardsWall = Opposite(state_.GetDirectionState());
     const float besideWall = corner->x + state_.GetHeadingSign() * kHalfWidth;
     const auto floor =
         CastDown<RoleClampDownCallback>(*getB2World(), {besideWall, getPositionY()}, kFloorProbe);
@@ -212,7 +211,7 @@ ClimbAnswer BoyRole::ClimbingDown_Version1(bool reversed) {
                                    ? ClimbDownOnto(floor)
                                    : ClimbDownIntoHang({besideWall, corner->y - kHangDepth});
     if (answer == ClimbAnswer::kStarted) {
-        if (!reversed) setScaleX(-getScaleX());
+        Face(towardsWall);
         armature_->ClimbingDownBegin();
     }
     return answer;
@@ -230,7 +229,6 @@ ClimbAnswer BoyRole::ClimbDownOnto(const BaseRayCastCallback& floor) {
     }
 
     LeaveForClimb(RoleHandState::kClimbingDown);
-    state_.SetHandState(RoleHandState::kClimbingDown);
     const b2Vec2 target = StandingPointOn(ToMetres(place), floor.normal());
     LoadClimb(ClimbDownActionFor(getB2Body()->GetPosition().y - target.y), target, platform);
     return ClimbAnswer::kStarted;
@@ -243,16 +241,13 @@ ClimbAnswer BoyRole::ClimbDownIntoHang(Vec2 hangPoint) {
     const Room room = Room::Over(hangPoint + offWall, kHalfWidth, kLoweredBody);
 
     if (room.IsFree(world, kNotInTheWayOfHanging)) {
-        StopMoveingX();
-        SafeDeleteGrabBoxJoint();
-        state_.SetHandState(RoleHandState::kHanging);
+        LeaveForClimb(RoleHandState::kHanging);
     } else {
         b2Body* ladder = room.FindLadder(world);
         if (!ladder || !room.IsFree(world, kNotInTheWayOfHanging, {ladder, platform})) {
             return ClimbAnswer::kNoRoom;
         }
-        StopMoveingX();
-        state_.SetHandState(RoleHandState::kOnLadder);
+        LeaveForClimb(RoleHandState::kOnLadder);
         state_.SetCanGrabLadder(true);
     }
     LoadClimb(RoleActionState::kClimbDownHigh, ToMetres(hangPoint), platform);
@@ -265,6 +260,8 @@ void BoyRole::LeaveForClimb(RoleHandState hand) {
     StopMoveingX();
     FreeSquareBox();
     FreePrecipice(hand);
+    FreeLadder_Version1(RoleHandState::kFree, false);
+    state_.SetHandState(hand);
 }
 
 b2Vec2 BoyRole::StandingPointOn(b2Vec2 surface, b2Vec2 normal) const {
