@@ -5,6 +5,7 @@
 #include "roles/BoyRole.h"
 #include "roles/CastRay.h"
 #include "roles/Footing.h"
+#include "scene/MapObject.h"
 
 namespace umbrine {
 namespace {
@@ -108,6 +109,14 @@ void SquareBox::CountMoveDirect() {
                                                          centre - b2Vec2(0.f, kGroundRayMetres));
     moveDirection_ = TangentOf(ray.hit() ? ray.normal() : b2Vec2(0.f, 1.f),
                                holder_->GetState().IsHeadingRight());
+}
+
+void SquareBox::AddDropEffects(const MapObject& object) {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const std::string key = std::string("dropEffect") + digit;
+        if (!object.Has(key)) return;
+        AddDropEffect(object.GetString(key));
+    }
 }
 
 std::string SquareBox::GetDropEffect() const {

@@ -12,6 +12,7 @@ namespace umbrine {
 
 class Armature;
 class BoyRole;
+class MapObject;
 
 /// A box that the boy can grab, push and pull. The joints and forces are his; the box knows how it
 /// likes to be pushed, what is in its way, and what it sounds like.
@@ -77,6 +78,8 @@ public:
     float GetEffectValume() const { return pushSoundVolume_; }
     void SetEffectValume(float volume) { pushSoundVolume_ = volume; }
     void AddDropEffect(std::string name) { landingSounds_.push_back(std::move(name)); }
+    /// Adds the object's "dropEffect0", "dropEffect1" and so on, up to the first that it lacks.
+    void AddDropEffects(const MapObject& object);
     /// One of the landing sounds at random; empty if there is none.
     std::string GetDropEffect() const;
 
