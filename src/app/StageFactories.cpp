@@ -3,6 +3,7 @@
 #include <map>
 
 #include "stages/stage1/StageOne.h"
+#include "stages/stage4/StageFour.h"
 
 namespace umbrine {
 
@@ -10,6 +11,7 @@ SceneFactory FindStageFactory(GameStageId stage) {
     // The only place outside stages/ that names them.
     static const std::map<GameStageId, SceneFactory> kStages = {
         {1, StageOne::createScene},
+        {4, StageFour::createScene},
     };
 
     const auto found = kStages.find(stage);
