@@ -161,7 +161,7 @@ void S4RisablePlatform::Resetting(const ReviveArgs& args) {
 
 void S4RisablePlatform::Breaking(const ReviveArgs& args) {
     solved_ = true;
-    for (const std::string& argument : args) PlatformRiseUp(argument != kWithoutWater);
+    for (const std::string& argument : args.words()) PlatformRiseUp(argument != kWithoutWater);
     PlatformRiseUpDown();
     leftPedal_->Breaking(args);
     rightPedal_->Breaking(args);
