@@ -60,6 +60,13 @@ class TerrainTest(unittest.TestCase):
                     boy = Polygon(Rect(left, 292, 32, 100).grown(1).corners())
                     self.assertFalse(others.intersects(boy))
 
+    def test_a_shelf_is_one_body(self):
+        self.level.ground((0, 100), (900, 100))
+        self.level.ledge(200, 400, top=220)
+        self.assertEqual(
+            sum(max(y for _, y in p) > 100 for p in self.level.plan.terrain.pieces()), 1
+        )
+
     def test_what_is_built_survives_carving_that_comes_later(self):
         self.level.solid((400, 100, 100, 100))
         self.level.carve((100, 100, 800, 400))

@@ -18,7 +18,7 @@ from baker.canvas import Canvas
 from baker.colour import rgb
 from baker.core.store import Store, digest
 from baker.core.workers import code_hash, memo_all
-from baker.geometry import Point, Rect, edges, lerp
+from baker.geometry import Point, Rect, edges, lerp, polar
 from baker.level.plan import Place, Placed, Plan
 from baker.level.scatter import scattered
 from baker.level.terrain import clip, rings
@@ -30,6 +30,7 @@ HALF_VIEW = 800  # of the widest view that backgrounds allow for
 GROUND_TOLERANCE = 22
 AIR_TOLERANCE = 14
 FACE_LENGTH = 96
+FACE_OUTLOOK = 24  # a face belongs to the room that lies this far in front of it
 PLAIN_GROUND = rgb("#667070")
 
 
@@ -192,7 +193,8 @@ def _bends(ring: list[Point]) -> list[int]:
 
 def _face(plan: Plan, ends: tuple[Point, Point], bends: tuple[float, float]) -> Face:
     middle = lerp(*ends, 0.5)
-    backdrop = min(plan.places, key=lambda place: _distance(place.bounds, middle)).backdrop
+    in_air = polar(middle, FACE_OUTLOOK, heading(*ends) - 90)
+    backdrop = min(plan.places, key=lambda place: _distance(place.bounds, in_air)).backdrop
     clad = (
         material
         for area, material in reversed(plan.materials)

@@ -13,7 +13,7 @@ from shapely.prepared import prep
 
 from baker import convex
 from baker.errors import SourceError
-from baker.geometry import Outline, Point, Rect, edges, is_convex, lerp, turn
+from baker.geometry import Outline, Point, Rect, edges, is_convex, lerp
 
 STEEPEST_FLOOR = math.cos(math.radians(60))
 SLAB_DEPTHS = (160, 120, 80, 56, 40, 28, 16, 8)
@@ -101,13 +101,13 @@ class Terrain:
         """Convex bodies: a slab under each straight floor, so that boxes meet no seam on it and
         a ledge is one with the wall below, then whatever fills the rest."""
         slabs, cleared = [], []
-        roomy = prep(self.rock.buffer(0.01, join_style=2))
+        roomy = self.rock.buffer(0.01, join_style=2)
         for ring in rings(self.rock):
             for i, (right, left) in enumerate(edges(ring)):
                 if (right[0] - left[0]) / math.dist(right, left) < STEEPEST_FLOOR:
                     continue
                 before, after = ring[i - 1], ring[(i + 2) % len(ring)]
-                slab = _slab(before, right, left, after, roomy)
+                slab = _slab(right, left, roomy)
                 if slab:
                     slabs.append(_undercut(slab, left, right))
                     cleared.append(Polygon(slab).buffer(0.01, join_style=2))
@@ -116,27 +116,17 @@ class Terrain:
         return slabs + [piece for part in parts(rest) for piece in convex.split(_snapped(part))]
 
 
-def _slab(before: Point, right: Point, left: Point, after: Point, rock) -> list[Point] | None:
+def _slab(right: Point, left: Point, rock: BaseGeometry) -> list[Point] | None:
     """The deepest convex piece of rock that has the whole floor from right to left as its top."""
+    middle = Dot(lerp(right, left, 0.5))
     for depth in SLAB_DEPTHS:
         bottom = min(left[1], right[1]) - depth
-        slab = Polygon([right, left, (left[0], bottom), (right[0], bottom)])
-        if turn(before, right, left) > 0 and before[0] < right[0]:
-            slab = slab.intersection(_left_of(before, right))
-        if turn(right, left, after) > 0 and after[0] > left[0]:
-            slab = slab.intersection(_left_of(left, after))
-        outline = next(iter(rings(slab)), [])
-        if convex.is_sturdy(outline) and is_convex(outline) and rock.contains(slab):
+        under = Polygon([right, left, (left[0], bottom), (right[0], bottom)]).intersection(rock)
+        outline, *holes = rings(min(parts(under), key=middle.distance)) or [[]]
+        fits = not holes and len(outline) <= convex.MAX_POINTS
+        if fits and convex.is_sturdy(outline) and is_convex(outline):
             return outline
     return None
-
-
-def _left_of(start: Point, end: Point) -> Polygon:
-    """As good as the half plane to the left of a line."""
-    far = 1e5 / math.dist(start, end)
-    a, b = lerp(start, end, -far), lerp(start, end, far)
-    dx, dy = a[1] - b[1], b[0] - a[0]
-    return Polygon([a, b, (b[0] + dx, b[1] + dy), (a[0] + dx, a[1] + dy)])
 
 
 def _undercut(slab: list[Point], left: Point, right: Point) -> list[Point]:
@@ -151,11 +141,11 @@ def _undercut(slab: list[Point], left: Point, right: Point) -> list[Point]:
 
 
 def _setbacks(before: Point, right: Point, left: Point, after: Point, slab: Outline) -> list:
-    """Where a thin slab ends over a tall wall, that wall must keep clear of a hanging boy."""
+    """Where a thin slab ends over more wall, that wall must keep clear of a hanging boy."""
     notches = []
     for (x, y), below, way in ((right, before, -1), (left, after, 1)):
-        is_ledge = abs(below[0] - x) < 1 and y - below[1] > HANG_DEPTH / 2
-        if is_ledge and y - min(py for _, py in slab) < HANG_DEPTH:
+        bottom = min(py for _, py in slab)
+        if abs(below[0] - x) < 1 and below[1] < bottom - 2 and y - bottom < HANG_DEPTH:
             inner, outer = x + way * WALL_SETBACK, x - way
             low = max(y - HANG_DEPTH, below[1] + 1)
             taper = max(low - 40, below[1])
