@@ -3,6 +3,7 @@
 #include <map>
 
 #include "stages/stage1/StageOne.h"
+#include "stages/stage2/StageTwo.h"
 #include "stages/stage4/StageFour.h"
 
 namespace umbrine {
@@ -11,6 +12,7 @@ SceneFactory FindStageFactory(GameStageId stage) {
     // The only place outside stages/ that names them.
     static const std::map<GameStageId, SceneFactory> kStages = {
         {1, StageOne::createScene},
+        {2, StageTwo::createScene},
         {4, StageFour::createScene},
     };
 
