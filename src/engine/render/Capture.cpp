@@ -31,6 +31,7 @@ Image captureFrame() {
         return {};
     }
 
+    resyncTexturing(target.get());
     renderer->beginFrame(size, {{}, size});
     Director::getInstance()->draw(*renderer);
     renderer->endFrame();

@@ -66,6 +66,7 @@ void Texture::upload() {
     handle_ = SDL_CreateTextureFromSurface(renderer->device(), surface.get());
     if (!handle_) return log::error("Texture::upload, {}", SDL_GetError());
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+    resyncTexturing(handle_);
 }
 
 TextureCache* TextureCache::getInstance() {
