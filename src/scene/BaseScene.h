@@ -197,6 +197,7 @@ private:
     bool IsFeltByBoy(const b2Fixture* other) const;
     bool BlocksBoy(const b2Fixture* other) const;
     void BeginBoyContact(b2Contact* contact);
+    void ActivateBoy();
 
     // The intro, the heads-up display and the login.
     void CreateChapterContentLayer();

@@ -95,6 +95,14 @@ void BaseScene::BeginBoyContact(b2Contact* contact) {
     if (IsFeltByBoy(other)) boy_->BeginContact(contact);
 }
 
+void BaseScene::ActivateBoy() {
+    boy_->SetActive(true);
+    // He came down on the ground, or into a ladder, while he felt nothing.
+    for (b2ContactEdge* edge = boy_->getB2Body()->GetContactList(); edge; edge = edge->next) {
+        if (edge->contact->IsTouching()) BeginBoyContact(edge->contact);
+    }
+}
+
 void BaseScene::EndContact(b2Contact* contact) {
     triggers_->portals.updatePortalControll_EndContact(contact);
     EndContactChildren(contact);

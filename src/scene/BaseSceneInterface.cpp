@@ -52,7 +52,7 @@ void BaseScene::CreateVirturlKey() {
 
 void BaseScene::ChapterContentDisplayDown() {
     removeChildByName(kIntroName);
-    boy_->SetActive(true);
+    ActivateBoy();
     Audio3D::RoleMoving(kFirstSoundTickSeconds);
     InitTouchInput();
     CreateUiLayer();

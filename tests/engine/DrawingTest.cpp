@@ -43,6 +43,12 @@ protected:
     SpriteFrameCache& frames = *SpriteFrameCache::getInstance();
 };
 
+TEST_F(DrawingTest, PicturesStillShowAfterATextureIsMadeBetweenFrames) {
+    Put(Sprite::create("halves.png"), {100, 100});
+    const Image first = captureFrame();
+    EXPECT_TRUE(captureFrame().pixels == first.pixels);
+}
+
 TEST_F(DrawingTest, SpritesTurnClockwiseAndFlipWithoutTheirChildren) {
     Put(Sprite::create("halves.png"), {100, 100})->setRotation(90);
     Sprite* flipped = Put(Sprite::create("halves.png"), {200, 100});

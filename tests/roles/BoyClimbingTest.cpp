@@ -105,6 +105,15 @@ TEST_F(BoyClimbingTest, ClimbsDownTheEdgeBehindHimWithoutTurning) {
     EXPECT_FALSE(state().IsHeadingRight());
 }
 
+TEST_F(BoyClimbingTest, ClimbsDownFromTheRoadThatHeLandedOnDuringTheIntro) {
+    AddFloor(kEdge, kFar, -80);
+    Start({.skipIntro = false});
+    stage().ChapterContentDisplayDown();
+    RunTo(kEdge - 16);
+    Press(PadKey::kDown);
+    EXPECT_TRUE(ComesToStandAt(-80));
+}
+
 TEST_F(BoyClimbingTest, AMovingPlatformCarriesTheClimb) {
     Start();
     b2Body* block = AddMovingBlock(100);
