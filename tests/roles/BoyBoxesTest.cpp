@@ -1,6 +1,8 @@
+#include "foundation/audio/Audio3D.h"
 #include "roles/BoyTest.h"
 #include "roles/Footing.h"
 #include "roles/SquareBox.h"
+#include "support/Tone.h"
 
 namespace umbrine {
 namespace {
@@ -116,6 +118,23 @@ TEST_F(BoyBoxesTest, TheBoxCanBeTunedAndTakenFromHim) {
     EXPECT_TRUE(box().IsBoxBePushed());
     Step();
     EXPECT_FALSE(box().IsBoxBePushed());
+}
+
+TEST_F(BoyBoxesTest, ThePushSoundStartsLateAndEndsWithThePush) {
+    data_.Write("grind.ogg", ToneOgg(0.5, 8000));
+    NewMap(kFar);
+    ASSERT_TRUE(StartAndGrab());
+    box().SetEffectName("grind");
+    for (const PadKey released : {PadKey::kRight, PadKey::kPush}) {
+        Hold(PadKey::kRight);
+        Step(7);
+        EXPECT_FALSE(Audio3D::IsAudioPlaying("grind"));
+        Step(30);
+        EXPECT_TRUE(Audio3D::IsAudioPlaying("grind"));
+        Release(released);
+        Step();
+        EXPECT_FALSE(Audio3D::IsAudioPlaying("grind"));
+    }
 }
 
 TEST_F(BoyBoxesTest, ASensorHasNoContactPointAndBlocksNoBox) {

@@ -114,6 +114,28 @@ TEST_F(BoyClimbingTest, ClimbsDownFromTheRoadThatHeLandedOnDuringTheIntro) {
     EXPECT_TRUE(ComesToStandAt(-80));
 }
 
+TEST_F(BoyClimbingTest, ASlideThatCutsTheEndOfAClimbShortFreesHisHands) {
+    AddFloor(kEdge, kFar, 80, {{"type", 1}});
+    Start();
+    RunTo(kEdge);
+    Press(PadKey::kUp, 30);
+    EXPECT_EQ(movement(), "slideDown");
+    EXPECT_TRUE(state().HasFreeHands());
+}
+
+TEST_F(BoyClimbingTest, LosingControlDoesNotStrandHimInAClimb) {
+    for (const float level : {80.f, -80.f}) {
+        NewMap();
+        AddFloor(kEdge, kFar, level);
+        Start();
+        RunTo(kEdge - 18);
+        Press(level > 0 ? PadKey::kUp : PadKey::kDown);
+        ASSERT_TRUE(StepUntil([&] { return movement() == "climbBlockOver" || movement() == "downBlockBegin"; }));
+        boy().SetControl(false);
+        EXPECT_TRUE(ComesToStandAt(level)) << level;
+    }
+}
+
 TEST_F(BoyClimbingTest, AMovingPlatformCarriesTheClimb) {
     Start();
     b2Body* block = AddMovingBlock(100);

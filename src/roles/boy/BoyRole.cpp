@@ -133,7 +133,8 @@ void BoyRole::SetControl(bool control) {
     state_.SetCanControl(control);
     if (control) return;
     StopMoving();
-    ShowStand();
+    // The end of such a movement is what finishes his climb, or starts the revive.
+    if (!IsCurrentUninterruptible()) ShowStand();
 }
 
 void BoyRole::SetControlDisenableWhenAlterScene() {

@@ -95,6 +95,8 @@ void BoyRoleAnim::AnimateEventCallback(MovementEventType type, const std::string
 
 void BoyRoleAnim::OnMovementStart(const std::string& name) {
     if (name == kClimbDownBegin) host_->SafeReleaseBoxRelavJointsOnlyFree();
+    // A slide may cut the end of a climb short, and then its completion never comes.
+    if (current_ == kClimbUpEnd) State().SetHandState(RoleHandState::kFree);
     if (name == kRun) {
         host_->canJumpAgain_ = true;
     } else {
