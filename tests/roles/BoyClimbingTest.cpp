@@ -130,7 +130,8 @@ TEST_F(BoyClimbingTest, LosingControlDoesNotStrandHimInAClimb) {
         Start();
         RunTo(kEdge - 18);
         Press(level > 0 ? PadKey::kUp : PadKey::kDown);
-        ASSERT_TRUE(StepUntil([&] { return movement() == "climbBlockOver" || movement() == "downBlockBegin"; }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return movement() == "climbBlockOver" || movement() == "downBlockBegin"; }));
         boy().SetControl(false);
         EXPECT_TRUE(ComesToStandAt(level)) << level;
     }

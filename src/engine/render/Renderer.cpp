@@ -98,9 +98,6 @@ void Renderer::beginFrame(Size designSize, const Rect& viewport) {
     SDL_RenderSetClipRect(device(), nullptr);
     SDL_SetRenderDrawColor(device(), 0, 0, 0, kOpaque);
     SDL_RenderClear(device());
-    // Making a texture switches texturing off behind the back of SDL's state cache, and without
-    // shaders every picture then comes out white. Drawing something plain sets the cache right.
-    SDL_RenderDrawPoint(device(), 0, 0);
 }
 
 void Renderer::endFrame() {
