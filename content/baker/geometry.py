@@ -110,6 +110,15 @@ def spline(points: Outline, closed: bool = False, steps: int = 8) -> list[Point]
     return curve if closed else [*curve, points[-1]]
 
 
+def curve(text: str, closed: bool = False) -> list[Point]:
+    """A spline through points written as "x,y x,y! x,y", with "!" after each corner."""
+    points = []
+    for word in text.split():
+        x, y = map(float, word.rstrip("!").split(","))
+        points += [(x, y)] * (2 if word.endswith("!") else 1)
+    return spline(points, closed, steps=5)
+
+
 def ribbon(spine: Outline, widths: Sequence[float]) -> list[Point]:
     """The outline of a stroke along the spine whose width runs evenly through the widths."""
     left, right, last = [], [], len(spine) - 1

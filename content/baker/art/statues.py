@@ -8,7 +8,7 @@ from baker.canvas import Canvas
 from baker.geometry import Outline, Point, Rect, arc, spline, symmetric
 
 
-def _pedestal(c: Canvas, rng: Random, tones: Tones, half: float, top: float, scale: float) -> None:
+def pedestal(c: Canvas, rng: Random, tones: Tones, half: float, top: float, scale: float) -> None:
     side = [
         (half * 1.1, -tones.footing / scale),
         (half * 1.1, top * 0.25),
@@ -21,12 +21,12 @@ def _pedestal(c: Canvas, rng: Random, tones: Tones, half: float, top: float, sca
     fret(c, -half * 0.85, half * 0.85, top * 0.52, top * 0.3, tones.detail)
 
 
-def _carve(c: Canvas, tones: Tones, *lines: Outline, width: float = 0.7) -> None:
+def carve(c: Canvas, tones: Tones, *lines: Outline, width: float = 0.7) -> None:
     for line in lines:
         c.line(spline(line, steps=5), tones.detail, width)
 
 
-def _eye(c: Canvas, tones: Tones, centre: Point, size: float, lit: bool) -> None:
+def eye(c: Canvas, tones: Tones, centre: Point, size: float, lit: bool) -> None:
     if lit:
         c.glow(centre, size * 5, tones.glow.alpha(0.6))
     c.ellipse(centre, size, size * 0.5, tones.glow if lit else tones.detail, 12)
@@ -35,7 +35,7 @@ def _eye(c: Canvas, tones: Tones, centre: Point, size: float, lit: bool) -> None
 def guardian(c: Canvas, rng: Random, tones: Tones, height: float = 260, lit: bool = False) -> None:
     """An armoured general with both hands on his sword."""
     with c.at((0, 0), scale=height / 112):
-        _pedestal(c, rng, tones, 22, 12, height / 112)
+        pedestal(c, rng, tones, 22, 12, height / 112)
         robe = [
             (0, 11),
             (16, 11),
@@ -78,14 +78,14 @@ def guardian(c: Canvas, rng: Random, tones: Tones, height: float = 260, lit: boo
         )
         for side in (-1, 1):
             with c.at((0, 0), scale=(side, 1)):
-                _carve(
+                carve(
                     c,
                     tones,
                     [(17, 72), (12, 75), (9, 82)],
                     [(12, 72), (13, 64), (2, 64)],
                     [(18, 56), (10, 57), (2, 59)],
                 )
-                _carve(
+                carve(
                     c,
                     tones,
                     [(3, 35), (9, 34.5), (13, 36)],
@@ -96,13 +96,13 @@ def guardian(c: Canvas, rng: Random, tones: Tones, height: float = 260, lit: boo
                 c.ring((5.5, 73), 3, tones.detail, 0.6)
                 for x, y in ((x, y) for x in (4.5, 7.5, 10.5) for y in (40, 43.5, 47, 50.5)):
                     c.line(arc((x, y), 1.4, 180, 360, 5), tones.detail, 0.5)
-                _eye(c, tones, (2.6, 93), 1.3, lit)
+                eye(c, tones, (2.6, 93), 1.3, lit)
 
 
 def lion(c: Canvas, rng: Random, tones: Tones, height: float = 150, lit: bool = False) -> None:
     """A seated guardian beast, facing right, with a paw on a ball."""
     with c.at((0, 0), scale=height / 104):
-        _pedestal(c, rng, tones, 40, 16, height / 104)
+        pedestal(c, rng, tones, 40, 16, height / 104)
         back = [
             (-30, 15),
             (-30, 15),
@@ -163,21 +163,21 @@ def lion(c: Canvas, rng: Random, tones: Tones, height: float = 150, lit: bool = 
         ):
             c.circle(centre, 5.6, tones.body)
             c.line(coil(centre, 4, rng.uniform(0, 360)), tones.detail, 0.7)
-        _carve(
+        carve(
             c,
             tones,
             [(-8, 24), (-8, 36), (-18, 42), (-27, 36)],
             [(19, 88), (24, 90), (28, 87)],
             [(27, 74), (21, 74), (18, 79)],
         )
-        _carve(c, tones, [(14, 60), (20, 56), (26, 56)], [(-14, 17), (-10, 21), (-2, 21)])
-        _eye(c, tones, (24.5, 85), 2.2, lit)
+        carve(c, tones, [(14, 60), (20, 56), (26, 56)], [(-14, 17), (-10, 21), (-2, 21)])
+        eye(c, tones, (24.5, 85), 2.2, lit)
 
 
 def stele(c: Canvas, rng: Random, tones: Tones, height: float = 150, lit: bool = False) -> None:
     """An inscribed slab."""
     with c.at((0, 0), scale=height / 100):
-        _pedestal(c, rng, tones, 26, 13, height / 100)
+        pedestal(c, rng, tones, 26, 13, height / 100)
         c.polygon(
             worn(rng, [(18, 12), *arc((0, 82), 18, 0, 180, 8), (-18, 12)], 0.5, 6), tones.body
         )
@@ -216,8 +216,8 @@ def tortoise(c: Canvas, rng: Random, tones: Tones, height: float = 200, bears: b
             c.polygon([(x - 8, 16), (x + 7, 16), (x + 8, 7), (x + 13, 3), (x - 8, 3)], tones.body)
         for centre in ((-26, 21), (-12, 27), (3, 27), (17, 22)):
             c.line(arc(centre, 7, 30, 390, 6), tones.detail, 0.7)
-        _carve(c, tones, [(-42, 14), (-5, 15.5), (34, 14)])
-        _eye(c, tones, (57, 38), 1.5, False)
+        carve(c, tones, [(-42, 14), (-5, 15.5), (34, 14)])
+        eye(c, tones, (57, 38), 1.5, False)
 
 
 def head(c: Canvas, rng: Random, tones: Tones, height: float = 320, lit: bool = False) -> None:
@@ -256,14 +256,14 @@ def head(c: Canvas, rng: Random, tones: Tones, height: float = 320, lit: bool = 
         fret(c, -29, 29, 75, 6, tones.detail)
         for flip in (-1, 1):
             with c.at((0, 0), scale=(flip, 1)):
-                _carve(
+                carve(
                     c,
                     tones,
                     [(0, 68), (30, 68)],
                     [(26, 59), (14, 60), (4, 52), (4, 38), (8, 30), (0, 27)],
                     width=0.9,
                 )
-                _carve(
+                carve(
                     c,
                     tones,
                     [(0, 18), (10, 18), (18, 21)],
@@ -277,7 +277,7 @@ def head(c: Canvas, rng: Random, tones: Tones, height: float = 320, lit: bool = 
                     0.9,
                     True,
                 )
-                _eye(c, tones, (17, 48.5), 4.6, lit)
+                eye(c, tones, (17, 48.5), 4.6, lit)
         crack(c, rng, (14, 84), -80, 30, tones.detail)
 
 
@@ -324,4 +324,4 @@ def dragon_head(
             for y in (-10, 0, 10):
                 c.line(arc((x, y), 5, 110, 250, 6), tones.detail, 0.8)
         c.line(coil((49, -5), 9), tones.detail, 0.9)
-        _eye(c, tones, (60, 17), 4, lit)
+        eye(c, tones, (60, 17), 4, lit)
