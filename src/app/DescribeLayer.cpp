@@ -24,6 +24,16 @@ Ref<Action> HoldAndFade() {
 
 }  // namespace
 
+Node* AddDescribeLine(Node& parent, int content, int index, int count) {
+    const std::string frame = fmt::format("{}Dgs{:03}.png", content, index + 1);
+    if (!SpriteFrameCache::getInstance()->get(frame)) return nullptr;
+
+    Sprite* line = AddCentredPicture(parent, frame, kLineZ);
+    line->setPositionY(line->getPositionY() + (count / 2 - index) * kLineSpacingPixels);
+    line->setOpacity(0);
+    return line;
+}
+
 bool DescribeLayer::init() {
     skipButton_ = CreateSkipButton([this] { ActionDown(); });
     addChild(skipButton_);
@@ -41,12 +51,8 @@ void DescribeLayer::CreateDescribes() {
     const int count = GetContentCountFromConfig(GetContent());
     int placed = 0;
     for (int i = 0; i < count; ++i) {
-        const std::string frame = fmt::format("{}Dgs{:03}.png", GetContent(), i + 1);
-        if (!SpriteFrameCache::getInstance()->get(frame)) continue;
-
-        Sprite* line = AddCentredPicture(*this, frame, kLineZ);
-        line->setPositionY(line->getPositionY() + (count / 2 - i) * kLineSpacingPixels);
-        line->setOpacity(0);
+        Node* line = AddDescribeLine(*this, GetContent(), i, count);
+        if (!line) continue;
         std::vector<Ref<Action>> steps = {
             act::delay(placed * kLineIntervalSeconds), act::fadeIn(kFadeSeconds),
             act::delay((count - placed) * kLineIntervalSeconds), HoldAndFade()};

@@ -30,4 +30,8 @@ private:
     bool hurried_ = false;
 };
 
+/// Adds line `index` of the `count` lines of an intro or an ending, in its place and transparent.
+/// Null when its picture is missing.
+Node* AddDescribeLine(Node& parent, int content, int index, int count);
+
 }  // namespace umbrine

@@ -9,6 +9,7 @@
 #include "foundation/audio/Audio3D.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/VisibleView.h"
+#include "ui/SettingLayer.h"
 
 namespace umbrine {
 namespace {
@@ -36,6 +37,7 @@ bool GameApplication::onLaunch() {
     g_VisibleSize = director->getVisibleSize();
 
     FileUtils::addSearchPath(FileUtils::writablePath());
+    SettingLayer::LoadSoundToggle();
     LinkSwitchData();
     Controller::SetCurrentLanguage(GetCurLuageKind());
     LoadAllData();

@@ -28,6 +28,11 @@ void ReloadUIResource() {
     for (const std::string& atlas : atlases) SpriteFrameCache::getInstance()->addAtlas(atlas);
 }
 
+void AddSettingAtlases() {
+    SpriteFrameCache::getInstance()->addAtlas(Localised("SettingLayerAtlasWords.plist"));
+    SpriteFrameCache::getInstance()->addAtlas("UIScene/SettingLayer/SettingLayerAtlas.plist");
+}
+
 void ReleaseUnusedPictures() {
     SpriteFrameCache::getInstance()->removeUnused();
     TextureCache::getInstance()->removeUnused();

@@ -10,6 +10,9 @@ class Sprite;
 /// Adds the menus' atlases, in the current language, to the sprite-frame cache.
 void ReloadUIResource();
 
+/// Adds the atlases of the settings and of the pages on the controls.
+void AddSettingAtlases();
+
 /// Drops the sprite frames and textures that no node shows.
 void ReleaseUnusedPictures();
 

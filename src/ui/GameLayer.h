@@ -15,6 +15,7 @@ public:
         if (!instance_) instance_ = make<GameLayer>();
         return instance_;
     }
+    static void destroyInstance() { instance_ = nullptr; }
     static bool InstanceIsExit() { return instance_; }
 
     void EnableUITouch() {}

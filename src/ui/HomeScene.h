@@ -4,10 +4,32 @@
 
 namespace umbrine {
 
-/// The host of the title menu.
+/// The layer of the home scene. It hosts the title menu, plays its music and hears the back key.
 class HomeScene : public Layer {
 public:
-    static Scene* createScene() { return make<Scene>(make<HomeScene>()); }
+    static Scene* createScene() { return make<Scene>(create()); }
+    static HomeScene* create() { return make<HomeScene>(); }
+
+    HomeScene();
+    ~HomeScene() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void update(float dt) override;
+    void onExit() override;
+
+private:
+    static void LoadUiResource();
+    static void UnloadUiResource();
+    static void ListenForSharing();
+    static void ShareSuccessed();
+
+    void Initialization();
+    void CreateOldModule();
+    void onKeyPressed(KeyCode key);
+
+    bool entered_ = false;
 };
 
 }  // namespace umbrine

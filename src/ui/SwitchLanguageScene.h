@@ -1,19 +1,48 @@
 #pragma once
 
-#include "app/LaunchLayer.h"
-#include "engine/scene/Director.h"
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "foundation/GameIds.h"
 
 namespace umbrine {
 
-/// The language selection. It has no buttons yet, and goes straight on to the logo.
+class Button;
+class Label;
+
+/// The language selection. The choice takes effect when the screen is left.
 class SwitchLanguageScene : public Layer {
 public:
-    static Scene* createScene() { return make<Scene>(make<SwitchLanguageScene>()); }
+    static Scene* createScene() { return make<Scene>(create()); }
+    static SwitchLanguageScene* create() { return make<SwitchLanguageScene>(); }
 
-    void onEnterTransitionDidFinish() override {
-        scheduleOnce("leave",
-                     [] { Director::getInstance()->replaceScene(LaunchLayer::createScene()); });
-    }
+    bool init() override;
+    void onEnter() override;
+
+private:
+    struct LanguageButton {
+        LanguageKinds language;
+        Button* button;
+        Label* caption;
+
+        void Highlight(bool chosen) const;
+    };
+
+    void AddExitButton();
+    void AddLanguageButtons();
+    void SwitchLanguageButtonCallback(LanguageKinds language);
+    void ExitButtonCallback();
+
+    /// Lists the localised resources of the chosen language.
+    void ReadyReleaseResourceList();
+    void ReleaseResource() const;
+    static void AddResource();
+
+    LanguageKinds chosenLanguage_ = kDefaultLanguage;
+    std::vector<std::string> resourcePaths_;
+    std::vector<LanguageButton> languageButtons_;
+    Button* exitButton_ = nullptr;
 };
 
 }  // namespace umbrine

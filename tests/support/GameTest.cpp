@@ -7,6 +7,7 @@
 #include "foundation/Localisation.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/save/SaveData.h"
+#include "ui/Loginlayer.h"
 #include "ui/SettingLayer.h"
 
 namespace umbrine {
@@ -22,6 +23,7 @@ GameTest::~GameTest() {
     SdkAgency::GetInstance()->Reset();
     Audio3D::Reset();
     SettingLayer::SetSoundToggle(true);
+    Loginlayer::updateGameState(false);
     Controller::Reset();
     ClearLoadedData();
     g_CurStringVector.clear();

@@ -39,8 +39,9 @@ public:
     /// file as it was.
     static bool write(const std::string& path, std::string_view content);
 
-    /// Both take absolute paths, and give false if the file was not there or would not go.
+    /// Takes an absolute path. False if something is still there afterwards.
     static bool remove(const std::string& path);
+    /// Takes absolute paths. False if the file was not there or would not go.
     static bool rename(const std::string& from, const std::string& to);
 
     /// The path of a file that `file` names from its own folder.

@@ -41,18 +41,20 @@ void LoadAllData() {
     g_curStage = kNoStage;
 }
 
-void RemoveAllData() {
+bool RemoveAllData() {
     using namespace save_file;
+    bool removed = true;
     for (const char* name : {kHints, kNotesPosition, kGameData, kAchievements, kAdditional,
                              kDiaryPages, kSecretRoomCount}) {
-        SaveFile::OfAccount(name).Remove();
+        removed &= SaveFile::OfAccount(name).Remove();
     }
     for (GameStageId stage = kFirstStage; stage <= kLastStage; ++stage) {
-        SaveFile::OfAccount(SmallMap(stage)).Remove();
+        removed &= SaveFile::OfAccount(SmallMap(stage)).Remove();
     }
     for (const char* name : {kNewItemCounts, kTreasures, kTreasureVersion}) {
-        SaveFile::OfAccount(name).Remove();
+        removed &= SaveFile::OfAccount(name).Remove();
     }
+    return removed;
 }
 
 void ClearLoadedData() {

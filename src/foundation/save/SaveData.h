@@ -18,8 +18,8 @@ extern GameStageId g_curStage;
 /// Loads every table of the current account, making each missing one from its default.
 void LoadAllData();
 
-/// Deletes the current account's files, those of the menus included.
-void RemoveAllData();
+/// Deletes the current account's files, those of the menus included. False when one would not go.
+bool RemoveAllData();
 
 /// Empties the progress held in memory, and the running stage's treasure tables.
 void ClearLoadedData();

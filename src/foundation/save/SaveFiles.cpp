@@ -54,7 +54,11 @@ bool SaveFile::Write(const Value& content) const { return writePlist(path_, cont
 
 bool SaveFile::WriteText(std::string_view text) const { return FileUtils::write(path_, text); }
 
-void SaveFile::Remove() const { FileUtils::remove(path_); }
+bool SaveFile::Remove() const {
+    if (FileUtils::remove(path_)) return true;
+    log::error("SaveFile::Remove, {} cannot be deleted", path_);
+    return false;
+}
 
 void SaveFile::KeepAside() const {
     std::string aside = path_ + ".damaged";

@@ -52,7 +52,8 @@ public:
     bool Write(const Value& content) const;
     bool WriteText(std::string_view text) const;
 
-    void Remove() const;
+    /// False, with a log line, when the file is still there.
+    bool Remove() const;
 
 private:
     explicit SaveFile(std::string path) : path_(std::move(path)) {}

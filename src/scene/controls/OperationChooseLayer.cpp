@@ -1,10 +1,10 @@
 #include "scene/controls/OperationChooseLayer.h"
 
 #include "app/Controller.h"
+#include "app/UiResources.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
-#include "foundation/Localisation.h"
 #include "foundation/ui/VisibleView.h"
 #include "ui/Loginlayer.h"
 
@@ -16,8 +16,7 @@ constexpr int kExplanationZOrder = 10;
 }  // namespace
 
 bool OperationChooseLayer::init() {
-    SpriteFrameCache::getInstance()->addAtlas(Localised("SettingLayerAtlasWords.plist"));
-    SpriteFrameCache::getInstance()->addAtlas("UIScene/SettingLayer/SettingLayerAtlas.plist");
+    AddSettingAtlases();
     if (Sprite* background = Sprite::createWithSpriteFrameName("UKzjs001.png")) {
         background->setAnchorPoint(kAnchorBottomLeft);
         addChild(background);

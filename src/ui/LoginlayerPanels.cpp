@@ -1,0 +1,54 @@
+#include "engine/scene/Director.h"
+#include "ui/Loginlayer.h"
+#include "ui/MenuSounds.h"
+#include "ui/SettingLayer.h"
+#include "ui/SwitchLanguageScene.h"
+#include "ui/chapters/Bubblelayer.h"
+
+namespace umbrine {
+namespace {
+
+constexpr const char* kBagName = "Baglayer_Child_Layer";
+constexpr const char* kNotesName = "NotesLayer_Child_Layer";
+
+constexpr int kPanelZ = 50;
+/// For the panels that are the title's siblings.
+constexpr int kSiblingZ = 1;
+constexpr float kLanguageFadeSeconds = 1.f;
+
+}  // namespace
+
+void Loginlayer::bookButtonCallback() {}
+
+void Loginlayer::bagButtonCallback() {}
+
+void Loginlayer::soulButtonCallback() {
+    getParent()->addChild(Bubblelayer::Create(nullptr, true), kSiblingZ, Bubblelayer::kName);
+}
+
+void Loginlayer::mapButtonCallback() {}
+
+void Loginlayer::SettingButtonCallBack() {
+    menu_sound::PlayTitleTap();
+    SettingLayer* settings = SettingLayer::Create(nullptr, true);
+    if (!settings) return;
+    settings->SetResetCallBack([this] { Reset(); });
+    addChild(settings, kPanelZ);
+}
+
+void Loginlayer::SwitchLanguageButtonCallBack() {
+    Director::getInstance()->replaceSceneWithFade(SwitchLanguageScene::createScene(),
+                                                  kLanguageFadeSeconds);
+}
+
+void Loginlayer::ClosePanels() {
+    if (Node* home = getParent()) {
+        if (auto* chapters = home->getChildByName<Bubblelayer>(Bubblelayer::kName)) {
+            chapters->closeBtnCallBack();
+        }
+        home->removeChildByName(kBagName);
+    }
+    removeChildByName(kNotesName);
+}
+
+}  // namespace umbrine

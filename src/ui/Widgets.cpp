@@ -1,0 +1,58 @@
+#include "ui/Widgets.h"
+
+#include "engine/files/FileUtils.h"
+
+namespace umbrine {
+namespace {
+
+constexpr Placement kBackButton = CornerAt({24, 501}, 1);
+constexpr int kCaptionZ = 1;
+
+template <class T>
+T* Place(Node& parent, T* node, const Placement& at) {
+    if (!node) return nullptr;
+    node->setAnchorPoint(at.anchor);
+    node->setPosition(at.position);
+    parent.addChild(node, at.zOrder);
+    return node;
+}
+
+}  // namespace
+
+Sprite* AddPicture(Node& parent, const std::string& picture, const Placement& at) {
+    return Place(parent, make<Sprite>(SpriteFrame::fromFrameOrFile(picture)), at);
+}
+
+Button* AddButton(Node& parent, const std::string& picture, const Placement& at,
+                  std::function<void()> onClick) {
+    Button* button = Place(parent, Button::create(picture), at);
+    if (button) button->setClickCallback([onClick = std::move(onClick)](Widget*) { onClick(); });
+    return button;
+}
+
+Button* AddBackButton(Node& panel, std::function<void()> onClick) {
+    Button* button = AddButton(panel, "backB.png", kBackButton, std::move(onClick));
+    if (button) button->setName("Back");
+    return button;
+}
+
+Label* AddLabel(Node& parent, const std::string& text, float fontSize, const Placement& at) {
+    return Place(parent, Label::create(text, fontSize), at);
+}
+
+Label* AddCaption(Node& button, const std::string& text, float fontSize) {
+    return AddLabel(button, text, fontSize, {button.getContentSize().center(), kCaptionZ});
+}
+
+Menu* AddInOwnMenu(Node& parent, MenuItem* item, int zOrder) {
+    Menu* menu = Menu::create({item});
+    menu->setPosition(0, 0);
+    parent.addChild(menu, zOrder);
+    return menu;
+}
+
+void AddSearchPaths(std::initializer_list<const char*> folders) {
+    for (const char* folder : folders) FileUtils::addSearchPath(folder);
+}
+
+}  // namespace umbrine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+
+namespace umbrine {
+
+/// Where a widget goes in its parent.
+struct Placement {
+    Vec2 position;
+    int zOrder = 0;
+    Vec2 anchor = kAnchorMiddle;
+};
+
+/// A placement by the bottom left corner.
+constexpr Placement CornerAt(Vec2 position, int zOrder = 0) {
+    return {position, zOrder, kAnchorBottomLeft};
+}
+
+// A picture is a sprite frame or else a file. When it is missing these add nothing and give null.
+
+Sprite* AddPicture(Node& parent, const std::string& picture, const Placement& at);
+Button* AddButton(Node& parent, const std::string& picture, const Placement& at,
+                  std::function<void()> onClick);
+/// The arrow in the top left corner of a full-screen panel.
+Button* AddBackButton(Node& panel, std::function<void()> onClick);
+
+Label* AddLabel(Node& parent, const std::string& text, float fontSize, const Placement& at);
+/// Writes on the middle of a button. The caption keeps an opacity of its own.
+Label* AddCaption(Node& button, const std::string& text, float fontSize);
+
+/// Adds the item in a menu of its own, which leaves the item's position in the parent's space.
+Menu* AddInOwnMenu(Node& parent, MenuItem* item, int zOrder = 0);
+
+/// Appends folders, in this order, to those in which files are looked for.
+void AddSearchPaths(std::initializer_list<const char*> folders);
+
+}  // namespace umbrine
