@@ -1,0 +1,1 @@
+"""The menus outside a stage: title, language, chapter selection, settings and notices."""
