@@ -12,8 +12,8 @@ from menus.fittings import back_button, binding, caption, roundel, with_halo
 from screens.view import HAZES, WIDTH
 from text import LANGUAGES, localised, strings
 
-# Where the game puts the two rows.
-NUMERALS_Y, BUBBLES_Y = 501, 163
+# Where the game puts the row of chapters.
+NUMERALS_Y = 501
 NUMERAL_SIZE, BUBBLE_SIZE = 72, 118
 NAMED_CHECKPOINT = 4  # the game shows no other's words
 

@@ -13,7 +13,7 @@ from characters.cast import draw_boy, draw_dog
 from screens import keypad
 from screens.hints import pointing_hand
 from screens.view import HAZES, HEIGHT, WIDTH
-from text import LANGUAGES, localised, strings
+from text import strings
 
 Words = Mapping[str, str]
 
@@ -184,11 +184,6 @@ def pages(language: int) -> dict[str, Canvas]:
         "UKzjs002.png": _keypad_page(words),
         "OperationTips.png": _touch_page(words),
     }
-
-
-@recipe(each=LANGUAGES)
-def settings_words(out: Output, language: int) -> None:
-    out.atlas(localised(language, "SettingLayerAtlasWords.plist"), pages(language))
 
 
 @recipe

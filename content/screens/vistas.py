@@ -171,8 +171,8 @@ def _foreground(canvas: Canvas, placed: list[Placed], palette: Palette) -> None:
     canvas.draw(layer.rim(palette.light.alpha(0.3)))
 
 
-@recipe(each=VISTAS)
-def vista(out: Output, stage: int) -> None:
+def paint(stage: int) -> Canvas:
+    """The whole view, with x = 0 under the dog."""
     palette, groups = VISTAS[stage]
     things = [thing for group in groups for thing in group]
     canvas = Canvas(WIDTH, HEIGHT, corner=(-DOG_X, 0))
@@ -184,4 +184,9 @@ def vista(out: Output, stage: int) -> None:
         canvas.draw(layer)
     _foreground(canvas, _placed(things, palette, FRONT), palette)
     canvas.fill(radial((0, HEIGHT * 0.45), WIDTH * 0.62, [(0.5, CLEAR), (1, BLACK.alpha(0.5))]))
-    out.png(f"{FOLDER}/scene_{stage}.png", canvas)
+    return canvas
+
+
+@recipe(each=VISTAS)
+def vista(out: Output, stage: int) -> None:
+    out.png(f"{FOLDER}/scene_{stage}.png", paint(stage))

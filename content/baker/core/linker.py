@@ -8,6 +8,7 @@ from pathlib import PurePosixPath
 from baker.core.result import COMMON, Result
 
 SHAPES_FILE = "config/peconfig.plist"
+LOCALISED_LIST_FILE = "ResourseData/LangungeUIResourcePath.plist"
 PIXELS_PER_METRE = 32
 MISSING_SOUND_IS_ERROR = False
 
@@ -20,7 +21,7 @@ class Linked:
 
 
 def link(results: dict[str, Result]) -> Linked:
-    """Makes the shape file and the loading lists from the results, by recipe name."""
+    """Makes the shape file and the resource lists from the results, by recipe name."""
     linked = Linked()
     _check_unique(results, linked)
     lists = _loading_lists(results)
@@ -33,7 +34,19 @@ def link(results: dict[str, Result]) -> Linked:
         title = key if key == COMMON else f"stage_{key}"
         own = [name for name in dict.fromkeys(names) if key == COMMON or name not in lists[COMMON]]
         linked.files[f"ResourseData/gameResourse_{title}.plist"] = plistlib.dumps(own)
+    linked.files[LOCALISED_LIST_FILE] = plistlib.dumps(_localised_pictures(results))
     return linked
+
+
+def _localised_pictures(results: dict[str, Result]) -> list[str]:
+    """What a change of language must unload, named from a language's folder."""
+    files = {PurePosixPath(file) for result in results.values() for file in result.files}
+    pictures = {
+        PurePosixPath(*file.parts[2:])
+        for file in files
+        if file.parts[0] == "international" and file.with_suffix(".png") in files
+    }
+    return sorted(map(str, pictures))
 
 
 def _check_unique(results: dict[str, Result], linked: Linked) -> None:

@@ -105,7 +105,7 @@ Bubblelayer::chapteiconStruct Bubblelayer::AddBubble(GameStageId stage, GameSave
     if (offered) {
         const auto* frames = SpriteFrameCache::getInstance();
         button->setPictures(frames->get(fmt::format("bubble{}_{}.png", stage, point)));
-        name->setSpriteFrame(frames->get(fmt::format("bubbleword{}_{}.png", stage, point)));
+        name->setSpriteFrame(frames->find(fmt::format("bubbleword{}_{}.png", stage, point)));
     }
     button->setName(fmt::format("Bubble{}_{}", stage, point));
     button->setSwallowTouches(false);
