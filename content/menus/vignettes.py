@@ -103,7 +103,15 @@ LANDMARKS = {
 }
 
 # The boy's movement and its frame, by checkpoint.
-POSES = (("stand", 0), ("run", 8), ("stand", 75), ("run", 2), ("stand", 30), ("run", 14), ("run", 8))
+POSES = (
+    ("stand", 0),
+    ("run", 8),
+    ("stand", 75),
+    ("run", 2),
+    ("stand", 30),
+    ("run", 14),
+    ("run", 8),
+)
 
 
 @cache
@@ -135,7 +143,9 @@ def checkpoint_window(stage: int, point: int, size: float) -> Canvas:
             canvas.draw(vista(stage), (30 * (LAST_STAGE_CHECKPOINT - point), -vistas.FLOOR))
         canvas.glow((-30, -20), 1.5 * REACH, palette.light.alpha(0.65))
         with canvas.at(at):
-            Stamp(motif, palette.tones(Depth.FRONT), settings, (stage, point), turn=turn).draw(canvas)
+            Stamp(motif, palette.tones(Depth.FRONT), settings, (stage, point), turn=turn).draw(
+                canvas
+            )
         edge = [(x, FLOOR + 3 + 4 * float(fractal(x / 40, point))) for x in range(-REACH, REACH, 6)]
         canvas.polygon([*edge, (REACH, -REACH), (-REACH, -REACH)], INK)
         draw_boy(canvas, (-52, FLOOR), *POSES[index])

@@ -126,7 +126,8 @@ bool Loginlayer::ShowIcon(Icon& icon, const IconLayout& layout, float delay,
         icon.button = AddButton(*this, layout.picture, {.zOrder = kWidgetZ},
                                 std::bind_front(layout.onClick, this));
     }
-    if (!icon.caption) icon.caption = AddPicture(*this, layout.captionPicture, {.zOrder = kWidgetZ});
+    if (!icon.caption)
+        icon.caption = AddPicture(*this, layout.captionPicture, {.zOrder = kWidgetZ});
     if (!icon.button || !icon.caption) return false;
 
     icon.button->setName(layout.name);

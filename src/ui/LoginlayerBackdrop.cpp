@@ -55,8 +55,9 @@ bool AddPlane(Node& backdrop, const Plane& plane) {
     Node* sprite = AddPicture(backdrop, plane.frame, plane.at);
     if (sprite && plane.swayPixels > 0) {
         const Vec2 sway{plane.swayPixels, 0};
-        sprite->runAction(act::repeatForever(act::sequence(
-            act::moveBy(plane.rhythm.outSeconds, -sway), act::moveBy(plane.rhythm.backSeconds, sway))));
+        sprite->runAction(
+            act::repeatForever(act::sequence(act::moveBy(plane.rhythm.outSeconds, -sway),
+                                             act::moveBy(plane.rhythm.backSeconds, sway))));
     }
     return sprite != nullptr;
 }

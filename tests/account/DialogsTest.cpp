@@ -43,6 +43,7 @@ TEST_F(DialogsTest, AConflictIsSettledByTheChoiceTheSdksAnswerAndTheScene) {
         SCOPED_TRACE(&c - cases);
         LogIn(LoginState::kTulo);
         const Ref<Node> layer = Enter(c.stay);
+        Calls();  // the home scene of the case before hides its banner
         heard_[message::kTwoAccountLoginFailed] = 0;
         Answer("RQSwitchUser", c.switched ? "true" : "false");
 

@@ -62,6 +62,11 @@ Vec2 NodeAt(Argument path) {
     return node->convertToWorldSpace(node->getAnchorPointInPoints());
 }
 
+int OpacityOf(Argument path) {
+    const Node* node = Game::FindShown(path);
+    return node ? node->getDisplayedColor().a : 0;
+}
+
 bool IsSolved(const Game& game, Argument path) {
     const BaseTrap* trap = game.stage().FindTrap(path);
     if (!trap) throw Failure(fmt::format("the stage has no trap \"{}\"", path));
@@ -110,6 +115,7 @@ const std::map<std::string, Probe>& Probes() {
         {"node.x", Lift([](Argument path) { return NodeAt(path).x; })},
         {"node.y", Lift([](Argument path) { return NodeAt(path).y; })},
         {"shown", Lift([](Argument path) { return Game::FindShown(path) != nullptr; })},
+        {"opacity", Lift(OpacityOf)},
         {"solved", Lift(IsSolved)},
         {"flag", Lift([](Argument slot) { return g_TrapVector.IsSet(Id(slot)); })},
         {"revive-point",

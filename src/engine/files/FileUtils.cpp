@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -131,7 +130,9 @@ bool FileUtils::write(const std::string& path, std::string_view content) {
     return false;
 }
 
-bool FileUtils::remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+bool FileUtils::remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
 
 bool FileUtils::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;

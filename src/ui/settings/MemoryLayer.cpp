@@ -23,12 +23,12 @@ struct Film {
     float delaySeconds;
 };
 
-constexpr Film kOpening{"OpenAnimation", "Animation/OpenAnimation.ExportJson", "sound/KPRTm1", 3, 4,
-                        2};
+constexpr Film kOpening{
+    "OpenAnimation", "Animation/OpenAnimation.ExportJson", "sound/KPRTm1", 3, 4, 2};
 constexpr Film kMidway{
     "Chapter4Animation", "Animation/Chapter4Animation.ExportJson", "sound/KPRTm4", 2, 2, 0};
-constexpr Film kEnding{"EndAnimation", "Animation/EndAnimation.ExportJson", "sound/KPRTm8", 2, 0.5f,
-                       0};
+constexpr Film kEnding{
+    "EndAnimation", "Animation/EndAnimation.ExportJson", "sound/KPRTm8", 2, 0.5f, 0};
 
 /// A chapter on the screen; both places are bottom left corners.
 struct Memory {
