@@ -15,6 +15,8 @@ void ReloadUIResource() {
         Localised("LoginLayerAtlasWords.plist"),
         "UIScene/Loginlayer/LoginLayerAtlas.plist",
         "UIScene/Bag/Treasure/TreasureAndAchieveAtlas.plist",
+        "UIScene/Bag/BagAtlas.plist",
+        Localised("BagWords.plist"),
         "UIScene/PhotoLayer/PhotoLayerAtlas.plist",
         Localised("UmbrineChapter.plist"),
         Localised("ChapterWords.plist"),

@@ -11,6 +11,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/net/HttpClient.h"
 #include "engine/window/Window.h"
+#include "ui/hud/GameLayer.h"
 
 namespace umbrine {
 
@@ -49,6 +50,7 @@ int RunDesktop(const DesktopOptions& options) {
         .key = [&](std::string_view name, bool down) { OnKey(fingers, name, down); },
         .beforeStep = [&] { fingers.Update(); },
     });
+    GameLayer::destroyInstance();
     AudioEngine::reset();
     HttpClient::reset();
     ArmatureDataManager::reset();

@@ -4,6 +4,7 @@
 #include "foundation/ui/UIBaseLayer.h"
 #include "scene/controls/KeyItem.h"
 #include "scene/controls/ScreenInput.h"
+#include "ui/map/MapLayer.h"
 
 namespace umbrine {
 
@@ -28,12 +29,12 @@ struct Survey {
         if (dynamic_cast<VirtualLayer*>(&node) || (gestures && gestures->isTouchEnabled())) {
             controls = &node;
         }
-        covered = covered || dynamic_cast<UIBaseLayer*>(&node);
+        covered = covered || dynamic_cast<UIBaseLayer*>(&node) || dynamic_cast<MapLayer*>(&node);
         for (Node* child : node.getChildren()) Visit(*child);
     }
 };
 
-/// The layer that steers the boy, unless a dialog lies over it.
+/// The layer that steers the boy, unless a dialog or the small map lies over it.
 Node* FindControls() {
     const Director* director = Director::getInstance();
     Survey survey;

@@ -21,8 +21,8 @@
 #include "scene/triggers/BubbleWindow.h"
 #include "scene/triggers/Command.h"
 #include "scene/triggers/StageTriggers.h"
-#include "ui/GameLayer.h"
-#include "ui/MapLayer.h"
+#include "ui/hud/GameLayer.h"
+#include "ui/map/MapLayer.h"
 
 namespace umbrine {
 namespace {

@@ -11,7 +11,7 @@
 #include "scene/controls/ScreenInput.h"
 #include "scene/controls/VirtualLayer.h"
 #include "scene/triggers/StageTriggers.h"
-#include "ui/GameLayer.h"
+#include "ui/hud/GameLayer.h"
 
 namespace umbrine {
 namespace {

@@ -19,7 +19,7 @@
 #include "scene/triggers/BubbleWindow.h"
 #include "scene/triggers/Command.h"
 #include "scene/triggers/StageTriggers.h"
-#include "ui/MapLayer.h"
+#include "ui/map/MapLayer.h"
 
 namespace umbrine {
 namespace {
@@ -52,6 +52,7 @@ bool BaseScene::Init(int stage) {
     achievements_ = std::make_unique<StageAchievements>(*this);
 
     scheduleUpdate();
+    MapLayer::destroyInstance();  // in case the last stage has not gone yet
     MapLayer::getInstance();
     CreateChapterContentLayer();
     CreateVirturlKey();

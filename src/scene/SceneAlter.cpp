@@ -12,8 +12,8 @@
 #include "scene/BaseScene.h"
 #include "scene/StageLayers.h"
 #include "scene/revive/ReviveMask.h"
-#include "ui/GameLayer.h"
 #include "ui/HomeScene.h"
+#include "ui/hud/GameLayer.h"
 
 namespace umbrine {
 namespace {

@@ -6,8 +6,8 @@
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/Treasures.h"
 #include "scene/BaseScene.h"
-#include "ui/GameLayer.h"
-#include "ui/MapLayer.h"
+#include "ui/hud/GameLayer.h"
+#include "ui/map/MapLayer.h"
 
 namespace umbrine {
 namespace {

@@ -3,7 +3,10 @@
 #include "ui/MenuSounds.h"
 #include "ui/SettingLayer.h"
 #include "ui/SwitchLanguageScene.h"
+#include "ui/bag/Baglayer.h"
 #include "ui/chapters/Bubblelayer.h"
+#include "ui/map/LoginMapLayer.h"
+#include "ui/notes/NotesLayer.h"
 
 namespace umbrine {
 namespace {
@@ -16,17 +19,26 @@ constexpr int kPanelZ = 50;
 constexpr int kSiblingZ = 1;
 constexpr float kLanguageFadeSeconds = 1.f;
 
+void OpenSidePanel(Node& parent, SidePanel* panel, int zOrder, const char* name) {
+    if (panel) panel->PlaySE();
+    parent.addChild(panel, zOrder, name);
+}
+
 }  // namespace
 
-void Loginlayer::bookButtonCallback() {}
+void Loginlayer::bookButtonCallback() {
+    OpenSidePanel(*this, NotesLayer::Create(nullptr, true), kPanelZ, kNotesName);
+}
 
-void Loginlayer::bagButtonCallback() {}
+void Loginlayer::bagButtonCallback() {
+    OpenSidePanel(*getParent(), Baglayer::Create(nullptr, true), kSiblingZ, kBagName);
+}
 
 void Loginlayer::soulButtonCallback() {
     getParent()->addChild(Bubblelayer::Create(nullptr, true), kSiblingZ, Bubblelayer::kName);
 }
 
-void Loginlayer::mapButtonCallback() {}
+void Loginlayer::mapButtonCallback() { addChild(LoginMapLayer::Create(nullptr, true), kPanelZ); }
 
 void Loginlayer::SettingButtonCallBack() {
     menu_sound::PlayTitleTap();

@@ -1,5 +1,6 @@
 #include "ui/Widgets.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"
 
 namespace umbrine {
@@ -13,14 +14,19 @@ T* Place(Node& parent, T* node, const Placement& at) {
     if (!node) return nullptr;
     node->setAnchorPoint(at.anchor);
     node->setPosition(at.position);
+    node->setCameraMask(parent.getCameraMask());
     parent.addChild(node, at.zOrder);
     return node;
 }
 
 }  // namespace
 
+Sprite* MakePicture(const std::string& picture) {
+    return make<Sprite>(SpriteFrame::fromFrameOrFile(picture));
+}
+
 Sprite* AddPicture(Node& parent, const std::string& picture, const Placement& at) {
-    return Place(parent, make<Sprite>(SpriteFrame::fromFrameOrFile(picture)), at);
+    return Place(parent, MakePicture(picture), at);
 }
 
 Button* AddButton(Node& parent, const std::string& picture, const Placement& at,
@@ -44,11 +50,16 @@ Label* AddCaption(Node& button, const std::string& text, float fontSize) {
     return AddLabel(button, text, fontSize, {button.getContentSize().center(), kCaptionZ});
 }
 
+Menu* AddMenu(Node& parent, const std::vector<MenuItem*>& items, int zOrder) {
+    return Place(parent, Menu::create(items), {.zOrder = zOrder});
+}
+
 Menu* AddInOwnMenu(Node& parent, MenuItem* item, int zOrder) {
-    Menu* menu = Menu::create({item});
-    menu->setPosition(0, 0);
-    parent.addChild(menu, zOrder);
-    return menu;
+    return AddMenu(parent, {item}, zOrder);
+}
+
+Ref<Action> FadingOutAndIn(float seconds) {
+    return act::repeatForever(act::sequence(act::fadeOut(seconds), act::fadeIn(seconds)));
 }
 
 void AddSearchPaths(std::initializer_list<const char*> folders) {

@@ -20,6 +20,7 @@
 #include "scene/revive/Reviver.h"
 #include "support/JavaHost.h"
 #include "support/Paths.h"
+#include "ui/hud/GameLayer.h"
 
 namespace umbrine::driver {
 
@@ -65,6 +66,7 @@ Game::Game(Settings settings) : settings_(std::move(settings)) {
 
 Game::~Game() {
     director().reset();
+    GameLayer::destroyInstance();
     HttpClient::reset();
 }
 

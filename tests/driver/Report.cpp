@@ -17,7 +17,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/save/Treasures.h"
 #include "scene/SceneAlter.h"
-#include "ui/MapLayer.h"
+#include "ui/map/MapLayer.h"
 
 namespace umbrine::driver {
 

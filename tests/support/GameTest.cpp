@@ -9,6 +9,8 @@
 #include "foundation/save/SaveData.h"
 #include "ui/Loginlayer.h"
 #include "ui/SettingLayer.h"
+#include "ui/hud/GameLayer.h"
+#include "ui/map/MapLayer.h"
 
 namespace umbrine {
 
@@ -20,6 +22,9 @@ GameTest::GameTest() {
 
 GameTest::~GameTest() {
     director().reset();  // first, because scenes write the state below as they go
+    GameLayer::destroyInstance();
+    MapLayer::destroyInstance();
+    g_curSmallMapIndex = 0;
     SdkAgency::GetInstance()->Reset();
     Audio3D::Reset();
     SettingLayer::SetSoundToggle(true);

@@ -4,7 +4,7 @@
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/Treasures.h"
 #include "scene/BaseScene.h"
-#include "ui/GameLayer.h"
+#include "ui/hud/GameLayer.h"
 
 namespace umbrine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scene/triggers/TriggerTable.h"
-#include "ui/MapLayer.h"
+#include "ui/map/MapLayer.h"
 
 namespace umbrine {
 

@@ -17,7 +17,7 @@
 #include "scene/StageAchievements.h"
 #include "scene/StageLayers.h"
 #include "scene/triggers/TriggerTable.h"
-#include "ui/GameLayer.h"
+#include "ui/hud/GameLayer.h"
 
 namespace umbrine {
 namespace {

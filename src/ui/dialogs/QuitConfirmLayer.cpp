@@ -39,7 +39,7 @@ bool QuitConfirmLayer::init() {
     return true;
 }
 
-void QuitConfirmLayer::setGlobalZOrderIncludedChildren(int zOrder) {
+void QuitConfirmLayer::setGlobalZOrderIncluedChildren(int zOrder) {
     SetGlobalZOrderOfTree(*this, static_cast<float>(zOrder));
 }
 

@@ -18,7 +18,7 @@ public:
 
     bool init() override;
 
-    void setGlobalZOrderIncludedChildren(int zOrder);
+    void setGlobalZOrderIncluedChildren(int zOrder);
 
 private:
     static void ConfirmClickCallBack();
