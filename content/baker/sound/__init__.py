@@ -1,0 +1,1 @@
+"""The sound toolkit: signals, models of things that sound, scores, and mastering."""

@@ -1,0 +1,1 @@
+"""The scores, one to a file named after its sound."""
