@@ -21,19 +21,11 @@ float DetectorReach(const MapObject& block) {
 }  // namespace
 
 void BoxSwitch::CreatePushableBox(const MapObject& object) {
-    b2Body* body = CreateShapeBody(object, b2_dynamicBody);
-    box_ = SquareBox::create(SquareBox::Box_Push_Able::kPushable);
-    box_->setSpriteFrame(object.GetString("sprite_filename"));
-    box_->setB2World(scene_);
-    box_->setB2Body(body, false);
-    SaveResetTransform(body);
-    box_->setStartPosition(box_->getPosition());
+    box_ = CreateShapeBox(object);
     addChild(box_, 0, "box");
 
-    sinkFloor_ = body->GetPosition().y - object.GetFloat("type");
+    sinkFloor_ = GetBoxBody()->GetPosition().y - object.GetFloat("type");
     sinkVelocity_ = -object.GetFloat("down_speed");
-    box_->SetEffectName(object.GetString("effect"));
-    box_->SetEffectValume(object.GetFloat("volume", 1.f));
 }
 
 void BoxSwitch::CreateLeftBoxBlock(const MapObject& object) {

@@ -37,6 +37,13 @@ b2Body* BaseTrap::CreateShapeBody(const MapObject& object, b2BodyType type) {
     return scene_->CreateShapeBody(object.center(), object.GetString("shape_name"), type);
 }
 
+SquareBox* BaseTrap::CreateShapeBox(const MapObject& object, b2BodyType type) {
+    SquareBox* box = MakeBox(object, CreateShapeBody(object, type), /*pushable=*/true);
+    box->SetEffectName(object.GetString("effect"));
+    box->SetEffectValume(object.GetFloat("volume", 1.f));
+    return box;
+}
+
 NPhysicsSprite* BaseTrap::AddBodySprite(b2Body* body, const std::string& frameName, int z) {
     NPhysicsSprite* sprite = NPhysicsSprite::create();
     if (!frameName.empty()) sprite->setSpriteFrame(frameName);

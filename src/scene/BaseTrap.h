@@ -82,6 +82,8 @@ protected:
     /// caller adds it. See `SquareBox::setB2Body` for `keepFilter`.
     SquareBox* MakeBox(const MapObject& object, b2Body* body, bool pushable,
                        bool keepFilter = false);
+    /// A pushable one of the object's own shape, with the push sound "effect" at "volume".
+    SquareBox* CreateShapeBox(const MapObject& object, b2BodyType type = b2_dynamicBody);
     /// Adds a climbable ladder without a picture to this trap.
     PlanconLadder* AddLadder(const MapObject& object);
     /// Shows an armature of the common effects and lets its dust fall. Null is ignored.

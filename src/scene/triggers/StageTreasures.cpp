@@ -90,6 +90,14 @@ bool RevealTreasure(int treasureId) {
     return true;
 }
 
+void HideTreasure(int treasureId) {
+    Button* button = GetTreasureButtonByIDFromTreasureButtonMap(treasureId);
+    if (!button || !button->isVisible()) return;
+    button->setVisible(false);
+    button->setOpacity(0);
+    StopSparkle(*button);
+}
+
 StageTreasures::StageTreasures(BaseScene& scene) : scene_(scene) {
     g_treasureDataFromTileMap.clear();
     g_triggerWithTreasureID.clear();

@@ -19,6 +19,8 @@ inline constexpr const char* kTreasureSparkleName = "particle_ref";
 
 /// Makes a hidden treasure sparkle. False if the stage has no button for it, or it shows already.
 bool RevealTreasure(int treasureId);
+/// Undoes `RevealTreasure`.
+void HideTreasure(int treasureId);
 
 /// The treasures of the map's "treasure" layer and of the traps: their buttons, and the taps.
 class StageTreasures {
