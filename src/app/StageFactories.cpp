@@ -4,6 +4,7 @@
 
 #include "stages/stage1/StageOne.h"
 #include "stages/stage2/StageTwo.h"
+#include "stages/stage3/StageThree.h"
 #include "stages/stage4/StageFour.h"
 
 namespace umbrine {
@@ -13,6 +14,7 @@ SceneFactory FindStageFactory(GameStageId stage) {
     static const std::map<GameStageId, SceneFactory> kStages = {
         {1, StageOne::createScene},
         {2, StageTwo::createScene},
+        {3, StageThree::createScene},
         {4, StageFour::createScene},
     };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scene/BaseScene.h"
+
+namespace umbrine {
+
+/// Chapter 3: the rune halls.
+class StageThree : public BaseScene {
+public:
+    static Scene* createScene() { return make<Scene>(create()); }
+    static StageThree* create() { return make<StageThree>(); }
+    bool init() override;
+
+private:
+    void CreateTraps();
+
+    /// Here every trap is registered under the name of its object group.
+    template <class Trap>
+    Trap* AddGroupTrap(const std::string& name, int z);
+};
+
+}  // namespace umbrine
