@@ -184,12 +184,12 @@ def _tab_label(words: str) -> Canvas:
     """Runs along the tab's outer edge, which stays in sight when the tab is drawn back."""
     canvas = Canvas.centred(*TAB_SIZE, 2)
     if words.isascii():
-        with canvas.at((29, 1), 90):
-            canvas.text(words, (0, 0), 18.5, BRASS_LIGHT)
+        with canvas.at((29, 3), 90):
+            canvas.text(words, (0, 0), 21, BRASS_LIGHT)
     else:
         for row, sign in enumerate(words):
             y = 32 * ((len(words) - 1) / 2 - row) - 8
-            canvas.text(sign, (20, y), 26, BRASS_LIGHT, face=CHINESE)
+            canvas.text(sign, (16, y + 4), 26, BRASS_LIGHT, face=CHINESE)
     return canvas
 
 

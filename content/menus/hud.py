@@ -4,7 +4,7 @@ import numpy as np
 
 from baker import journal, noise
 from baker.canvas import ERASE, Canvas, linear
-from baker.colour import AMBER, INK, WHITE
+from baker.colour import AMBER, INK, RED, WHITE
 from baker.geometry import Point, Rect, arc, polar
 from baker.journal import BRASS, BRASS_DARK, BRASS_LIGHT, PARCHMENT_TEXT, VERMILION
 from baker.level.small_map import UNKNOWN
@@ -118,8 +118,16 @@ def _coin_mark() -> Canvas:
     return canvas
 
 
+def _here() -> Canvas:
+    canvas = Canvas.centred(48, 48)
+    canvas.circle((0, 0), 17, RED.alpha(0.3))
+    journal.pen(canvas, [polar((0, 0), 17 + t / 200, t) for t in range(0, 400, 10)], 3, RED)
+    return canvas
+
+
 @recipe
 def map_frame(out: Output) -> None:
+    out.png(f"{MAP_FOLDER}/here.png", _here())
     out.png(f"{MAP_FOLDER}/border.png", _border())
     for number, mark in enumerate((_rose_mark(), _star_mark(), _coin_mark()), 1):
         out.png(f"{MAP_FOLDER}/Smap{number:02}.png", mark)

@@ -145,7 +145,7 @@ def _leaf(colour: Colour, turn: float) -> Canvas:
 
 
 def _snapshot() -> Canvas:
-    """The boy and his dog on the hill above the village, as his mother's camera saw them."""
+    """The boy and his dog on the hill above the village, in sepia."""
     canvas = Canvas.centred(372, 250, 2)
     canvas.fill(radial((40, 20), 260, [(0, rgb("#f3e6c4")), (1, rgb("#b39a6c"))]))
     x, y = canvas.grid()

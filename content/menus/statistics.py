@@ -12,8 +12,8 @@ from screens.view import HEIGHT, WIDTH
 from text import LANGUAGES, localised, strings
 
 FOLDER = "UIScene/Loginlayer"
-SHEET = Rect(120, 44, 780, 450)
-DIAL = (310, 268)
+SHEET = Rect(120, 40, 780, 446)
+DIAL = (310, 240)
 LEFT, RIGHT = 500, 840
 # The game's name for each figure, with its caption's key and its baseline.
 ROWS = {
@@ -29,7 +29,7 @@ def _leaf() -> Canvas:
     journal.leather(canvas)
     journal.paper(canvas, SHEET, seed=14)
     journal.corners(canvas, SHEET)
-    journal.rule(canvas, (WIDTH / 2, 420), 420)
+    journal.rule(canvas, (WIDTH / 2, 414), 420)
     with canvas.at(DIAL):
         compass_rose(canvas, 146, STAIN.alpha(0.3), SEPIA.alpha(0.6))
         canvas.circle((0, 0), 92, journal.PAPER)
@@ -62,7 +62,7 @@ def panel(out: Output, language: int) -> None:
     text = strings(language, "satchel")["statistics"]
     nodes = [
         node("sprite", "leaf", picture="statistics.png", anchor=(0, 0)),
-        _text("title", text["title"], WIDTH / 2, 452, 36, 0.5),
+        _text("title", text["title"], WIDTH / 2, 446, 36, 0.5),
         _text("explored", text["explored"], DIAL[0], DIAL[1] - 32, 20, 0.5, color=FADED),
         _text("Text_9", "", DIAL[0], DIAL[1] + 8, 40, 0.5, color=VERMILION),
         node("button", "btn_close", picture="../Bubble/backB.png", position=(56, 525)),

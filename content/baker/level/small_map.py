@@ -1,42 +1,52 @@
-"""The small map's pictures: each room's outline, inked on a scrap of the journal's paper."""
+"""The small map's pictures: the rooms inked on torn strips of the journal's paper."""
 
 from typing import NamedTuple
 
+from shapely.geometry import JOIN_STYLE
+from shapely.ops import unary_union
+
+from baker import journal
 from baker.art import ground
-from baker.canvas import Canvas, radial
-from baker.colour import RED, rgb
+from baker.canvas import ATOP, BEHIND, Canvas
+from baker.colour import rgb
 from baker.geometry import Outline, Point, Rect, lerp, moved, scaled
+from baker.journal import BRASS, PAPER, SEPIA, STAIN, VERMILION, wavering
 from baker.level.objects import Layer
 from baker.level.plan import Cell, Plan
 from baker.level.terrain import clip, polygon, rings
-from baker.noise import fractal
+from baker.noise import fractal, smooth
 
-CELL_SIZE = (104, 71)  # eight rows fit the screen
+CELL_SIZE = (104, 72)  # eight rows fill the screen
+OVERLAP = 1  # of neighbouring pictures, so that no seam opens between them
 SCALE = 2
 VERSION = 1
-MARGIN = 0.07  # of a room's size, shown around it so that its walls are seen
+# Shares of a room's width and height that are shown around it, so that its walls are seen.
+MARGINS, SECRET_MARGINS = (0, 0.1), (0.22, 0.25)
+TEAR = 3  # how far the paper stays inside the outer edges of its cells
 
-PAPER = rgb("#e4d3a8")
-STAIN = rgb("#a9854f")
-SEPIA = rgb("#3a2a1a")
-UNKNOWN = rgb("#15110d")
+UNKNOWN = rgb("#17110c")
 SECRET_PAPER = rgb("#ecc478")
 
 
 def data_layer(plan: Plan) -> Layer:
-    keys = {"_numberOfLine": plan.grid.rows, "_numberOfColumn": plan.grid.columns}
-    keys |= {"_spriteSize_width": CELL_SIZE[0] + 1, "_spriteSiz_height": CELL_SIZE[1] + 1}
+    # An empty row lets the lowest rooms be dragged clear of the figures along the screen's foot.
+    # The first stage's map cannot be dragged up or down.
+    rows = plan.grid.rows + (plan.stage != 1)
+    keys = {"_numberOfLine": rows, "_numberOfColumn": plan.grid.columns}
+    keys["_spriteSize_width"], keys["_spriteSiz_height"] = (side + OVERLAP for side in CELL_SIZE)
     return Layer("small_map_data", keys=keys | {"_roomCount": plan.grid.rooms, "_version": VERSION})
 
 
 class Sketch(NamedTuple):
-    """What one cell shows, in its own pixels."""
+    """What one cell shows, in the pixels of the whole map."""
 
-    number: int
+    place: Rect
     secret: bool
-    rock: list[list[Point]]
+    paper: list[Outline]
+    rock: list[Outline]
     ladders: list[Rect]
     dangers: list[Rect]
+    checkpoints: list[Point]
 
 
 def sketches(plan: Plan) -> dict[str, Sketch | None]:
@@ -46,33 +56,40 @@ def sketches(plan: Plan) -> dict[str, Sketch | None]:
 
 
 def draw(sketch: Sketch | None) -> Canvas:
-    canvas = Canvas(*CELL_SIZE, SCALE)
     if sketch is None:
-        canvas.fill(UNKNOWN)
-        canvas.line(canvas.bounds.corners(), STAIN.alpha(0.14), 1, closed=True)
-        return canvas
-    canvas.fill(SECRET_PAPER if sketch.secret else PAPER)
-    canvas.fill(radial(canvas.bounds.centre, 80, [(0.3, STAIN.alpha(0)), (1, STAIN.alpha(0.4))]))
+        return _unknown()
+    canvas = Canvas.over(sketch.place.grown(OVERLAP / 2), SCALE)
+    torn = [wavering(edge, TEAR - 0.5, closed=True) for edge in sketch.paper]
+    ground.fill(canvas, torn, SECRET_PAPER if sketch.secret else PAPER)
     x, y = canvas.grid()
-    canvas.wash(STAIN, fractal(x / 14, y / 14, sketch.number, octaves=2) * 0.22)
-    _ink_rock(canvas, sketch.rock)
-    for ladder in sketch.ladders:
-        _ink_ladder(canvas, ladder)
-    for rect in sketch.dangers:
-        teeth = range(max(round(rect.width / 2), 2) + 1)
-        canvas.line(
-            [(rect.x + 2 * n, rect.top + 2.5 * (n % 2)) for n in teeth], RED.shade(0.8), 0.9
-        )
-    canvas.line(canvas.bounds.corners(), SEPIA.alpha(0.35), 1, closed=True)
+    with canvas.blending(ATOP):
+        canvas.wash(STAIN, 0.13 + 0.18 * fractal(x / 60, y / 60) + 0.04 * smooth(x, y / 2))
+        _ink_rock(canvas, [wavering(outline, 1, closed=True) for outline in sketch.rock])
+        for ladder in sketch.ladders:
+            _ink_ladder(canvas, ladder)
+        for danger in sketch.dangers:
+            _ink_teeth(canvas, danger)
+        if sketch.secret:
+            _ink_cross(canvas, sketch.place.centre)
+        for foot in sketch.checkpoints:
+            _ink_flag(canvas, foot)
+        for edge in torn:
+            canvas.line(edge, STAIN.alpha(0.35), 5, closed=True)
+            canvas.line(edge, PAPER, 1.6, closed=True)
+    with canvas.blending(BEHIND):
+        canvas.fill(UNKNOWN)
     return canvas
 
 
 def _sketch(plan: Plan, cell: Cell) -> Sketch:
-    shown = cell.area.grown(0, cell.area.height * MARGIN)
+    across, up = SECRET_MARGINS if cell.secret else MARGINS
+    shown = cell.area.grown(cell.area.width * across, cell.area.height * up)
+    place = _place(plan, cell)
 
     def fitted(outline: Outline) -> list[Point]:
         within = moved(outline, -shown.x, -shown.y)
-        return scaled(within, CELL_SIZE[0] / shown.width, CELL_SIZE[1] / shown.height)
+        shrunk = scaled(within, place.width / shown.width, place.height / shown.height)
+        return moved(shrunk, place.x, place.y)
 
     def things(layer: str) -> list[Rect]:
         rects = (thing.rect for thing in plan.objects(layer) if thing.rect.overlaps(shown))
@@ -81,18 +98,70 @@ def _sketch(plan: Plan, cell: Cell) -> Sketch:
     rock = clip(plan.terrain.visible, shown.grown(60))
     for area in () if cell.secret else filter(shown.overlaps, plan.secrets):
         rock = rock.union(polygon(area))  # an ordinary cell gives no secret away
-    outlines = [fitted(ring) for ring in rings(rock)]
-    return Sketch(cell.number, cell.secret, outlines, things("ladder"), things("dead"))
+    marks = (mark for mark in plan.objects("marks") if mark.name.startswith("checkpoint"))
+    checkpoints = [mark.rect.centre for mark in marks if cell.area.contains(mark.rect.centre)]
+    return Sketch(
+        place,
+        cell.secret,
+        _paper(plan, cell),
+        [fitted(ring) for ring in rings(rock)],
+        things("ladder"),
+        things("dead"),
+        fitted(checkpoints),
+    )
 
 
-def _ink_rock(canvas: Canvas, outlines: list) -> None:
-    ground.fill(canvas, outlines, SEPIA.alpha(0.5))
-    if outlines:
-        with canvas.clipped(*outlines):
-            for x in range(-CELL_SIZE[1], CELL_SIZE[0], 3):
-                canvas.line([(x, 0), (x + CELL_SIZE[1], CELL_SIZE[1])], SEPIA.alpha(0.6), 0.6)
+def _place(plan: Plan, cell: Cell) -> Rect:
+    """Where the cell lies on the whole map."""
+    row, column = divmod(cell.number - 1, plan.grid.columns)
+    return Rect(column * CELL_SIZE[0], -row * CELL_SIZE[1], *CELL_SIZE)
+
+
+def _paper(plan: Plan, cell: Cell) -> list[Outline]:
+    """The edges of the cell's piece. Ordinary rooms share one; a secret room has its own."""
+    cells = [cell] if cell.secret else [other for other in plan.cells if not other.secret]
+    whole = unary_union([polygon(_place(plan, each)) for each in cells])
+    return rings(whole.buffer(-TEAR, join_style=JOIN_STYLE.bevel))
+
+
+def _unknown() -> Canvas:
+    canvas = Canvas.over(Rect.around((0, 0), *CELL_SIZE).grown(OVERLAP / 2), SCALE)
+    canvas.fill(UNKNOWN)
+    for arm in ((3, 0), (0, 3)):
+        canvas.line([arm, (-arm[0], -arm[1])], BRASS.alpha(0.2), 0.7)
+    return canvas
+
+
+def _ink_rock(canvas: Canvas, outlines: list[Outline]) -> None:
+    """Washed and hatched, more darkly along its edge."""
+    if not outlines:
+        return
+    box = canvas.bounds
+    with canvas.clipped(*outlines):
+        canvas.fill(STAIN.alpha(0.3))
+        for left in range(round(box.x - box.height), round(box.right), 4):
+            stroke = [(left, box.y), (left + box.height, box.top)]
+            journal.pen(canvas, stroke, 0.7, SEPIA.alpha(0.55))
+        for outline in outlines:
+            canvas.line(outline, SEPIA.alpha(0.22), 7, closed=True)
     for outline in outlines:
         canvas.line(outline, SEPIA, 1.3, closed=True)
+
+
+def _ink_teeth(canvas: Canvas, rect: Rect) -> None:
+    teeth = range(max(round(rect.width / 2), 2) + 1)
+    canvas.line([(rect.x + 2 * n, rect.top + 2.5 * (n % 2)) for n in teeth], VERMILION, 0.9)
+
+
+def _ink_cross(canvas: Canvas, centre: Point) -> None:
+    for lean in (-6, 6):
+        journal.pen(canvas, moved([(-lean, 6), (lean, -6)], *centre), 2.6, VERMILION)
+
+
+def _ink_flag(canvas: Canvas, foot: Point) -> None:
+    with canvas.at(foot):
+        canvas.polygon([(0, 13), (8, 10), (0, 7)], VERMILION)
+        canvas.line([(0, 0), (0, 13)], SEPIA, 0.9)
 
 
 def _ink_ladder(canvas: Canvas, rect: Rect) -> None:

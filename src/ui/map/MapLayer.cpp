@@ -121,6 +121,10 @@ void MapLayer::initPlayerSpr() {
     if (!marker_) return;
     marker_->setName("marker");
     marker_->setGlobalZOrder(map_z::kRoom);
+    // The glint alone is hard to see on paper.
+    if (Node* ring = AddPicture(*marker_, "here.png", {marker_->getContentSize().center(), -1})) {
+        ring->setGlobalZOrder(map_z::kRoom);
+    }
     marker_->setScale(0.3f);
     marker_->runAction(
         act::repeatForever(act::sequence(act::scaleTo(1.f, 0.8f), act::scaleTo(1.f, 1.f))));
