@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <ranges>
 #include <regex>
 
@@ -29,14 +28,6 @@ namespace {
 constexpr int kFinger = 0;
 
 Director& director() { return *Director::getInstance(); }
-
-template <class Work>
-double MillisecondsFor(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
 
 bool GoesBy(const Node& node, const std::string& name) {
     if (node.getName() == name) return true;
@@ -91,8 +82,12 @@ void Game::Start(int stage, int checkpoint, bool gestures) {
         Controller::SelectGame(stage, checkpoint);
         director().replaceScene(LoadScene::createScene());
     }
-    const auto hasLoaded = [&] { return !previous && FindStage(); };
-    report_.NoteLoad(MillisecondsFor([&] { Until(hasLoaded, "the stage to load"); }));
+    double waited = 0;  // as in the window, where no frame is shorter than its share of a second
+    for (int frames = 0; previous || !FindStage(); ++frames) {
+        if (frames == kPatienceFrames) throw Failure("the stage does not load");
+        waited += std::max(1000.0 / kFramesPerSecond, MillisecondsFor([this] { Step(); }));
+    }
+    report_.NoteLoad(waited);
     Until([this] { return HasControl(); }, "the boy to get control");
     Step();
 }

@@ -14,7 +14,6 @@
 
 namespace umbrine::driver {
 
-constexpr int kFramesPerSecond = 30;
 /// How long a command waits for the game unless the script says "within FRAMES".
 constexpr int kPatienceFrames = 60 * kFramesPerSecond;
 

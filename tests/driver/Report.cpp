@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -55,11 +56,28 @@ Value ListOf(const Range& range) {
     return ValueVector(std::begin(range), std::end(range));
 }
 
+/// The mean over the worst few seconds: the cost of the heaviest scene.
+double HeaviestMean(const std::vector<double>& samples) {
+    const size_t span = std::min<size_t>(3 * kFramesPerSecond, samples.size());
+    double heaviest = 0;
+    for (auto first = samples.begin(); first + span <= samples.end(); ++first) {
+        heaviest = std::max(heaviest, std::reduce(first, first + span) / span);
+    }
+    return heaviest;
+}
+
 Value Summary(std::vector<double> samples) {
     if (samples.empty()) samples.push_back(0);
+    const double heaviest = HeaviestMean(samples);
     std::ranges::sort(samples);
     return ValueMap{{"mean", std::reduce(samples.begin(), samples.end()) / samples.size()},
-                    {"p99", samples[samples.size() * 99 / 100]}};
+                    {"p99", samples[samples.size() * 99 / 100]},
+                    {"heaviest", heaviest}};
+}
+
+double HeapMebibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 double PeakMemoryMebibytes() {
@@ -104,10 +122,16 @@ void Report::NoteStage() {
 
 void Report::NoteDrawing(bool playing) {
     const std::clock_t start = std::clock();
-    captureFrame();
+    const double milliseconds = MillisecondsFor(captureFrame);
     if (!playing) return;
+    drawMilliseconds_.push_back(milliseconds);
     drawCpuMilliseconds_.push_back(1000.0 * (std::clock() - start) / CLOCKS_PER_SEC);
     mostDrawCalls_ = std::max(mostDrawCalls_, Renderer::current()->drawCalls());
+}
+
+void Report::NoteLoad(double milliseconds) {
+    loadMilliseconds_.push_back(milliseconds);
+    memoryAfterLoads_.push_back(HeapMebibytes());
 }
 
 ValueMap Report::ToMap() const {
@@ -124,8 +148,10 @@ ValueMap Report::ToMap() const {
         {"missing_resources", ListOf(FileUtils::badResources())},
         {"update_ms", Summary(updateMilliseconds_)},
         {"draw_cpu_ms", Summary(drawCpuMilliseconds_)},
+        {"draw_ms", Summary(drawMilliseconds_)},
         {"draw_calls", mostDrawCalls_},
         {"load_ms", ListOf(loadMilliseconds_)},
+        {"heap_after_loads_mib", ListOf(memoryAfterLoads_)},
         {"peak_memory_mib", PeakMemoryMebibytes()},
         {"state_hash", fmt::format("{:016x}", stateHash_)},
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,16 @@
 
 namespace umbrine::driver {
 
+constexpr int kFramesPerSecond = 30;
+
+template <class Work>
+double MillisecondsFor(Work work) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 /// Watches a run frame by frame: what was gained in it, and what it cost.
 class Report {
 public:
@@ -16,7 +27,8 @@ public:
     void NoteFrame(std::optional<double> updateMilliseconds);
     /// Draws the frame, and notes the cost if it is a frame of play.
     void NoteDrawing(bool playing);
-    void NoteLoad(double milliseconds) { loadMilliseconds_.push_back(milliseconds); }
+    /// Called once a stage has loaded, with the time that a player would have waited.
+    void NoteLoad(double milliseconds);
 
     int deaths() const { return deaths_; }
     int completeness() const { return completeness_; }
@@ -52,7 +64,9 @@ private:
     Finds pages_;
     std::vector<double> updateMilliseconds_;
     std::vector<double> drawCpuMilliseconds_;
+    std::vector<double> drawMilliseconds_;
     std::vector<double> loadMilliseconds_;
+    std::vector<double> memoryAfterLoads_;
     int mostDrawCalls_ = 0;
 };
 

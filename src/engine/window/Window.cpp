@@ -82,6 +82,7 @@ bool Window::run(Hooks hooks) {
     hooks_ = std::move(hooks);
     if (!application_.onLaunch()) return false;
     FramePacer pacer(now());
+    bool hasDrawn = false;
     while (!director().hasEnded()) {
         waitForEvents(pacer.secondsUntilDue(now()));
         const int steps = pacer.takeSteps(now(), director().getAnimationInterval());
@@ -91,6 +92,7 @@ bool Window::run(Hooks hooks) {
             director().step();
         }
         present();
+        if (!std::exchange(hasDrawn, true)) log::info("Window::run, first frame");
     }
     director().reset();
     return true;
