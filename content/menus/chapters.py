@@ -31,7 +31,7 @@ def _panorama(stage: int) -> Canvas:
     canvas = Canvas.centred(760, 216)
     with canvas.at((0, 0), scale=0.75):
         canvas.draw(vignettes.vista(stage), (20, -250))
-    canvas.fill(INK.alpha(0.3))
+    canvas.fill(INK.alpha(0.42))
     x, y = canvas.grid()
     inside = np.minimum((380 - abs(x)) / 190, 1) * np.minimum((108 - abs(y)) / 44, 1)
     with canvas.blending(ERASE):

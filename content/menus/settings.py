@@ -3,7 +3,7 @@
 from baker import journal
 from baker.art import ornaments, plants
 from baker.art.stamp import Stamp, Tones
-from baker.canvas import Canvas
+from baker.canvas import ERASE, Canvas
 from baker.colour import AMBER, BLACK, CLEAR
 from baker.geometry import Rect
 from baker.journal import BRASS, BRASS_LIGHT, PARCHMENT_TEXT, SEPIA
@@ -26,16 +26,18 @@ def _gilt_cover() -> Canvas:
     stamped = canvas.blank()
     tones = Tones(BLACK, BLACK, CLEAR, CLEAR, footing=0)
     for motif, at, flip, settings in (
-        (plants.pine, (66, 70), False, {"height": 330, "lean": 8}),
-        (plants.bamboo, (935, 70), True, {"height": 400, "canes": 3}),
-        (ornaments.lantern, (866, 70), False, {"height": 84, "lit": False}),
+        (plants.pine, (100, 70), False, {"height": 290, "lean": 2}),
+        (plants.bamboo, (915, 70), True, {"height": 360, "canes": 3}),
+        (ornaments.lantern, (850, 70), False, {"height": 84, "lit": False}),
     ):
         with stamped.at(at):
             Stamp(motif, tones, settings, seed=at, flip=flip).draw(stamped)
-    draw_dog(stamped, (150, 70), "sitDown", 30)
-    draw_boy(stamped, (208, 70), "stand", 0)
+    draw_dog(stamped, (176, 70), "sitDown", 30)
+    draw_boy(stamped, (230, 70), "stand", 0)
     for start, end in ((30, 270), (820, 990)):
         journal.pen(stamped, [(start, 69), (end, 69)], 3)
+    with stamped.blending(ERASE):
+        stamped.line(SCREEN.corners(), BLACK, 40, closed=True)
     canvas.stencil(stamped, BLACK.alpha(0.5), (1, -1))
     canvas.stencil(stamped, BRASS.alpha(0.4))
     return canvas

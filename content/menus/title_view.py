@@ -12,7 +12,7 @@ from baker import noise
 from baker.art import buildings, land, ornaments, plants
 from baker.art.stamp import Motif, Stamp, Tones
 from baker.canvas import ATOP, Canvas, linear, radial
-from baker.colour import BLACK, CLEAR, INK, WHITE, Colour, rgb
+from baker.colour import INK, WHITE, Colour, rgb
 from baker.geometry import Outline, Point, Rect, ribbon, spline
 from characters.cast import draw_boy, draw_dog
 from menus.fittings import SCREEN
@@ -31,7 +31,7 @@ def _plane() -> Canvas:
 def _stand(
     canvas: Canvas, motif: Motif, at: Point, colour: Colour, flip: bool = False, **settings: Any
 ) -> None:
-    tones = Tones(colour, colour.mix(MIST, 0.2), SUNLIGHT, LAMP, footing=settings.pop("footing", 8))
+    tones = Tones(colour, colour.mix(MIST, 0.09), SUNLIGHT, LAMP, footing=settings.pop("footing", 8))
     with canvas.at(at):
         Stamp(motif, tones, settings, seed=at, flip=flip).draw(canvas)
 
@@ -94,6 +94,23 @@ def sky() -> Canvas:
     return canvas
 
 
+def _weather(canvas: Canvas) -> None:
+    """Gullies and patches of forest on the rock."""
+    x, y = canvas.grid()
+    gullies = noise.fractal(x / 22 + noise.smooth(y / 60), y / 130, 3)
+    woods = noise.smoothstep(0.05, 0.3, noise.fractal(x / 46, y / 30, 8, 5))
+    with canvas.blending(ATOP):
+        canvas.wash(MIST, 0.16 * gullies)
+        canvas.wash(NIGHT, 0.22 * woods)
+
+
+def _cloud_belt(canvas: Canvas) -> None:
+    x, y = canvas.grid()
+    belt = np.exp(-(((y - 215 - 30 * noise.smooth(x / 240, 0, 2)) / 42) ** 2))
+    wisps = 0.5 + noise.fractal(x / 190, y / 22, 21, 5)
+    canvas.wash(MIST, 0.42 * belt * wisps * noise.smoothstep(400, 620, x))
+
+
 def mountain() -> Canvas:
     canvas = _plane()
     ranks = (
@@ -104,9 +121,11 @@ def mountain() -> Canvas:
         rank = _plane()
         for x, height, width in peaks:
             _stand(rank, land.peak, (x, 40), colour, height=height, width=width, footing=50)
-        rank.rim(GOLD.alpha(0.4), (-2, 0.6))
-        _haze(rank, 20, 300, 0.6, 0.85)
-        canvas.draw(rank.blur(0.7))
+        _weather(rank)
+        rank.rim(ROSE.alpha(0.12), (-9, 2)).rim(GOLD.alpha(0.16), (-1.5, 0.5))
+        _haze(rank, 20, 300, 0.7, 0.85)
+        canvas.draw(rank.blur(0.8))
+    _cloud_belt(canvas)
     return canvas
 
 
@@ -114,17 +133,17 @@ def gate() -> Canvas:
     """The wooded foot of the mountain, with the tomb's gate and the lamps that lead to it."""
     canvas = _plane()
     colour = NIGHT.mix(DUSK, 0.2)
-    _stand(canvas, buildings.gate, (424, 106), colour, width=170, height=128, vines=0)
+    _stand(canvas, buildings.gate, (408, 104), colour, width=150, height=112, vines=0)
     _stand(canvas, buildings.pagoda, (905, 96), colour, height=150)
     _stand(canvas, plants.pine, (985, 96), colour, height=150, lean=14, flip=True)
     crest = [(-30, 80), (200, 84), (330, 104), (520, 104), (680, 82), (880, 98), (1050, 100)]
     for x, y in _ground(canvas, crest, colour)[::3]:
-        if not 340 < x < 510:
+        if not 320 < x < 570:
             _stand(canvas, plants.bush, (x, y - 8), colour, width=44)
-    canvas.rim(GOLD.alpha(0.45), (-1.2, 0.8))
-    _haze(canvas, 10, 130, 0.55, 0.5)
-    canvas.glow((424, 128), 60, LAMP.alpha(0.55))
-    for x, y, height in ((330, 84, 36), (524, 102, 30), (470, 68, 40)):
+    canvas.rim(GOLD.alpha(0.2), (-1.2, 0.8))
+    _haze(canvas, 0, 110, 0.5, 0.35)
+    canvas.glow((408, 124), 60, LAMP.alpha(0.55))
+    for x, y, height in ((322, 102, 30), (500, 104, 30), (548, 100, 24)):
         _stand(canvas, ornaments.lantern, (x, y), colour, height=height, footing=2)
     return canvas
 
@@ -145,7 +164,7 @@ def thicket() -> Canvas:
 
 def travellers() -> Canvas:
     canvas = _plane()
-    _stand(canvas, plants.pine, (14, 128), INK, height=250, lean=16)
+    _stand(canvas, plants.pine, (-2, 126), INK, height=285, lean=6)
     crest = [(-30, 128), (60, 136), (150, 146), (240, 148), (282, 146), (288, 130), (268, 104)]
     between = noise.seeded("crag").uniform
     for x, y in _ground(canvas, [*crest, (290, 62), (350, 20), (400, -10)], INK):
@@ -155,9 +174,10 @@ def travellers() -> Canvas:
     _stand(canvas, plants.fern, (70, 134), INK, size=48)
     _stand(canvas, plants.vine, (284, 132), INK, length=56)
     canvas.rim(GOLD.alpha(0.5), (0.8, 1.2))
+    with canvas.blending(ATOP):  # the light does not reach the crag's foot
+        canvas.fill(linear((0, 125), (0, 70), [(0, INK.alpha(0)), (1, INK)]))
     draw_dog(canvas, (168, 145), "sitDown", 30, scale=1.35)
     draw_boy(canvas, (240, 146), "stand", 0, scale=1.45)
-    canvas.fill(linear((0, 40), (0, -6), [(0, CLEAR), (1, BLACK.alpha(0.5))]))
     return canvas
 
 

@@ -3,7 +3,7 @@
 from functools import cache
 from typing import Any
 
-from baker.art import buildings, land, light, ornaments, plants, statues
+from baker.art import buildings, land, ornaments, plants, statues
 from baker.art.stamp import Motif, Stamp
 from baker.art.theme import Depth
 from baker.canvas import Canvas
@@ -59,7 +59,7 @@ LANDMARKS = {
         _stands(statues.stele, height=170, lit=True),
         _hangs(ornaments.hanging_lamp, length=120),
         _floats(ornaments.medallion, radius=74, lit=True),
-        _hangs(light.glowworms, 0, width=240, drop=150),
+        _stands(ornaments.urns, 50, height=96),
         _stands(ornaments.coffin, 60, length=140),
         _stands(statues.head, 60, height=170, lit=True),
     ),
@@ -68,7 +68,7 @@ LANDMARKS = {
         _stands(plants.lotus, height=130),
         _floats(buildings.wheel, 0, radius=74),
         _stands(buildings.aqueduct, 60, height=160, span=130),
-        _hangs(land.waterfall, 50, height=220),
+        _stands(statues.tortoise, 56, height=190, bears=False),
         _stands(plants.mushrooms, size=64),
         _stands(buildings.moon_wall, 76, width=190, height=160),
     ),
@@ -95,7 +95,7 @@ LANDMARKS = {
         _stands(ornaments.cauldron, height=130),
         _floats(buildings.wheel, 20, radius=80, stand=False),
         _stands(ornaments.brazier, height=110),
-        _floats(ornaments.runes, rows=4, size=30),
+        _stands(statues.stele, height=180, lit=True),
         _hangs(ornaments.bell, length=40, size=100),
         _stands(statues.guardian, height=200, lit=True),
     ),
