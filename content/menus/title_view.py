@@ -164,7 +164,7 @@ def thicket() -> Canvas:
 
 def travellers() -> Canvas:
     canvas = _plane()
-    _stand(canvas, plants.pine, (-2, 126), INK, height=285, lean=6)
+    _stand(canvas, plants.pine, (14, 128), INK, height=250, lean=11)
     crest = [(-30, 128), (60, 136), (150, 146), (240, 148), (282, 146), (288, 130), (268, 104)]
     between = noise.seeded("crag").uniform
     for x, y in _ground(canvas, [*crest, (290, 62), (350, 20), (400, -10)], INK):

@@ -1,5 +1,5 @@
 #include "app/LoadScene.h"
-#include "ui/GameLayer.h"
+#include "ui/hud/GameLayer.h"
 #include "ui/Loginlayer.h"
 #include "ui/MenuTest.h"
 #include "ui/chapters/Bubblelayer.h"
@@ -82,15 +82,17 @@ TEST_F(ChapterSelectionTest, InPlayItOpensOnTheStageAndOutlivesTheDisplayThatHol
     SetSomeStage_ArchiveIsActive(kLastStage, kLastStageMenuCheckpoint);
     const Weak<Node> display = GameLayer::getInstance();
     Run(display);
-    bool closedUnderTheDisplay = false;
-    display->addChild(Bubblelayer::Create([&] { closedUnderTheDisplay = display != nullptr; }, true));
+    const Weak<Bubblelayer> selection = Bubblelayer::Create(nullptr, true);
+    bool outlived = false;
+    selection->SetCloseCallBack([&] { outlived = selection && !display; });
+    display->addChild(selection);
     StepSeconds(0.3f);
     EXPECT_EQ(Centre(), kLastStage);
 
     TapOn("Bubble8_4");
     ASSERT_TRUE(Enters());
-    EXPECT_TRUE(closedUnderTheDisplay);
-    EXPECT_FALSE(display);
+    EXPECT_TRUE(outlived);
+    EXPECT_FALSE(selection);
     EXPECT_EQ(Controller::GetBornPoint(), kFirstCheckpoint);
 }
 

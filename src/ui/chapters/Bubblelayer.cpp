@@ -206,9 +206,7 @@ void Bubblelayer::btnCallback(GameSaveId point) {
 }
 
 void Bubblelayer::Enter(GameSaveId point) {
-    // In play the display holds this layer, by way of the panel that the close callback calls.
-    const Ref<Node> keepAlive = this;
-    const Ref<Node> keepDisplay = GameLayer::InstanceIsExit() ? GameLayer::getInstance() : nullptr;
+    const Ref<Node> keepAlive = this;  // in play, the HUD that goes next is this layer's owner
     reSetGmaeState();
     EnterGame(current_, point);
     Close();
