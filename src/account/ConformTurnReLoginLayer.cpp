@@ -7,7 +7,7 @@
 #include "engine/text/Label.h"
 #include "foundation/Localisation.h"
 #include "foundation/ui/VisibleView.h"
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "foundation/audio/Audio3D.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 

@@ -9,7 +9,7 @@
 #include "foundation/audio/Audio3D.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/VisibleView.h"
-#include "ui/SettingLayer.h"
+#include "ui/settings/SettingLayer.h"
 
 namespace umbrine {
 namespace {

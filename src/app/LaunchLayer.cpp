@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "foundation/AnimationScene.h"
 #include "foundation/Localisation.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 namespace {

@@ -14,7 +14,7 @@
 #include "foundation/Strings.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/ui/VisibleView.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "foundation/Localisation.h"
 #include "foundation/save/AdditionalData.h"
-#include "ui/SwitchLanguageScene.h"
+#include "ui/title/SwitchLanguageScene.h"
 
 namespace umbrine {
 namespace {

@@ -12,7 +12,7 @@
 #include "scene/BaseScene.h"
 #include "scene/StageLayers.h"
 #include "scene/revive/ReviveMask.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 #include "ui/hud/GameLayer.h"
 
 namespace umbrine {

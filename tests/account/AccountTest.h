@@ -10,7 +10,7 @@
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/save/SaveData.h"
 #include "support/BridgeTest.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 

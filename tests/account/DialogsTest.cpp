@@ -7,7 +7,7 @@
 #include "engine/widgets/LayoutFile.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

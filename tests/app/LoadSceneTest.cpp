@@ -7,7 +7,7 @@
 #include "engine/files/Plist.h"
 #include "support/GameTest.h"
 #include "support/Tone.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 namespace {

@@ -8,8 +8,8 @@
 #include "foundation/save/AdditionalData.h"
 #include "support/GameTest.h"
 #include "support/Tone.h"
-#include "ui/HomeScene.h"
-#include "ui/SwitchLanguageScene.h"
+#include "ui/title/HomeScene.h"
+#include "ui/title/SwitchLanguageScene.h"
 
 namespace umbrine {
 namespace {

@@ -1,6 +1,10 @@
 #include "driver/Runner.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/files/FileUtils.h"
 
 #include "driver/Probes.h"
 #include "foundation/save/AdditionalData.h"
@@ -27,8 +31,21 @@ Runner::Runner(Game& game, std::vector<Line> lines, Variation variation)
         commands_["start"] = [this](Game&, Words& words) { StartElsewhere(words); };
 }
 
+bool Runner::NextCommandIs(std::string_view command) const {
+    return next_ < lines_.size() && lines_[next_].words.front() == command;
+}
+
+void Runner::CopySaves(const Line& line) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(line.origin).parent_path() / line.words.back();
+    std::error_code error;
+    fs::copy(folder, FileUtils::writablePath(), fs::copy_options::recursive, error);
+    if (error) throw Failure(fmt::format("{}: {}\n  {}", line.origin, line.text, error.message()));
+}
+
 void Runner::Run() {
-    if (lines_.empty() || lines_.front().words.front() != "start") game_.Launch();
+    if (NextCommandIs("saves")) CopySaves(lines_[next_++]);
+    if (!NextCommandIs("start")) game_.Launch();
     while (next_ < lines_.size()) {
         const Line& line = lines_[next_++];
         if (variation_.verbose)

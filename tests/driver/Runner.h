@@ -25,6 +25,8 @@ public:
     void Run();
 
 private:
+    bool NextCommandIs(std::string_view command) const;
+    static void CopySaves(const Line& line);
     void Execute(Words& words);
     void StartElsewhere(Words& words);
     void Checkpoint(Words& words);

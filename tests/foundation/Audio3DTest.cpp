@@ -3,7 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "support/GameTest.h"
 #include "support/Tone.h"
-#include "ui/SettingLayer.h"
+#include "ui/settings/SettingLayer.h"
 
 namespace umbrine {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/save/AdditionalData.h"
 #include "scene/SceneAlter.h"
 #include "support/StageTest.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 namespace {

@@ -7,8 +7,8 @@
 #include "foundation/Localisation.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/save/SaveData.h"
-#include "ui/Loginlayer.h"
-#include "ui/SettingLayer.h"
+#include "ui/title/Loginlayer.h"
+#include "ui/settings/SettingLayer.h"
 #include "ui/hud/GameLayer.h"
 #include "ui/map/MapLayer.h"
 

@@ -1,6 +1,6 @@
 #include "app/LoadScene.h"
 #include "ui/hud/GameLayer.h"
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 #include "ui/MenuTest.h"
 #include "ui/chapters/Bubblelayer.h"
 

@@ -1,7 +1,7 @@
 #include "app/LaunchLayer.h"
 #include "engine/render/SpriteFrame.h"
 #include "ui/MenuTest.h"
-#include "ui/SwitchLanguageScene.h"
+#include "ui/title/SwitchLanguageScene.h"
 
 namespace umbrine {
 namespace {

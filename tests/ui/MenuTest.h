@@ -7,7 +7,7 @@
 #include "foundation/Localisation.h"
 #include "foundation/save/AdditionalData.h"
 #include "support/GameTest.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 

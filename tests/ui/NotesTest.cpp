@@ -1,6 +1,6 @@
 #include "engine/files/Plist.h"
 #include "engine/widgets/PageView.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 #include "ui/HudFixture.h"
 #include "ui/notes/NotesLayer.h"
 

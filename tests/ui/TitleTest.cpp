@@ -5,7 +5,7 @@
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/save/Achievements.h"
 #include "scene/controls/OperationChooseLayer.h"
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 #include "ui/MenuTest.h"
 #include "ui/chapters/Bubblelayer.h"
 #include "ui/dialogs/CommonNoticeLayer.h"
@@ -140,7 +140,7 @@ TEST_F(TitleTest, TheFirstLoginNoticeShowsOnceAndOnlyItsButtonClosesIt) {
 }
 
 TEST_F(TitleTest, TheServersNoticeShowsOnTheNextTitleOnly) {
-    agency().HttpResponse(toskel_agency::Http_Response_State::kSucceeded, {}, "7^news", "");
+    agency().HttpResponse(toskel_agency::Http_Response_State::kSucceeded, {}, "7^news", "RequestGameDatasFromServerTag");
     OpenTitle();
     EXPECT_TRUE(Find("news"));
     TapOn("Guest");

@@ -3,7 +3,7 @@
 #include "foundation/Strings.h"
 #include "foundation/audio/FadeinoutAudio.h"
 #include "foundation/audio/PositionalAudio.h"
-#include "ui/SettingLayer.h"
+#include "ui/settings/SettingLayer.h"
 
 namespace umbrine {
 namespace {

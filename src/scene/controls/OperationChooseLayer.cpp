@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "foundation/ui/VisibleView.h"
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 

@@ -1,4 +1,4 @@
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 
 #include "account/SdkAgency.h"
 #include "app/Controller.h"
@@ -7,7 +7,7 @@
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/save/Achievements.h"
 #include "scene/controls/OperationChooseLayer.h"
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 #include "ui/MenuSounds.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/QuitConfirmLayer.h"

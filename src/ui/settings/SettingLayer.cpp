@@ -1,4 +1,4 @@
-#include "ui/SettingLayer.h"
+#include "ui/settings/SettingLayer.h"
 
 #include "app/Controller.h"
 #include "app/UiResources.h"

@@ -6,7 +6,7 @@
 #include "foundation/Localisation.h"
 #include "foundation/save/AdditionalData.h"
 #include "scene/controls/OperationChooseLayer.h"
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 #include "ui/MenuSounds.h"
 #include "ui/Widgets.h"
 

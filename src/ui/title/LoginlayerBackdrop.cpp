@@ -1,5 +1,5 @@
 #include "engine/actions/Actions.h"
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 #include "ui/Widgets.h"
 
 namespace umbrine {

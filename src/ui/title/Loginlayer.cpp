@@ -1,4 +1,4 @@
-#include "ui/Loginlayer.h"
+#include "ui/title/Loginlayer.h"
 
 #include "account/SdkAgency.h"
 #include "app/Controller.h"

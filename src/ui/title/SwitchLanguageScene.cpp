@@ -1,4 +1,4 @@
-#include "ui/SwitchLanguageScene.h"
+#include "ui/title/SwitchLanguageScene.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,7 @@
 #include "foundation/Localisation.h"
 #include "foundation/save/Treasures.h"
 #include "foundation/ui/VisibleView.h"
-#include "ui/HomeScene.h"
+#include "ui/title/HomeScene.h"
 #include "ui/Widgets.h"
 
 namespace umbrine {
