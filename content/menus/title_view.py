@@ -31,7 +31,9 @@ def _plane() -> Canvas:
 def _stand(
     canvas: Canvas, motif: Motif, at: Point, colour: Colour, flip: bool = False, **settings: Any
 ) -> None:
-    tones = Tones(colour, colour.mix(MIST, 0.09), SUNLIGHT, LAMP, footing=settings.pop("footing", 8))
+    tones = Tones(
+        colour, colour.mix(MIST, 0.09), SUNLIGHT, LAMP, footing=settings.pop("footing", 8)
+    )
     with canvas.at(at):
         Stamp(motif, tones, settings, seed=at, flip=flip).draw(canvas)
 

@@ -12,8 +12,8 @@
 #include "scene/BaseScene.h"
 #include "scene/StageLayers.h"
 #include "scene/revive/ReviveMask.h"
-#include "ui/title/HomeScene.h"
 #include "ui/hud/GameLayer.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 namespace {

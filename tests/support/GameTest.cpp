@@ -7,10 +7,10 @@
 #include "foundation/Localisation.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/save/SaveData.h"
-#include "ui/title/Loginlayer.h"
-#include "ui/settings/SettingLayer.h"
 #include "ui/hud/GameLayer.h"
 #include "ui/map/MapLayer.h"
+#include "ui/settings/SettingLayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 

@@ -1,8 +1,8 @@
 #include "app/LoadScene.h"
-#include "ui/hud/GameLayer.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/MenuTest.h"
 #include "ui/chapters/Bubblelayer.h"
+#include "ui/hud/GameLayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

@@ -40,7 +40,8 @@ protected:
         const bool isTextKey = name.find("Layer_") != name.npos || name.starts_with("Common_");
         const std::string text = isTextKey ? GetUITextByKey(name) : name;
         Node* found = nullptr;
-        for (const auto& placed : listInDrawOrder(*director().getRunningScene(), HiddenNodes::kSkip)) {
+        for (const auto& placed :
+             listInDrawOrder(*director().getRunningScene(), HiddenNodes::kSkip)) {
             const auto* label = dynamic_cast<Label*>(placed.node);
             if (placed.node->getName() == name || (label && label->getString() == text)) {
                 found = placed.node;

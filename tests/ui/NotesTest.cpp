@@ -1,8 +1,8 @@
 #include "engine/files/Plist.h"
 #include "engine/widgets/PageView.h"
-#include "ui/title/HomeScene.h"
 #include "ui/HudFixture.h"
 #include "ui/notes/NotesLayer.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 namespace {

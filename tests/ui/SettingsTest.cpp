@@ -8,13 +8,13 @@
 #include "foundation/save/Treasures.h"
 #include "scene/controls/OperationChooseLayer.h"
 #include "support/Tone.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/MenuSounds.h"
 #include "ui/MenuTest.h"
-#include "ui/settings/SettingLayer.h"
 #include "ui/settings/MemoryChapterContent.h"
 #include "ui/settings/MemoryLayer.h"
 #include "ui/settings/OperationTipsLayer.h"
+#include "ui/settings/SettingLayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

@@ -5,11 +5,11 @@
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/save/Achievements.h"
 #include "scene/controls/OperationChooseLayer.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/MenuTest.h"
 #include "ui/chapters/Bubblelayer.h"
 #include "ui/dialogs/CommonNoticeLayer.h"
 #include "ui/dialogs/QuitConfirmLayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {
@@ -140,7 +140,8 @@ TEST_F(TitleTest, TheFirstLoginNoticeShowsOnceAndOnlyItsButtonClosesIt) {
 }
 
 TEST_F(TitleTest, TheServersNoticeShowsOnTheNextTitleOnly) {
-    agency().HttpResponse(toskel_agency::Http_Response_State::kSucceeded, {}, "7^news", "RequestGameDatasFromServerTag");
+    agency().HttpResponse(toskel_agency::Http_Response_State::kSucceeded, {}, "7^news",
+                          "RequestGameDatasFromServerTag");
     OpenTitle();
     EXPECT_TRUE(Find("news"));
     TapOn("Guest");

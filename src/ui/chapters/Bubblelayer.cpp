@@ -7,10 +7,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "foundation/save/AdditionalData.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/MenuSounds.h"
 #include "ui/Widgets.h"
 #include "ui/hud/GameLayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

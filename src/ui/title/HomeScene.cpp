@@ -7,11 +7,11 @@
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/save/Achievements.h"
 #include "scene/controls/OperationChooseLayer.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/MenuSounds.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/QuitConfirmLayer.h"
 #include "ui/hud/GameLayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "foundation/Localisation.h"
 #include "foundation/save/SaveData.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/MenuSounds.h"
 #include "ui/Widgets.h"
 #include "ui/dialogs/CommonNoticeLayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/actions/Actions.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/Widgets.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

@@ -6,9 +6,9 @@
 #include "foundation/Localisation.h"
 #include "foundation/save/AdditionalData.h"
 #include "scene/controls/OperationChooseLayer.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/MenuSounds.h"
 #include "ui/Widgets.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/scene/Director.h"
-#include "ui/title/Loginlayer.h"
 #include "ui/MenuSounds.h"
-#include "ui/settings/SettingLayer.h"
-#include "ui/title/SwitchLanguageScene.h"
 #include "ui/bag/Baglayer.h"
 #include "ui/chapters/Bubblelayer.h"
 #include "ui/map/LoginMapLayer.h"
 #include "ui/notes/NotesLayer.h"
+#include "ui/settings/SettingLayer.h"
+#include "ui/title/Loginlayer.h"
+#include "ui/title/SwitchLanguageScene.h"
 
 namespace umbrine {
 namespace {

@@ -11,8 +11,8 @@
 #include "foundation/Localisation.h"
 #include "foundation/save/Treasures.h"
 #include "foundation/ui/VisibleView.h"
-#include "ui/title/HomeScene.h"
 #include "ui/Widgets.h"
+#include "ui/title/HomeScene.h"
 
 namespace umbrine {
 namespace {
