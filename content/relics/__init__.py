@@ -1,0 +1,1 @@
+"""What the boy collects: treasures, achievements and the pages of the diary."""
