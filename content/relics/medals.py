@@ -79,18 +79,23 @@ def _deeds() -> dict[int, Shape]:
     dawn = put(motifs.sun(), 0, -14) & box(0, 36, 120, 100)
     return {
         1: motifs.gate(),
-        2: box(0, 32, 68, 30, 3) | row(poly("-8,18 0,4 8,18"), 4, 17) | put(_runner(), 0, -26, 0, 0.55),
+        2: box(0, 32, 68, 30, 3)
+        | row(poly("-8,18 0,4 8,18"), 4, 17)
+        | put(_runner(), 0, -26, 0, 0.55),
         3: around(put(poly("0,0 -19,42 0,47 19,42"), 0, 7), 6) - around(disc(0, 36, 6), 6),
-        4: put(motifs.cloud(), 0, 20) | row(row(put(motifs.drop(), 0, -26, 0, 0.2), 3, 26), 2, 10, 20),
+        4: put(motifs.cloud(), 0, 20)
+        | row(row(put(motifs.drop(), 0, -26, 0, 0.2), 3, 26), 2, 10, 20),
         5: around(disc(0, 30, 20), 4) - around(sign("山", 0, 30, 28).buffer(1), 4),
         6: twin(put(motifs.arrow(), turn=38)),
-        7: rod("-46,30 -14,30! -14,4! 22,4! 22,-8", 15) | put(motifs.waves().buffer(3), 0, -32, 0, 0.7),
+        7: rod("-46,30 -14,30! -14,4! 22,4! 22,-8", 15)
+        | put(motifs.waves().buffer(3), 0, -32, 0, 0.7),
         8: sock - rod("-20,32 16,32; -20,22 16,22", 3),
         9: put(_runner(), turn=180, scale=0.8) | twin(rod("38,34 51,0 38,-34", 2, 6, 2)),
         10: star(0, 0, 52, 14, 0.76) - disc(0, 0, 24) | disc(0, 0, 11),
         11: row(_crate(0, 0, 32), 3, 36) | rod("-46,-24 46,-24; -46,24 46,24", 4),
         12: put(_runner(), 0, 14, -14, 0.8) | row(box(0, -36, 12, 7, 1), 5, 18),
-        13: around(box(22, 22, 38, 38, 3), 4) - (disc(-22, 22, 10) | star(22, 22, 15) | star(-22, -22, 14, 3, 0.5)),
+        13: around(box(22, 22, 38, 38, 3), 4)
+        - (disc(-22, 22, 10) | star(22, 22, 15) | star(-22, -22, 14, 3, 0.5)),
         14: twin(_crate(22, 22, 38)) | poly("-8,-4 8,-4 8,-24 24,-24 0,-50 -24,-24 -8,-24"),
         15: put(_runner(), 16, 0, 0, 0.9) | row(coil(-36, 0, 13).buffer(2.6), 3, 0, 27),
         16: house - disc(0, 18, 7),

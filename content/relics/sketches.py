@@ -2,10 +2,26 @@
 
 from baker.canvas import ERASE, Canvas
 from baker.colour import BLACK, Colour, rgb
-from baker.journal import SEPIA, VERMILION, pen, wavering
+from baker.journal import SEPIA, VERMILION, pen
+from baker.noise import fractal
 from relics import motifs
-from relics.forms import Shape, area, around, blob, box, coil, contours, disc, fill, flip, fret
-from relics.forms import gear, grid, hoop, join, line, oval, poly, put, rod, row, sign, star, sym, twin
+from relics.forms import Shape, around, blob, box, coil, contours, disc, fill, flip, fret
+from relics.forms import (
+    gear,
+    grid,
+    hoop,
+    join,
+    line,
+    oval,
+    poly,
+    put,
+    rod,
+    row,
+    sign,
+    star,
+    sym,
+    twin,
+)
 from relics.treasures import mirror as bronze
 
 SIZE = 270
@@ -17,16 +33,21 @@ class Sheet:
 
     def __init__(self) -> None:
         self.canvas = Canvas.centred(SIZE, SIZE)
+        x, y = self.canvas.grid()
+        self._dryness = 0.35 + 0.9 * fractal(x / 46, y / 34) + 0.16 * fractal(x / 2, y / 2)
 
     def lines(self, shape: Shape, width: float = 1.3) -> None:
         for contour in contours(shape):
             pen(self.canvas, contour, width)
 
     def wash(self, shape: Shape, colour: Colour = SEPIA, strength: float = 0.3) -> None:
-        edges = (wavering(contour, 2.2, closed=True) for contour in contours(shape))
-        pool = join(area(edge) for edge in edges if len(edge) > 2) & shape.buffer(2)
-        fill(self.canvas, pool, colour.alpha(strength))
-        fill(self.canvas, pool - pool.buffer(-1.5), colour.alpha(strength / 2))
+        """Watercolour, which dries unevenly and darkest along its edge."""
+        pool = self.canvas.blank()
+        fill(pool, shape, colour.alpha(strength))
+        fill(pool, shape - shape.buffer(-2), colour.alpha(strength / 2))
+        with pool.blending(ERASE):
+            pool.wash(BLACK, self._dryness * (1.15 - strength))
+        self.canvas.draw(pool, (1, -1))
 
     def thing(self, shape: Shape, colour: Colour | None = None, shade: float = 9) -> None:
         """An outline, hatched along the side away from the light."""
@@ -81,8 +102,8 @@ def dog(s: Sheet) -> None:
 
 
 def gate(s: Sheet) -> None:
-    s.shadow(box(8, -44, 76, 100))
-    s.thing(put(motifs.gate(), 8, -6, scale=2.05), SEPIA.alpha(0.3), 7)
+    s.shadow(box(8, -48, 76, 84))
+    s.thing(put(motifs.gate(), 8, -6, scale=2.05), SEPIA, 7)
     s.lines(put(fret(48, 100, 13), 8))
     s.thing(rod("96,116 70,80 84,30 68,-30 94,-96; 78,60 110,10 106,-50", 13, 3), MOSS, 4)
     s.thing(rod("-50,116 -56,80 -40,50 -50,6", 9, 2), MOSS, 3)
@@ -202,7 +223,12 @@ def farewell(s: Sheet) -> None:
 
 
 def machine(s: Sheet) -> None:
-    for x, y, radius, teeth in ((-66, 62, 46, 12), (70, -58, 48, 12), (76, 74, 30, 9), (-78, -72, 32, 9)):
+    for x, y, radius, teeth in (
+        (-66, 62, 46, 12),
+        (70, -58, 48, 12),
+        (76, 74, 30, 9),
+        (-78, -72, 32, 9),
+    ):
         s.thing(gear(x, y, radius, teeth) - disc(x, y, radius / 4), SEPIA, 6)
         s.lines(disc(x, y, radius * 0.72))
     s.thing(disc(0, 0, 60), shade=0)

@@ -196,14 +196,17 @@ def canteen(b: Relief) -> None:
 
 
 def mussel(b: Relief) -> None:
-    upper = blob("-84,-14! -76,46 -20,88 54,88 88,52 50,0")
-    lower = blob("-88,-16! -20,2 66,-4 102,-38 60,-80 -30,-74")
-    for shell in (upper, lower):
-        b.solid(m.JET, shell.buffer(5), 6)
-        b.solid(m.PEARL, shell.buffer(-3), 24)
-        b.engrave(shell.buffer(-12), 0.6)
-    b.solid(m.JET, disc(12, -30, 25))
-    b.glint(2, -19)
+    ribs = around(oval(0, 58, 15, 46), 20)
+    upper = put(ribs & poly("0,-8 110,70 0,130 -110,70"), 0, -12) | oval(0, 14, 50, 30)
+    b.solid(m.COPPER, upper.buffer(4), 5)
+    b.solid(m.PEARL, upper.buffer(-2), 16)
+    b.paint(m.COBALT.alpha(0.3), put(around(line("0,20 0,92"), 20, 9), 0, -12) & upper, 2.4)
+    lower = oval(0, -38, 86, 42) | row(oval(0, -62, 14, 20), 5, 26) | twin(oval(72, -48, 20, 16))
+    b.solid(m.COPPER, put(lower.buffer(3), 0, -7), 8)
+    b.solid(m.PEARL, lower.buffer(-2), 8)
+    b.paint(m.BLOSSOM.alpha(0.3), oval(0, -38, 62, 26))
+    b.solid(m.JET, disc(0, -22, 25))
+    b.glint(-10, -11)
 
 
 def hourglass(b: Relief) -> None:
@@ -253,7 +256,9 @@ def prism(b: Relief) -> None:
         b.solid(m.CRYSTAL, poly(facet), 16)
     face = poly("0,110 18,52 16,-70 0,-104 -16,-70 -18,52")
     b.solid(m.CRYSTAL, face, 2)
-    for index, code in enumerate(("#f0483c", "#f7a030", "#f5e34a", "#4fcf6c", "#3f86ee", "#9a58e0")):
+    for index, code in enumerate(
+        ("#f0483c", "#f7a030", "#f5e34a", "#4fcf6c", "#3f86ee", "#9a58e0")
+    ):
         b.paint(rgb(code, 0.7), put(line("-35,-16 -6,8 36,12"), 0, -7 * index), 7)
     b.glint(36, 92, 22)
 

@@ -148,7 +148,9 @@ def ivory_ball(b: Relief) -> None:
     b.solid(m.WOOD, sym("0,-60! 44,-62! 26,-84 56,-102! 0,-102!"), 8)
     b.solid(m.LEATHER, disc(0, 16, 80))
     for radius, turn in ((10, 0), (17, 10), (25, 5), (33, 0)):
-        holes = disc(turn / 3, 0, radius) | around(oval(0, 60, radius * 0.62, radius * 0.36), 6, turn)
+        holes = disc(turn / 3, 0, radius) | around(
+            oval(0, 60, radius * 0.62, radius * 0.36), 6, turn
+        )
         b.solid(m.IVORY, put(disc(0, 0, 84) - holes, 0, 16), 5)
     b.engrave(put(around(coil(0, 48, 7) | coil(0, 71, 7), 6, 30), 0, 16), 1.2)
     b.paint(m.SOOT.alpha(0.2), disc(0, 16, 85) - disc(-14, 30, 84))
@@ -172,7 +174,7 @@ def kite(b: Relief) -> None:
     bird = put(motifs.swallow(), 0, 8, scale=1.85)
     b.solid(m.SILK, bird, 7)
     b.paint(m.COBALT, bird - bird.buffer(-5) | twin(poly("66,70 120,70 120,-30 80,-30")))
-    b.paint(m.SOOT, box(0, -70, 100, 70) | box(0, 86, 40, 22) | twin(disc(7, 66, 3.5)))
+    b.paint(m.COBALT, box(0, -70, 100, 70) | box(0, 86, 40, 22) | twin(disc(7, 66, 3.5)))
     b.paint(m.CINNABAR, twin(put(motifs.blossom(), 46, 36, scale=0.32)) | oval(0, 50, 10, 7))
     b.paint(m.COBALT, row(line("-14,12 0,4 14,12"), 5, 0, 11), 3)
     b.solid(m.RED_SILK, rod("0,-10 6,-56 -4,-84 6,-106", 2.4))
