@@ -11,7 +11,7 @@ from PIL import Image
 from baker.canvas import Canvas
 from baker.level.plan import LIFE_SIZE, VIEW
 from baker.rig import strips
-from baker.sheets import catalogue
+from baker.sheets import catalogue, sounds
 from baker.sheets.stage import Stage
 
 BUILD = Path(__file__).resolve().parents[1] / "build"
@@ -30,8 +30,11 @@ def save(name: str, image: Image.Image) -> None:
 
 
 def save_grid(name: str, canvases: Iterable[Canvas], columns: int, rows: int) -> None:
+    save_images(name, [canvas.image() for canvas in canvases], columns, rows)
+
+
+def save_images(name: str, images: list[Image.Image], columns: int, rows: int) -> None:
     """As many sheets as the pictures, all of one size, need."""
-    images = [canvas.image() for canvas in canvases]
     for page, first in enumerate(range(0, len(images), columns * rows), 1):
         own, (width, height) = images[first : first + columns * rows], images[0].size
         size = (min(len(own), columns) * width, math.ceil(len(own) / columns) * height)
@@ -90,6 +93,13 @@ def motifs() -> None:
     save_grid("motifs", catalogue.motifs(), 8, 5)
 
 
+def spectrograms(pattern: str) -> None:
+    files = sorted(RESOURCES.glob("sound/*.ogg"))
+    images = [sounds.picture(file) for file in files if pattern in file.stem]
+    save_images("sounds", [image for image in images if image.width == sounds.WIDTH], 5, 8)
+    save_images("music", [image for image in images if image.width != sounds.WIDTH], 1, 8)
+
+
 def _rooms(stage: Stage, names: list[str]) -> list:
     return [
         t for t in stage.things if t.layer == "rooms" and (not names or t.keys["name"] in names)
@@ -118,6 +128,8 @@ def main() -> None:
     samples = command("backdrops", backdrops, "a sample of each backdrop", of_stage=False)
     samples.add_argument("pattern", nargs="?", default="")
     command("motifs", motifs, "every motif and prop", of_stage=False)
+    heard = command("sounds", spectrograms, "spectrograms and waveforms", of_stage=False)
+    heard.add_argument("pattern", nargs="?", default="")
 
     arguments = vars(parser.parse_args())
     arguments.pop("run")(**arguments)

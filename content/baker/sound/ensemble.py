@@ -37,14 +37,14 @@ class Instrument:
 
 
 INSTRUMENTS = {
-    "zither": Instrument(107, 100, 44, ring=3),
-    "harp": Instrument(46, 100, 80, ring=3.5),
-    "bells": Instrument(11, 84, 92, ring=3),
-    "drum": Instrument(116, 90, 60, ring=2),
-    "flute": Instrument(73, 88, 72),
-    "bamboo": Instrument(77, 76, 72),
-    "cello": Instrument(42, 76, 50),
-    "drone": Instrument(49, 70, 64),
+    "zither": Instrument(107, 80, 44, ring=3),
+    "harp": Instrument(46, 76, 80, ring=3.5),
+    "bells": Instrument(11, 127, 92, ring=3),
+    "drum": Instrument(116, 76, 60, ring=2),
+    "flute": Instrument(73, 68, 72),
+    "bamboo": Instrument(77, 68, 72),
+    "cello": Instrument(42, 74, 50),
+    "drone": Instrument(49, 46, 64),
 }
 
 
