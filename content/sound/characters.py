@@ -36,7 +36,7 @@ def sounds(out: Output) -> None:
 @bank.loop("Sntjb01", seconds=8 / STEPS_A_SECOND, level=Level.FAINT, space=CLOSE)
 def running(rng: Chance, seconds: float) -> Signal:
     def step(_: float) -> Signal:
-        return rng.uniform(0.7, 1) * mix(footfall(rng), after(0.1, 0.1 * cloth(rng, 0.18)))
+        return rng.uniform(0.7, 1) * mix(footfall(rng), after(0.1, 0.2 * cloth(rng, 0.18)))
 
     return scatter(steadily(rng, seconds, STEPS_A_SECOND, looseness=0.02), step)
 
@@ -56,7 +56,7 @@ def hard_landing(rng: Chance) -> Signal:
 @bank.once("Sxpsj01", level=Level.SOFT)
 def heaving_himself_up(rng: Chance) -> Signal:
     effort, relief = cry(rng, 0.2, (UH, UH, OO), 270, 315, 290), 0.3 * gasp(rng, 0.3, AH)
-    return mix(1.5 * cloth(rng, 0.5), after(0.06, effort), after(0.32, relief))
+    return mix(3 * cloth(rng, 0.5), after(0.06, effort), after(0.32, relief))
 
 
 @bank.once("Ssw01", seconds=0.36, vowels=(AH, AH, UH), pitches=(400, 470, 390, 290))

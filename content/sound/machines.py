@@ -35,12 +35,12 @@ def sounds(out: Output) -> None:
 @bank.once("plate_down", pitch=270)
 @bank.once("plate_up", level=Level.SOFT, pitch=360)
 def plate(rng: Chance, pitch: float) -> Signal:
-    return mix(0.5 * shaped(grind(rng, 0.2, pitch), 0, 1, 0.7, 0), after(0.09, latch(rng, pitch)))
+    return mix(0.25 * shaped(grind(rng, 0.2, pitch), 0, 1, 0.7, 0), after(0.09, latch(rng, pitch)))
 
 
 @bank.once("4Skg01")
 def slider_switch(rng: Chance) -> Signal:
-    travel = 0.35 * shaped(grind(rng, 0.45, 330), 0, 1, 0.8, 0)
+    travel = 0.2 * shaped(grind(rng, 0.45, 330), 0, 1, 0.8, 0)
     return mix(latch(rng, 520), travel, after(0.36, 0.7 * latch(rng, 390, gap=0.04)))
 
 
@@ -72,7 +72,7 @@ def mirror_hums(rng: Chance) -> Signal:
 @bank.once("arrow")
 def arrow_loosed(rng: Chance) -> Signal:
     string = mix(strike(rng, WOOD, rng.uniform(150, 200)), 0.5 * strike(rng, WOOD, 900))
-    return mix(0.6 * string, whoosh(rng, 0.3, *(rng.uniform(0.85, 1.2) * np.array((3800, 1500)))))
+    return mix(string, 0.5 * whoosh(rng, 0.3, *(rng.uniform(0.85, 1.2) * np.array((3800, 1500)))))
 
 
 @bank.once("arrow_hit")
@@ -118,21 +118,23 @@ def gears_turn(rng: Chance, seconds: float) -> Signal:
 
 @bank.once("1Szd01", level=Level.GREAT)
 def old_machine_wakes(rng: Chance) -> Signal:
-    stirring = mix(rumble(rng, 2.4), 0.45 * gears(rng, 2.2, 5, 170))
+    stirring = mix(0.7 * rumble(rng, 2.4), gears(rng, 2.2, 5, 170))
     return mix(0.7 * latch(rng, 170, IRON, gap=0.12), shaped(stirring, 0, 1, 1, 0.7, 0.3, 0))
 
 
 @bank.once("3Ssjt01", seconds=7, rate=4.5)
 @bank.once("3Ssjt02", seconds=8, rate=5.5)
 def great_lift(rng: Chance, seconds: float, rate: float) -> Signal:
-    works = mix(gears(rng, seconds, rate, 200), rumble(rng, seconds), 0.2 * chain(rng, seconds, 14))
-    return mix(crash(rng, 58, 0.8, 8), shaped(works, 0, 0.9, 1, 1, 1, 1, 1, 1, 0.8, 0))
+    works = mix(
+        gears(rng, seconds, rate, 200), 0.2 * rumble(rng, seconds), 0.3 * chain(rng, seconds, 14)
+    )
+    return mix(0.6 * crash(rng, 58, 0.8, 8), shaped(works, 0, 0.9, 1, 1, 1, 1, 1, 1, 0.8, 0))
 
 
 @bank.once("well_lift")
 def well_lift(rng: Chance) -> Signal:
     surge = shaped(stream(rng, 7, 170, force=0.9), 0, 0.3, 0.8, 1, 0.8, 0)
-    return mix(great_lift(rng, 8, 3.5), after(1, 1.2 * surge))
+    return mix(great_lift(rng, 8, 3.5), after(1, 0.6 * surge))
 
 
 @bank.once("wood_creak", level=Level.SOFT)

@@ -30,12 +30,12 @@ def sounds(out: Output) -> None:
 @bank.loop("amb_forest", seconds=24, wide=True)
 def forest_at_dawn(rng: Chance, seconds: float) -> Signal:
     birds = scatter(steadily(rng, seconds, 0.3), lambda _: rng.uniform(0.2, 1) * birdsong(rng))
-    return mix(0.5 * leaves(rng, seconds), 0.6 * wind(rng, seconds, 350, howl=0.05), 1.6 * birds)
+    return mix(0.25 * leaves(rng, seconds), 0.35 * wind(rng, seconds, 450, howl=0.05), 2 * birds)
 
 
 @bank.loop("amb_cave", seconds=20, space=CAVERN, wide=True)
 def cave(rng: Chance, seconds: float) -> Signal:
-    return mix(wind(rng, seconds, 130, howl=0.6), 7 * drips(rng, seconds, 0.4))
+    return mix(wind(rng, seconds, 170, howl=0.8), 16 * drips(rng, seconds, 0.4))
 
 
 @bank.loop("amb_wind", seconds=16, wide=True)

@@ -36,7 +36,7 @@ def slab_lands_and_slips(rng: Chance) -> Signal:
 @bank.once("2Sxszdl02", pitch=125)
 @bank.once("2Sxszdl03", pitch=88)
 def cone_shatters(rng: Chance, pitch: float) -> Signal:
-    return mix(crash(rng, pitch, 0.7, 10), 0.7 * debris(rng, 0.8, 36, pitch * 11))
+    return mix(crash(rng, pitch, 0.7, 10), 1.6 * debris(rng, 0.8, 36, pitch * 11))
 
 
 @bank.once("1Stt01", level=Level.GREAT, seconds=2.2, pitch=62)
@@ -54,7 +54,7 @@ def masonry_gives_way(rng: Chance) -> Signal:
 @bank.once("1Shcdl01", level=Level.SOFT)
 def dust_trickles(rng: Chance) -> Signal:
     sand = shaped(grains(rng, 1.7, 1400, 1800, 7000), 0, 1, 0.7, 0.4, 0.15, 0)
-    return mix(0.12 * sand, 0.6 * debris(rng, 1.4, 16, 1500))
+    return mix(0.06 * sand, 0.6 * debris(rng, 1.4, 16, 1500))
 
 
 @bank.once("7Shdzd01", seconds=2.6, top=150)
@@ -62,7 +62,7 @@ def dust_trickles(rng: Chance) -> Signal:
 @bank.once("rumble", seconds=4, top=130)
 def tremor(rng: Chance, seconds: float, top: float) -> Signal:
     shaking = shaped(rumble(rng, seconds, top), 0, 1, 0.9, 0.6, 0.25, 0)
-    return mix(shaking, after(0.4, 0.15 * debris(rng, seconds - 0.6, 30, 1200)))
+    return mix(shaking, after(0.4, 0.4 * debris(rng, seconds - 0.6, 30, 1200)))
 
 
 @bank.loop("1Sstmc02", seconds=3, pitch=125)  # a great stone

@@ -10,7 +10,6 @@ from baker.core.result import COMMON, Result
 SHAPES_FILE = "config/peconfig.plist"
 LOCALISED_LIST_FILE = "ResourseData/LangungeUIResourcePath.plist"
 PIXELS_PER_METRE = 32
-MISSING_SOUND_IS_ERROR = False
 
 
 @dataclass
@@ -85,15 +84,10 @@ def _catalogue(results: dict[str, Result]) -> dict[tuple[str, str], list[str]]:
 def _meet_needs(results: dict[str, Result], lists: dict[str, list[str]], linked: Linked) -> None:
     """Reports what nobody makes, and adds to each stage's list what its maps ask for."""
     catalogue = _catalogue(results)
-    missing_sounds = set()
     for result in results.values():
         for kind, name, key, asker in result.needs:
             files = catalogue.get((kind, name))
-            if not files and kind == "sound" and not MISSING_SOUND_IS_ERROR:
-                missing_sounds.add(name)
-            elif not files:
+            if not files:
                 linked.errors.append(f'{asker}: there is no {kind} "{name}"')
             elif key and all(files) and not set(files) & {*lists[key], *lists[COMMON]}:
                 lists[key].append(files[0])
-    if missing_sounds:
-        linked.warnings.append("missing sounds: " + " ".join(sorted(missing_sounds)))

@@ -61,8 +61,8 @@ def splash(rng: Chance, size: float) -> Signal:
     """The slap, the gulp of the closing hollow, and the drops falling back; size 1 is a boy."""
     return mix(
         0.6 * burst(rng, 0.25 * size, 300, 6000, 0.004),
-        after(0.07, 0.9 * bubble(170 / size, 1.2)),
-        0.25 * dying(flutter(rng, noise(rng, 1.2 * size, 700, 8000, -2), 40, 0.7), 0.12),
+        after(0.07, 0.5 * bubble(240 / size, 1.2)),
+        0.4 * dying(flutter(rng, noise(rng, 1.2 * size, 700, 8000, -2), 40, 0.7), 0.12),
         after(0.05, 0.7 * bubbles(rng, thinning(rng, 1.2 * size, 160), 350, 3800)),
     )
 
@@ -103,7 +103,7 @@ def whoosh(rng: Chance, seconds: float, *pitches: float) -> Signal:
 def fire(rng: Chance, seconds: float) -> Signal:
     flames = flutter(rng, noise(rng, seconds, 60, 500, tilt=-3), 11, 0.7)
     embers, snaps = grains(rng, seconds, 120, 2000, 8000), grains(rng, seconds, 14, 800, 4000)
-    return 0.3 * flames + 0.05 * embers + 0.06 * snaps
+    return 0.15 * flames + 0.05 * embers + 0.06 * snaps
 
 
 def thunder(rng: Chance, seconds: float) -> Signal:

@@ -20,7 +20,7 @@ INAUDIBLE = 0.002  # of the peak
 MOMENT_SECONDS = 0.2
 LIMITER_SECONDS = 0.012
 LIMITER_PASSES = 4
-VORBIS_QUALITY = 4
+VORBIS_QUALITY = 7  # any lower, and the error of the codec can tick at the seam of a quiet loop
 # The ear's emphasis of the treble, from ITU-R BS.1770, at 44100 Hz.
 EAR_SHELF = ((1.53084, -2.65098, 1.16908), (1, -1.66366, 0.71260))
 

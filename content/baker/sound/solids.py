@@ -58,7 +58,7 @@ def thud(rng: Chance, pitch: float, seconds: float) -> Signal:
     """A weight meeting the ground, with enough above the bass for small loudspeakers."""
     boom = dying(np.sin(phase(pitch * (1 + 0.7 * np.exp(-times(seconds) * 35)))), 0.003)
     earth = burst(rng, seconds, pitch * 0.7, pitch * 5, 0.003)
-    return mix(0.7 * boom, 0.6 * earth, 0.25 * burst(rng, seconds / 3, pitch * 3, pitch * 18))
+    return mix(0.5 * boom, 0.4 * earth, 0.35 * burst(rng, seconds / 2, pitch * 3, pitch * 18))
 
 
 def debris(
@@ -89,16 +89,16 @@ def grains(rng: Chance, seconds: float, rate: float, low: float, high: float) ->
 def crash(rng: Chance, pitch: float, seconds: float, pieces: int) -> Signal:
     """A stone lands and sheds chips and dust. The lower the pitch, the greater the stone."""
     return mix(
-        thud(rng, pitch, seconds * 0.7),
-        0.8 * strike(rng, STONE, pitch * 3.1),
-        after(0.03, 0.3 * debris(rng, seconds * 0.8, pieces, pitch * 14)),
-        0.04 * dying(grains(rng, seconds, 900, 1500, 7000), 0.05),
+        0.7 * thud(rng, pitch, seconds * 0.7),
+        strike(rng, STONE, pitch * 3.1),
+        after(0.03, 0.8 * debris(rng, seconds * 0.8, pieces, pitch * 14)),
+        0.07 * dying(grains(rng, seconds, 900, 1500, 7000), 0.05),
     )
 
 
 def rumble(rng: Chance, seconds: float, top: float = 170) -> Signal:
     deep = flutter(rng, noise(rng, seconds, 35, top, tilt=-1), 9, 0.6)
-    return 0.5 * deep + 0.08 * flutter(rng, noise(rng, seconds, top, top * 4, tilt=-4), 17, 1.2)
+    return 0.35 * deep + 0.09 * flutter(rng, noise(rng, seconds, top, top * 4, tilt=-4), 17, 1.2)
 
 
 def grind(rng: Chance, seconds: float, pitch: float) -> Signal:
@@ -132,8 +132,8 @@ def collapse(rng: Chance, seconds: float, pitch: float) -> Signal:
     return mix(
         debris(rng, 0.2, 9, pitch * 12),
         blocks,
-        after(0.2, 0.4 * debris(rng, seconds - 0.2, 70, pitch * 11)),
-        0.6 * shaped(rumble(rng, seconds), 0, 1, 0.8, 0.4, 0.1, 0),
+        after(0.2, 1.1 * debris(rng, seconds - 0.2, 70, pitch * 11)),
+        0.35 * shaped(rumble(rng, seconds), 0, 1, 0.8, 0.4, 0.1, 0),
     )
 
 
@@ -165,10 +165,10 @@ def gears(rng: Chance, seconds: float, rate: float, pitch: float) -> Signal:
 
     def tooth(_: float) -> Signal:
         knock = latch(rng, pitch * rng.uniform(0.96, 1.04), WOOD, 0.3 / rate)
-        return rng.uniform(0.6, 1) * mix(knock, 0.15 * strike(rng, IRON, pitch * 2.3))
+        return rng.uniform(0.6, 1) * mix(knock, 0.25 * strike(rng, IRON, pitch * 2.3))
 
     teeth = scatter(steadily(rng, seconds, rate, 0.08), tooth)
-    return mix(teeth, 0.45 * grind(rng, seconds, pitch / 2))
+    return mix(teeth, 0.1 * grind(rng, seconds, pitch / 2))
 
 
 def paper(rng: Chance, seconds: float, pitch: float = 2000) -> Signal:
@@ -176,12 +176,12 @@ def paper(rng: Chance, seconds: float, pitch: float = 2000) -> Signal:
     slide = flutter(rng, noise(rng, seconds, pitch / 2, pitch * 3, tilt=-2), 35, 0.8)
     crackle = grains(rng, seconds, 160, pitch, pitch * 4)
     leaf = shaped(0.2 * slide + 0.12 * crackle, 0, 0.5, 0.3, 1, 0.4, 0)
-    return mix(leaf, after(seconds * 0.8, 0.3 * burst(rng, 0.09, 200, pitch, 0.004)))
+    return mix(leaf, after(seconds * 0.8, 0.18 * burst(rng, 0.09, 200, pitch, 0.004)))
 
 
 def cloth(rng: Chance, seconds: float, pitch: float = 700) -> Signal:
     rub = flutter(rng, noise(rng, seconds, pitch / 3, pitch * 4, tilt=-3), 28, 0.9)
-    return 0.25 * shaped(rub, 0, 1, 0.5, 0.6, 0)
+    return 0.12 * shaped(rub, 0, 1, 0.5, 0.6, 0)
 
 
 def footfall(rng: Chance, weight: float = 1) -> Signal:
@@ -189,4 +189,4 @@ def footfall(rng: Chance, weight: float = 1) -> Signal:
     heel = thud(rng, rng.uniform(105, 135) / weight**0.5, 0.11 * weight)
     toe = burst(rng, 0.09, 400, 2600, 0.006)
     grit = dying(grains(rng, 0.16, 700, 1500, 6000), 0.01)
-    return mix(heel, after(rng.uniform(0.025, 0.04), 0.2 * toe), 0.1 * grit)
+    return mix(heel, after(rng.uniform(0.025, 0.04), 0.2 * toe), 0.08 * grit)
