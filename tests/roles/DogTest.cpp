@@ -81,6 +81,38 @@ TEST_F(DogTest, KeepsUpWithABoyWhoRunsThroughADoorAndBack) {
     }
 }
 
+TEST_F(DogTest, RunsStraightOnAfterACrossing) {
+    AddArea("near", 100, 800);
+    AddArea("middle", 830, 1100);
+    AddArea("far", 1130, 3500);
+    AddDoor(1, "near", {kNearDoorX, kFloorY}, "2*2*1");
+    AddDoor(2, "middle", {kFarDoorX, kFloorY}, "1*2*1|3*0*1");
+    AddDoor(3, "middle", {1080, kFloorY}, "2*0*1|4*2*1");
+    AddDoor(4, "far", {1160, kFloorY}, "3*2*1");
+    ASSERT_TRUE(Start({.dog = true}));
+    PlaceBoy(1500);
+    ASSERT_TRUE(Becomes(DogAction::kJumping));
+    ASSERT_TRUE(Becomes(DogAction::kStanding));
+    Step(10);
+    EXPECT_GT(dog().getPositionX(), kFarDoorX + 30);
+}
+
+TEST_F(DogTest, StaysInItsAreaWhenItRestsBesideAnother) {
+    AddArea("near", 100, 826);
+    AddArea("far", 830, 3500);
+    AddDoor(1, "near", {kNearDoorX, kFloorY}, "2*2*1");
+    AddDoor(2, "far", {kFarDoorX, kFloorY}, "1*2*1");
+    ASSERT_TRUE(Start({.dog = true}));
+    PlaceBoy(1000);
+    ASSERT_TRUE(StopsAt(1000));
+    dog().setPosition(850, dog().getPositionY());
+    dog().StopRushing();
+    dog().RefreshMaster(&dog(), true);
+    StepSeconds(3.f);
+    PlaceBoy(1400);
+    EXPECT_TRUE(StopsAt(1400));
+}
+
 TEST_F(DogTest, WaitsWhileTheBoyIsInNoArea) {
     StartInOneArea();
     PlaceBoy(2500);

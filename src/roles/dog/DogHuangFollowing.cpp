@@ -71,7 +71,10 @@ void DogHuang::TurnBackToHost() {
 
 void DogHuang::RefreshAction() {
     if (state_.inAir || !CanCurrentActionBreak()) return;
-    masterArea_ = map_.GetAreaIn(master_.GetRect());
+    // Near a border, the place where it chose to stay could count as part of the next area. It
+    // would cross over, and then run against that area's side for ever.
+    const bool stays = area_ && master_.GetMaster() == this;
+    masterArea_ = stays ? area_ : map_.GetAreaIn(master_.GetRect());
     if (!masterArea_) {
         FollowOutsideAreas();
     } else if (masterArea_ == area_) {
@@ -112,6 +115,8 @@ void DogHuang::FollowPath() {
         RunTowards(area_->rect.clamp(door.rect.center()), false);
     } else if (door.enabled && path_.size() > 1 && Cross(door, *path_[1])) {
         area_ = path_[1]->area;
+        // It would run back for the door behind it until the next search, and give up its master.
+        path_.erase(path_.begin());
     } else {
         Stopping();
     }
