@@ -21,6 +21,7 @@ from effects.treasure import star
 
 WINDOW_SIZE = (980, 50)
 HAND_FILE = "course/shouzhidianji3.ExportJson"
+TAPS = 4
 TAP_FRAMES = 36
 # Where the finger lands, from the armature's position: on a menu button, and in the world.
 TAP_POINTS = {"hand": -20 + 20j, "treas": -38 + 36j}
@@ -79,12 +80,13 @@ def pointing_hand(scale: float = 2) -> Canvas:
     return canvas
 
 
-def _tapping(name: str, taps: int, loop: bool) -> Movement:
-    frames, point = taps * TAP_FRAMES, TAP_POINTS[name]
+def _tapping(name: str) -> Movement:
+    """It fades out by itself, since the button that it points at soon slides away."""
+    frames, point = TAPS * TAP_FRAMES, TAP_POINTS[name]
     tap = Curve({0: 0.0, 10: 1.0, 16: 1.0, 28: 0.0}, period=TAP_FRAMES)
 
     def pose(frame: float) -> dict[str, Place]:
-        shown = 1 if loop else swell(frame, 0, frames - 1, 8)
+        shown = swell(frame, 0, frames - 1, 8)
         spread = ramp(frame % TAP_FRAMES, 10, 30)
         lift = 1 - tap(frame)
         return {
@@ -92,7 +94,7 @@ def _tapping(name: str, taps: int, loop: bool) -> Movement:
             "ripple": Place(point, 0, 0.2 + ease_out(spread), opacity=(spread > 0) * (1 - spread)),
         }
 
-    return Movement(name, frames, pose, loop)
+    return Movement(name, frames, pose)
 
 
 @recipe
@@ -103,7 +105,7 @@ def hints(out: Output) -> None:
     ripple = Canvas.centred(56, 56, 2)
     ripple.ring((0, 0), 25, AMBER, 3)
     bones = [Bone("ripple", [ripple], rest=HIDDEN), Bone("hand", [pointing_hand()], rest=HIDDEN)]
-    movements = [_tapping("hand", 1, loop=True), _tapping("treas", 4, loop=False)]
+    movements = [_tapping(name) for name in TAP_POINTS]
     write_armatures(out, HAND_FILE, Armature("shouzhidianji3", (140, 140), bones, movements))
 
     out.particles(
