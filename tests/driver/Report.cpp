@@ -98,7 +98,8 @@ void Report::NoteFrame(std::optional<double> updateMilliseconds) {
     if (updateMilliseconds) updateMilliseconds_.push_back(*updateMilliseconds);
     inStage_ = Game::FindStage() != nullptr;
     treasures_.Note(OwnedTreasures(), inStage_);
-    pages_.Note(OwnedPages(), inStage_);
+    // A stage gives its first page as it is built, before it shows.
+    pages_.Note(OwnedPages(), BaseScene::Current() != nullptr);
     const int newDeaths = g_deadCount - std::exchange(deathsOnRecord_, g_deadCount);
     if (!inStage_) return;
     deaths_ += std::max(0, newDeaths);
