@@ -26,7 +26,7 @@ def _gilt_cover() -> Canvas:
     stamped = canvas.blank()
     tones = Tones(BLACK, BLACK, CLEAR, CLEAR, footing=0)
     for motif, at, flip, settings in (
-        (plants.pine, (100, 70), False, {"height": 290, "lean": 2}),
+        (plants.pine, (100, 70), False, {"height": 250, "lean": 2}),
         (plants.bamboo, (915, 70), True, {"height": 360, "canes": 3}),
         (ornaments.lantern, (850, 70), False, {"height": 84, "lit": False}),
     ):

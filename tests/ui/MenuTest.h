@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/SdkAgency.h"
+#include "app/Controller.h"
 #include "app/UiResources.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/text/Label.h"
