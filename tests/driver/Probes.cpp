@@ -62,6 +62,13 @@ Vec2 NodeAt(Argument path) {
     return node->convertToWorldSpace(node->getAnchorPointInPoints());
 }
 
+/// Degrees anticlockwise, from -180 to 180.
+double AngleOf(Argument path) {
+    const auto* sprite = dynamic_cast<const NPhysicsSprite*>(Game::FindShown(path));
+    if (!sprite) throw Failure(fmt::format("no body's picture goes by \"{}\"", path));
+    return std::round(std::remainder(sprite->getRotation(), 360.f));
+}
+
 int OpacityOf(Argument path) {
     const Node* node = Game::FindShown(path);
     return node ? node->getDisplayedColor().a : 0;
@@ -113,6 +120,7 @@ const std::map<std::string, Probe>& Probes() {
         {"box.x", Lift([](G g, Argument place) { return BoxAt(g, place).x; })},
         {"box.y", Lift([](G g, Argument place) { return BoxAt(g, place).y; })},
         {"node.x", Lift([](Argument path) { return NodeAt(path).x; })},
+        {"node.angle", Lift(AngleOf)},
         {"node.y", Lift([](Argument path) { return NodeAt(path).y; })},
         {"shown", Lift([](Argument path) { return Game::FindShown(path) != nullptr; })},
         {"opacity", Lift(OpacityOf)},

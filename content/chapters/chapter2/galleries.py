@@ -121,7 +121,7 @@ def cave_of_cones(room: Room, dog: Trail) -> None:
     room.hint(211, (1480, 0, 40, 260), parameter=7)
 
     trap = room.group("trap_three_stone_cone", node="S2TrapThreeStonecone")
-    for number, x, trigger in ((1, 1130, 1440), (2, 880, 1090), (3, 560, 640), (4, 440, 500)):
+    for number, x, trigger in ((1, 1130, 1440), (2, 880, 1090), (3, 680, 660), (4, 470, 520)):
         picture = stonework.cone(120, 54, number).named(f"cone{number}")
         trap.add(f"cone_{number}", (x, ceiling - 70), prop=picture, type=0, scale=1)
         trap.add(f"trigger_{number}", (trigger, 0, 20, 250), type=-1)

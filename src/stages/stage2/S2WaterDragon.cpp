@@ -81,6 +81,7 @@ void S2WaterDragon::CreateArrows(const MapObject& object) {
 Armature* S2WaterDragon::CreateWaterSpray(const MapObject& object) {
     Armature* spray = CreateArmature(object.With("localIndex", stage_z::kFrontDecoration));
     if (!spray) return nullptr;
+    spray->setName(object.name());
     spray->runAction(act::sequence(act::fadeOut(kFirstFadeSeconds), act::show()));
     spray->animation().play("water007");
     return spray;
