@@ -3,7 +3,7 @@
 import numpy as np
 
 from baker.canvas import Canvas
-from baker.colour import rgb
+from baker.colour import Colour, rgb
 from baker.recipe import Output, recipe
 from baker.rig import Armature, Bone, Movement, Place, write_armatures
 
@@ -16,7 +16,7 @@ WATER = rgb("#1d6672", 0.55)
 FOAM = rgb("#d8f6ee")
 
 
-def _surface(phase: float) -> Canvas:
+def _surface(phase: float, colour: Colour) -> Canvas:
     """Whole numbers of waves and of cycles, so that neighbours join and the loop closes."""
     canvas = Canvas(WIDTH, HEIGHT / 2 - DEPTH_TOP, 2, (-WIDTH / 2, DEPTH_TOP))
     x, y = canvas.grid()
@@ -26,7 +26,7 @@ def _surface(phase: float) -> Canvas:
 
     depth = LEVEL + 1.3 * ripple(2, -1) + 0.7 * ripple(3, 2) + 0.3 * ripple(7, -2) - y
     wet = np.clip(2 * depth + 0.5, 0, 1)
-    canvas.wash(WATER, wet)
+    canvas.wash(colour, wet)
     glint = 0.55 + 0.3 * ripple(3, -1)
     canvas.wash(
         FOAM, wet * (glint * np.exp(-abs(depth) / 0.9) + 0.22 * np.clip(1 - depth / 9, 0, 1))
@@ -34,17 +34,20 @@ def _surface(phase: float) -> Canvas:
     return canvas
 
 
-@recipe
-def water(out: Output) -> None:
-    pictures = [_surface(index / PICTURES) for index in range(PICTURES)]
+def surface(name: str, colour: Colour) -> Armature:
+    pictures = [_surface(index / PICTURES, colour) for index in range(PICTURES)]
     ripple = Movement(
         "ripple",
         PICTURES * FRAMES_EACH,
         lambda frame: {"surface": Place(picture=int(frame // FRAMES_EACH) % PICTURES)},
         loop=True,
     )
-    armature = Armature("waterSurface", (WIDTH, HEIGHT), [Bone("surface", pictures)], [ripple])
-    write_armatures(out, "effects/waterSurface.ExportJson", armature)
+    return Armature(name, (WIDTH, HEIGHT), [Bone("surface", pictures)], [ripple])
+
+
+@recipe
+def water(out: Output) -> None:
+    write_armatures(out, "effects/waterSurface.ExportJson", surface("waterSurface", WATER))
 
     depth = Canvas(WIDTH, 1)
     depth.fill(WATER)

@@ -9,17 +9,16 @@ from baker.level.plan import Way
 from baker.level.room import Room
 from chapters.chapter2 import beasts, stonework, weather
 from chapters.chapter2.fittings import PUSHING, Motion, Trail
-from chapters.chapter2.fittings import armature, chart, lightning, pool, rain, spout
+from chapters.chapter2.fittings import armature, chart, hall, lightning, pool, rain, spout
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
-SLIDE_STARTED = 14  # the trap flag
 
 
 def cascade(room: Room, dog: Trail) -> None:
     """Ledges lead down from the ladder's foot, beside falling water."""
     floor = [(190, 460), (520, 460), (520, 310), (700, 310), (900, 230), (980, 230), (980, 130)]
     floor += [(1200, 130), (1200, 0), (1400, 0)]
-    roof = [(1400, 330), (1250, 500), (1000, 620), (700, 700), (420, 690), (330, 660), (190, 640)]
+    roof = [(1400, 270), (1350, 270), (1320, 400), (1230, 510), (1000, 620), (700, 700), (420, 690), (330, 660), (190, 640)]
     room.carve(floor + roof)
     room.camera((380, 0, 900, 700), zoom=530, look=(90, 20))
     chart(room, 3, 0, 1)
@@ -41,7 +40,8 @@ def cascade(room: Room, dog: Trail) -> None:
 def mallet_hall(room: Room, dog: Trail) -> None:
     """The stone that leads up to the deer must be pushed past a turning mallet."""
     hub, reach, wall, top, ceiling = 640, 150, 1080, 200, 560
-    room.carve([(0, 0), (wall, 0), (wall, top), (1600, top), (1600, 500), (1500, ceiling), (160, ceiling), (0, 330)])
+    hall(room, 0, 1700, ceiling)
+    room.solid(Rect.between(wall, 0, 1700, top))
     room.checkpoint(9, (110, 0), menu=True, reset=["S2TrapColumn_RotationStone"])
     room.hint(210, (190, 0, 50, 260))
     room.mark("mallet", (hub, 0))
@@ -74,10 +74,10 @@ def dragon_hall(room: Room, dog: Trail) -> None:
     """The dragon keeps his fragment half way across the floor that his spouts guard."""
     left, right, ceiling = 460, 920, 400
     middle = (left + right) / 2
-    room.carve([(0, 0), (1400, 0), (1400, 260), (1260, ceiling), (140, ceiling), (0, 300)])
+    hall(room, 0, 1400, ceiling)
     room.checkpoint(10, (230, 0), reset=["S2WaterDragon"])
-    room.page(13, (100, 0, 50, 200))
-    room.hint(213, (330, 0, 50, 260))
+    room.page(13, (370, 0, 40, 260))
+    room.hint(213, (290, 0, 50, 260))
     room.mark("arrows", (left, 0))
     room.mark("past_arrows", (right, 0))
 
@@ -104,57 +104,60 @@ def dragon_hall(room: Room, dog: Trail) -> None:
 def slipway(room: Room, dog: Trail) -> None:
     """The boy drops onto a stone sledge, which carries him down over a chasm. Under the far bank
     lives the white turtle."""
-    edge, deck, width, run, slope = 400, -166, 240, 1100, math.tan(math.radians(14))
-    bank, bank_top, floor, chasm = edge + run + width + 4, deck - round(run * slope), -634, -760
-    ground = [(0, 0), (edge, 0), (edge, chasm), (bank, chasm), (bank, bank_top), (2100, bank_top)]
-    roof = [(2600, floor + 330), (2300, -130), (1900, -60), (1400, 90), (900, 210), (400, 260)]
-    room.carve([*ground, (2100, floor), (2600, floor), *roof, (0, 260)])
+    top, edge, width, run, slope = 634, 400, 240, 1100, math.tan(math.radians(14))
+    deck, chasm, brink = top - 166, -126, 2100
+    bank, bank_top = edge + run + width + 4, deck - round(run * slope)
+    ground = [(0, top), (edge, top), (edge, chasm), (bank, chasm), (bank, bank_top)]
+    ground += [(brink, bank_top), (brink, 0), (2600, 0)]
+    roof = [(2600, 330), (2300, 500), (1900, 570), (1400, 720), (900, 840), (400, 894)]
+    room.carve([*ground, *roof, (0, top + 270)])
     room.spikes(edge, bank, chasm, height=110)
-    room.checkpoint(11, (170, 0), menu=True, reset=["S2Trap_SliderStone"])
-    room.page(14, (20, 0, 50, 200))
-    room.hint(214, (290, 0, 50, 240))
-    room.hint(216, (bank + 20, bank_top, 50, 240), parameter=SLIDE_STARTED)
+    room.checkpoint(11, (170, top), menu=True, reset=["S2Trap_SliderStone"])
+    room.hint(214, (270, top, 40, 240))
+    room.page(14, (340, top, 40, 240))
     room.mark("sledge_bank", (bank, bank_top))
 
+    # Only the sledge can rest on the rail.
     rail = (edge, deck - 34)
     end = (bank, rail[1] - (bank - edge) * slope)
     room.add("basket", [rail, (edge, rail[1] - 60), (bank, end[1] - 60), end])
     trap = room.group("trap_sliderStone", node="S2Trap_SliderStone")
-    trap.add("sliderStone", (edge + 2 + width / 2, deck), prop=stonework.sledge(width, width * slope))
+    sledge = stonework.sledge(width, width * slope).named("sledge")
+    trap.add("sliderStone", (edge + 2 + width / 2, deck), prop=sledge)
     trap.add("trigger_1", (edge, deck, width, 20))
     trap.add("trigger_2", (bank - 8, bank_top - 120, 30, 200))
     room.camera((280, chasm, bank - 280, 1000), zoom=600, look=(170, -30))
 
-    hollow = (1810, floor, 290, 140)
+    hollow = (1810, 0, brink - 1810, 140)
     room.carve(hollow)
-    room.secret(hollow, entrance=(2084, floor))
-    room.treasure(66, (1890, floor + 60), sprite_filename="bingo.png")
-    trap.add("white_turtle", (2230, floor + 14), sprite_filename=stonework.white_turtle())
-    room.hint(207, (2104, floor, 200, 60))
+    room.secret(hollow, entrance=(1960, 0))
+    room.treasure(66, (1880, 44), sprite_filename="bingo.png")
+    trap.add("white_turtle", (brink + 110, 14), sprite_filename=stonework.white_turtle())
+    room.hint(207, (brink, 0, 300, 60))
     chart(room, 3, 6, 7, area=(0, chasm, bank, 1020))
     chart(room, 3, 8, area=(bank, bank_top - 40, 2600 - bank, 420))
     chart(room, 4, 8, area=Rect(*hollow).grown(20, 30), secret=True)
 
-    dog.jump(room, (edge - 24, 0), (2730, floor), Way.SKIP)
-    dog.through(room, (2124, floor), (2124, bank_top))
+    dog.jump(room, (edge - 24, top), (2730, 0), Way.SKIP)
+    dog.through(room, (brink + 24, 0), (brink + 24, bank_top))
 
     reach = (bank - edge, end[1] - rail[1])
-    room.paint(NEAR, land.waterfall, (820, 200), height=900, width=90)
-    room.paint(NEAR, statues.guardian, (1180, chasm + 60), height=640, lit=True)
+    room.paint(NEAR, land.waterfall, (760, 880), height=960, width=90)
+    room.paint(NEAR, statues.guardian, (1200, chasm + 60), height=720, lit=True)
     room.paint(BACK, stonework.trestle, rail, run=reach, drop=rail[1] - chasm)
     room.ambience("sound/amb_waterfall", (200, chasm, 1400, 1000), 0.7)
-    room.paint(BACK, ornaments.lantern, (340, 0), seed=0)
-    room.paint(BACK, ornaments.lantern, (1900, bank_top), seed=0)
-    for at in ((200, 110), (1950, floor + 60), (1900, bank_top + 110)):
-        room.light(at, 280, themes.SLATE.light)
-    room.shaft((1500, 120), 900, 200)
+    for foot in ((340, top), (1900, bank_top)):
+        room.paint(BACK, ornaments.lantern, foot, seed=0)
+    for at in ((200, top + 110), (560, deck + 60), (1950, 60), (1900, bank_top + 110)):
+        room.light(at, 340, themes.SLATE.light)
+    room.shaft((1560, 750), 900, 200)
 
 
 def seesaw(room: Room, dog: Trail) -> None:
     """Moving the first box frees the long stone, which tips off the plank and stands in the pool."""
     first, second, near, pivot, far, top = 330, 650, 828, 960, 1340, 60
     room.ground((0, 0), (far, 0), (far, top), (1600, top))
-    room.rock([(0, 330), (50, 420), (20, 700), (0, 900)])
+    room.rock([(0, 330), (70, 400), (60, 560), (170, 900), (420, 1500), (330, 2500), (0, 3040)])
     room.carve((738, -20, near - 738, 20))
     pool(room, near, far, level=-110, bed=-200)
     room.checkpoint(12, (130, 0), menu=True, reset=["S2TrapSeesaw*group2"])
@@ -184,21 +187,22 @@ def seesaw(room: Room, dog: Trail) -> None:
     room.paint(BACK, buildings.column, (far + 70, top), seed=0, height=300, width=46)
     water = armature(weather.SPOUT, weather.POUR, 40, flipX=True)
     trap.add("_right_Water", (far - 44, 290), **water)
-    room.paint(NEAR, buildings.gate, (1000, -60), width=600, height=420)
+    room.paint(NEAR, buildings.gate, (1080, -190), width=640, height=520)
     room.paint(BACK, plants.pine, (70, 0), height=400, lean=24)
     chart(room, 3, 9, 10)
 
-    dog.drain(room, (738, 0), (far, top), floor=-300)
+    dog.drain(room, (738, 0), (far, top), floor=-380)
     lightning(room, (640, 400), delay=6)
 
 
 def last_steps(room: Room, dog: Trail) -> None:
     """Steps go down to a doorway with firelight in it."""
-    room.ground((0, 0), (260, 0), (260, -80), (420, -80), (420, -160), (1000, -160), (1000, 260), (1080, 520), (1500, 700))
-    room.carve((1000, -160, 420, 210))
+    room.ground((0, 0), (260, 0), (260, -80), (420, -80), (420, -160), (1000, -160), (1000, 110), (1040, 200), (1020, 300), (1110, 520), (1640, 700))
+    room.carve((1000, -160, 560, 210))
     room.checkpoint(13, (60, 0))
     room.page(15, (560, -160, 50, 240))
     room.finish((1130, -160, 80, 210))
+    room.camera((500, -160, 1100, 500), within=(0, -330, 1400, 800))
     room.mark("doorway", (1000, -160))
     chart(room, 3, 11, 12, area=(0, -260, 1300, 760))
 
@@ -207,7 +211,7 @@ def last_steps(room: Room, dog: Trail) -> None:
     dog.through(room, (1380, -160))
 
     room.paint(BACK, buildings.gate, (860, -160), width=380, height=300)
-    room.paint(BACK, statues.lion, (620, -160), height=150, lit=True)
+    room.paint(NEAR, statues.lion, (620, -160), height=170, lit=True)
     room.paint(BACK, plants.bamboo, (170, 0), height=400)
     room.brazier((1090, -160))
     room.light((1220, -80), 380, themes.EMBER.light)

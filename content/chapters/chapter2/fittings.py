@@ -11,9 +11,11 @@ from baker.level.plan import Grid, Way
 from baker.level.room import Room
 from baker.level.site import Group, Where
 from chapters.chapter2 import weather
+from effects import water
 
 METRE = 32
-RIPPLE_WIDTH = 128
+CORBELS, CORBEL_RUN = 4, 34
+RIPPLE_DEPTH = 12  # of water in the ripples' own picture
 DRAIN_HEIGHT = 52  # too low for the boy
 DOG_MARGIN = 20  # from a place where the dog turns or jumps to the end of its area
 PUSHING = {"effect_name": "sound/box_push", "effect_volum": 0.8}
@@ -66,13 +68,23 @@ def armature(name: str, movement: str = "", opacity: int = 255, **keys: Any) -> 
     return usual | {"animation_name": name, "action_name": movement, "opacity": opacity} | keys
 
 
+def hall(room: Room, left: float, right: float, ceiling: float, door: float = 270) -> None:
+    """Hollows out a hall whose ceiling is corbelled down to the height of a door at both ends."""
+    for course in range(CORBELS + 1):
+        inset, top = course * CORBEL_RUN, door + (ceiling - door) * course / CORBELS
+        room.carve(Rect.between(left + inset, 0, right - inset, round(top)))
+
+
 def pool(room: Room, left: float, right: float, level: float, bed: float) -> None:
     """Water in which the boy drowns, a whole number of ripples wide."""
     room.carve(Rect.between(left, bed, right, 0))
     room.deadly(Rect.between(left, bed, right, level - 34))
-    water = {"water_json": "waterSurface", "water_count": round((right - left) / RIPPLE_WIDTH)}
     area = Rect.between(left, bed, right, level)
-    room.add("waterEffect", area, name="water", water_hight=area.height - 8, **water)
+    count = round(area.width / water.WIDTH)
+    room.add("waterEffect", area, name="water", water_json=weather.RIPPLES, water_count=count)
+    under, size = Rect.between(left, bed, right, level - RIPPLE_DEPTH), weather.DEEPS_SIZE
+    stretch = {"scaleX": under.width / size, "scaleY": under.height / size}
+    room.decoration(Prop(weather.deeps, (size, size)), under, front=True, **stretch)
     room.ambience("sound/amb_lapping", area.grown(300), 0.6)
 
 

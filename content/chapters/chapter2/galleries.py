@@ -6,7 +6,7 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from chapters.chapter2 import beasts, stonework
 from chapters.chapter2.fittings import PUSHING, TREADING, Motion, Trail
-from chapters.chapter2.fittings import armature, chart, mover, pool, spout
+from chapters.chapter2.fittings import armature, chart, hall, mover, pool, spout
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 LEFT = -1
@@ -16,10 +16,10 @@ def carp_hall(room: Room, dog: Trail) -> None:
     """Stepping stones stand out of the water while the dog holds the plate. When they sink behind
     the boy, the carp comes down from the ceiling."""
     near, far, plate, ceiling = 1408, 640, 1590, 420
-    room.carve([(0, 0), (2000, 0), (2000, 330), (1860, ceiling), (120, ceiling), (0, 300)])
+    hall(room, 0, 2000, ceiling)
     pool(room, far, near, level=-44, bed=-130)
     room.checkpoint(6, (1800, 0), menu=True, reset=["S2TrapColumn_4"], dog=(1850, 0))
-    room.page(11, (1880, 0, 50, 200))
+    room.page(11, (far - 120, 0, 50, 200))
     room.mark("carp_plate", (plate, 0))
     room.mark("carp_bank", (far, 0))
 
@@ -46,7 +46,9 @@ def carp_hall(room: Room, dog: Trail) -> None:
 
     dog.drain(room, (near, 0), (far, 0), floor=-330)
 
-    room.paint(NEAR, ornaments.medallion, (1024, 240), radius=130)
+    room.paint(NEAR, ornaments.medallion, (1024, 220), radius=120)
+    for x in (964, 1084):
+        room.paint(NEAR, ornaments.chain, (x, ceiling + 20), length=130, link=20)
     for x, flip in ((800, False), (1250, True)):
         room.paint(NEAR, beasts.carp, (x, -40), flip=flip, height=290)
     for x, left in ((far + 40, False), (near - 40, True)):
@@ -61,7 +63,9 @@ def three_boxes(room: Room, dog: Trail) -> None:
     """A box sinks flush into the first place that it is pushed onto, and others then slide over
     it. So the middle one must go first."""
     gate, size, width, ceiling = 640, 72, 82, 440
-    room.carve([(0, 0), (2300, 0), (2300, 300), (2180, ceiling), (760, ceiling), (700, 300), (700, 210), (600, 210), (600, 300), (520, 400), (100, 400), (0, 280)])
+    hall(room, gate + 10, 2300, ceiling)
+    hall(room, 0, gate + 10, ceiling)
+    room.solid((gate - 40, 210, 100, ceiling - 210))
     room.checkpoint(7, (2160, 0), menu=True, reset=["S2TrapTreeBox"], dog=(2210, 0))
     room.hint(209, (1700, 0, 50, 260))
     room.hint(204)
@@ -96,11 +100,11 @@ def three_boxes(room: Room, dog: Trail) -> None:
     mover(trap, "column_4", door, picture, Motion.UP, 186, 90, sound="sound/lift_grind")
     room.mark("tiger_gate", (gate, 0))
     room.dog_release((gate - 120, 0, 80, 200))
-    room.frame((590, -170, 1200, 640), area=(gate, -100, 1100, 500))
+    room.frame((550, -170, 1200, 640), area=(gate, -100, 1100, 500))
 
     room.paint(BACK, beasts.tiger, (290, 0), height=250)
     room.treasure(4, (462, 112))
-    room.page(12, (140, 0, 50, 200))
+    room.page(12, (1640, 0, 50, 260))
     room.light((320, 170), 340, themes.SLATE.light)
     chart(room, 2, 2, 3, 4)
 
@@ -114,7 +118,7 @@ def cave_of_cones(room: Room, dog: Trail) -> None:
     """The first cone falls well ahead of the boy. The others are timed for one who runs on, or for
     one who lingers on the step."""
     ceiling, step, edge = 400, 80, 330
-    roof = [(1600, 280), (1480, ceiling), (330, ceiling), (200, 350), (120, 290)]
+    roof = [(1600, 270), (1560, 270), (1530, 340), (1480, ceiling), (330, ceiling), (200, 350), (120, 290)]
     room.carve([(120, step), (620, step), (620, 0), (1600, 0), *roof])
     room.checkpoint(8, (1540, 0), reset=["S2TrapThreeStonecone"], dog=(1584, 0))
     room.hint(212, (1400, 0, 50, 260))
@@ -135,7 +139,7 @@ def cave_of_cones(room: Room, dog: Trail) -> None:
     nook = (-170, step, 290, 160)
     room.carve(nook)
     room.secret(nook, entrance=(100, step))
-    room.treasure(37, (-90, step + 60), sprite_filename="bingo.png")
+    room.treasure(37, (-90, step + 44), sprite_filename="bingo.png")
     room.hint(218, (edge + 10, step, 40, 200))
     chart(room, 2, 0, 1, area=(120, -100, 1480, 560))
     chart(room, 2, -1, area=Rect(*nook).grown(20, 30), secret=True)

@@ -128,6 +128,7 @@ def _lift(c: Canvas, rng: Random, tones: Tones, width: float, height: float) -> 
 
 
 def _seat(c: Canvas, rng: Random, tones: Tones, width: float, height: float) -> None:
+    c.polygon(props.oblong(width, height), tones.body)
     _column(c, rng, tones, width, height, 0)
     inlay(c, [(6 - width / 2, height / 2 - 2), (width / 2 - 6, height / 2 - 2)], 1.6)
 

@@ -8,7 +8,7 @@ from baker.level.room import Room
 from chapters.chapter2 import beasts, ferry, stonework
 from chapters.chapter2.fittings import Motion, Trail, chart, lightning, mover, pool, rain, spout
 
-BACK, NEAR, MID = Depth.BACK, Depth.NEAR, Depth.MID
+BACK, NEAR = Depth.BACK, Depth.NEAR
 
 
 def gate(room: Room, dog: Trail) -> None:
@@ -29,7 +29,7 @@ def gate(room: Room, dog: Trail) -> None:
     dog.step(room, 1120, court, top)
 
     room.paint(NEAR, buildings.gate, (150, 0), width=520, height=390)
-    room.paint(BACK, statues.lion, (500, 0), flip=True, height=140)
+    room.paint(NEAR, statues.lion, (520, 0), flip=True, height=160)
     room.paint(BACK, plants.pine, (40, 0), height=430, lean=26)
     room.paint(BACK, buildings.pavilion, (1290, top), width=250, height=210)
     room.paint(BACK, ornaments.bell, (1290, top + 214), length=44, size=44)
@@ -44,7 +44,7 @@ def rising_columns(room: Room, dog: Trail) -> None:
     room.carve(Rect.between(300, pit, 1022, 0))
     room.spikes(300, 1022, pit, height=70)
     room.checkpoint(2, (110, 0), reset=["S2TrapColumn_1"])
-    room.page(9, (20, 0, 60, 200))
+    room.page(9, (1080, top, 60, 200))
     room.hint(202, (220, 0, 60, 200))
     room.mark("first_pit", (300, 0))
 
@@ -71,7 +71,7 @@ def rising_columns(room: Room, dog: Trail) -> None:
     dog.through(room, (1046, top))
 
     room.paint(BACK, ornaments.bones, (240, 0))
-    room.paint(NEAR, buildings.moon_wall, (660, 0), width=520, height=330)
+    room.paint(NEAR, buildings.moon_wall, (660, pit), width=640, height=500)
     room.paint(BACK, ornaments.lantern, (1110, top), seed=0)
     room.paint(BACK, buildings.balustrade, (1690, top), width=280)
     room.paint(BACK, plants.pine, (1860, top), flip=True, height=380, lean=20)
@@ -86,7 +86,7 @@ def lake(room: Room, dog: Trail) -> None:
     room.solid((800, 34, 250, bridge - 34), themes.RUINS)
     room.checkpoint(3, (330, 0), menu=True, reset=["S1TrapForTortoise"])
     room.hint(203, (410, 0, 60, 200))
-    room.page(10, (1480, 0, 60, 200))
+    room.page(10, (660, 0, 60, 200))
     room.mark("jetty", (near, 0))
     room.mark("bridge", (800, bridge))
     room.mark("far_shore", (far, 0))
@@ -108,7 +108,7 @@ def lake(room: Room, dog: Trail) -> None:
         room.paint(BACK, buildings.column, (x, -130), seed=0, height=170, width=26)
     for x, motif in ((660, plants.lotus), (1150, plants.lotus), (1330, plants.reeds)):
         room.paint(BACK, motif, (x, -56))
-    room.paint(NEAR, buildings.pavilion, (1230, -30), width=300, height=230)
+    room.paint(NEAR, buildings.pavilion, (1230, -100), width=300, height=300)
     room.paint(BACK, ornaments.lantern, (450, 0), seed=0)
     room.paint(BACK, plants.bamboo, (1580, 0), height=420)
     lightning(room, (700, 400), delay=8)
@@ -117,7 +117,7 @@ def lake(room: Room, dog: Trail) -> None:
 def gatehouse(room: Room, dog: Trail) -> None:
     """Two stampers work in the passage. They stop short of the dog."""
     ceiling, width, travel = 236, 104, 164
-    room.ground((0, 0), (1724, 0), (1724, 330), (1790, 640), (2100, 800), (2700, 700))
+    room.ground((0, 0), (1724, 0), (1724, 120), (1750, 250), (1726, 340), (1790, 640), (2100, 800), (2700, 700))
     room.solid((400, ceiling, 600, 190), themes.RUINS)
     room.checkpoint(4, (200, 0), reset=["S2TrapColumn_2"])
     room.hint(206, (290, 0, 60, 200))
@@ -145,6 +145,7 @@ def gatehouse(room: Room, dog: Trail) -> None:
     room.paint(BACK, ornaments.bones, (640, 0))
     room.paint(BACK, statues.guardian, (1130, 0), height=230, lit=True)
     room.paint(BACK, ornaments.lantern, (1540, 0), seed=0)
+    room.paint(Depth.FRONT, plants.bough, (1730, 300), flip=True, length=260)
     rain(room, -5200, 1800, floor=-60)
 
 
@@ -152,6 +153,7 @@ def shaft(room: Room, dog: Trail) -> None:
     """Two lifts, with a ladder between them. The upper landing hides a roofer's niche."""
     top, upper, lower, width = 1050, 630, 430, 120
     room.carve((0, 0, width + 4, top))
+    room.carve((-110, 0, 110, 350))
     room.carve([(0, lower), (430, lower), (430, upper), (560, upper), (560, 860), (124, 930), (0, 930)])
     room.ledge(width + 4, 330, upper)
     room.ladder((352, lower), upper + 30, kind=2)
@@ -169,7 +171,7 @@ def shaft(room: Room, dog: Trail) -> None:
     niche = (560, upper, 270, 160)
     room.carve(niche)
     room.secret(niche, entrance=(580, upper))
-    room.treasure(36, (750, upper + 60), sprite_filename="bingo.png")
+    room.treasure(36, (750, upper + 44), sprite_filename="bingo.png")
     room.hint(205, (440, upper, 60, 200))
     room.camera((0, 60, 840, 930), look=(0, -10))
     chart(room, 1, 8, area=(-40, 460, 600, 480))
@@ -184,5 +186,5 @@ def shaft(room: Room, dog: Trail) -> None:
     room.paint(BACK, buildings.column, (250, lower), seed=0, height=upper - lower - 40, width=24)
     room.paint(BACK, ornaments.lantern, (500, upper), seed=0)
     room.paint(BACK, ornaments.urns, (650, upper), height=50)
-    for at in ((62, 200), (260, 740), (250, 500), (700, upper + 70)):
-        room.light(at, 260, themes.SLATE.light)
+    for at in ((62, 200), (62, 900), (240, 720), (250, 500), (700, upper + 70)):
+        room.light(at, 330, themes.SLATE.light)

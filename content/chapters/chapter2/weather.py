@@ -2,7 +2,9 @@
 
 import cmath
 from collections.abc import Callable
+from random import Random
 
+from baker.art.stamp import Tones
 from baker.art.strokes import taper, wander
 from baker.canvas import Canvas, linear
 from baker.colour import WHITE, rgb
@@ -10,6 +12,7 @@ from baker.geometry import Rect
 from baker.noise import seeded
 from baker.recipe import Output, recipe
 from baker.rig import Armature, Bone, Movement, Place, write_armatures
+from effects import water
 
 RAIN = "effects/rain.plist"
 RAIN_WIDTH = 1000
@@ -18,8 +21,11 @@ LIGHTNING, STORM = "lightning", "storm"
 SPOUT, GUSH, POUR = "spout", "water007", "pour"
 GUSH_REACH = (230, 250)  # across and down
 POUR_HEIGHT = 400
+RIPPLES = "rainwater"
+DEEPS_SIZE = 32
 
 WATER = rgb("#dcecf7")
+POOL, POOL_BED = rgb("#34506f", 0.72), rgb("#0d1828", 0.95)
 STORM_FRAMES = 390
 FLASHES = {0: 0, 2: 1, 5: 0.25, 8: 0.8, 20: 0}  # brightness by frame
 FLOW_FRAMES = 24
@@ -56,6 +62,11 @@ def rain(out: Output) -> None:
         fadeIn=0.05,
         fadeOut=0.05,
     )
+
+
+def deeps(c: Canvas, rng: Random, tones: Tones) -> None:
+    """The water under the ripples, to be stretched over a pool."""
+    c.fill(linear((0, DEEPS_SIZE / 2), (0, -DEEPS_SIZE / 2), [(0, POOL), (1, POOL_BED)]))
 
 
 def _bolt() -> Canvas:
@@ -127,4 +138,5 @@ def storm_and_spouts(out: Output) -> None:
     gush = _flow(GUSH, lambda t: complex(GUSH_REACH[0] * t, -GUSH_REACH[1] * t * t), (14, 90))
     pour = _flow(POUR, lambda t: complex(26 * t, -POUR_HEIGHT * (t + 3 * t * t) / 4), (14, 40))
     spout = Armature(SPOUT, (2, 2), [], [gush, pour])
-    write_armatures(out, "effects/terraces.ExportJson", _lightning(), spout)
+    ripples = water.surface(RIPPLES, POOL)
+    write_armatures(out, "effects/terraces.ExportJson", _lightning(), spout, ripples)
