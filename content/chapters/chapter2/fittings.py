@@ -14,6 +14,7 @@ from chapters.chapter2 import weather
 from effects import water
 
 METRE = 32
+BEHIND_BOY, BEHIND_GROUND = 43, 69  # z orders
 CORBELS, CORBEL_RUN = 4, 34
 RIPPLE_DEPTH = 12  # of water in the ripples' own picture
 DRAIN_HEIGHT = 52  # too low for the boy
@@ -64,7 +65,7 @@ def mover(
 
 def armature(name: str, movement: str = "", opacity: int = 255, **keys: Any) -> dict[str, Any]:
     """The keys of an armature that a trap places."""
-    usual = {"isVisible": True, "scaleX": 1, "scaleY": 1, "global_layer": 43}
+    usual = {"isVisible": True, "scaleX": 1, "scaleY": 1, "global_layer": BEHIND_BOY}
     return usual | {"animation_name": name, "action_name": movement, "opacity": opacity} | keys
 
 
@@ -84,7 +85,8 @@ def pool(room: Room, left: float, right: float, level: float, bed: float) -> Non
     room.add("waterEffect", area, name="water", water_json=weather.RIPPLES, water_count=count)
     under, size = Rect.between(left, bed, right, level - RIPPLE_DEPTH), weather.DEEPS_SIZE
     stretch = {"scaleX": under.width / size, "scaleY": under.height / size}
-    room.decoration(Prop(weather.deeps, (size, size)), under, front=True, **stretch)
+    keys = armature(weather.DEEPS, weather.STILL, global_layer=BEHIND_GROUND, **stretch)
+    room.add("waterEffect", under, name="deeps", **keys)
     room.ambience("sound/amb_lapping", area.grown(300), 0.6)
 
 
@@ -93,7 +95,7 @@ def spout(room: Room, mouth: Point, fall: float, left: bool = False) -> None:
     side = -1 if left else 1
     neck = (mouth[0] - side * 80, mouth[1])
     room.paint(Depth.BACK, statues.dragon_head, neck, flip=left, seed=0, length=90)
-    keys = armature(weather.SPOUT, weather.POUR, 190, flipX=left, global_layer=41)
+    keys = armature(weather.SPOUT, weather.POUR, 190, flipX=left)
     room.add("waterEffect", mouth, name="fall", **keys | {"scaleY": fall / weather.POUR_HEIGHT})
 
 

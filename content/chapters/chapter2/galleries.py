@@ -50,7 +50,7 @@ def carp_hall(room: Room, dog: Trail) -> None:
     for x in (964, 1084):
         room.paint(NEAR, ornaments.chain, (x, ceiling + 20), length=130, link=20)
     for x, flip in ((800, False), (1250, True)):
-        room.paint(NEAR, beasts.carp, (x, -40), flip=flip, height=290)
+        room.paint(NEAR, beasts.carp, (x, -100), flip=flip, height=340)
     for x, left in ((far + 40, False), (near - 40, True)):
         room.paint(BACK, buildings.column, (x + (70 if left else -70), 0), seed=0, height=ceiling)
         spout(room, (x, 270), 316, left)
@@ -62,7 +62,7 @@ def carp_hall(room: Room, dog: Trail) -> None:
 def three_boxes(room: Room, dog: Trail) -> None:
     """A box sinks flush into the first place that it is pushed onto, and others then slide over
     it. So the middle one must go first."""
-    gate, size, width, ceiling = 640, 72, 82, 440
+    gate, size, width, ceiling = 640, 72, 73, 440
     hall(room, gate + 10, 2300, ceiling)
     hall(room, 0, gate + 10, ceiling)
     room.solid((gate - 40, 210, 100, ceiling - 210))
@@ -76,18 +76,20 @@ def three_boxes(room: Room, dog: Trail) -> None:
         (2, stonework.CLOUD, 1170, 1305),
         (1, stonework.MOON, 900, 1600),
     ):
+        # A tight fit: the boy would catch his foot in a wider gap.
         room.carve(Rect.standing((x, -150), width + 2, 150))
         room.bare(Rect.around((x, 0), 160, 60))
         body, picture = Rect.standing((x, -150), width, 150), stonework.seat(width, 150)
         keys = {"sound": "sound/lift_grind"}
-        mover(trap, f"column_{number}", body, picture, Motion.COMMANDED_DOWN, size, 30, **keys)
+        mover(trap, f"column_{number}", body, picture, Motion.COMMANDED_DOWN, size - 1, 30, **keys)
+        # Far enough in that a box which has locked does not slide off one of them again.
         for sensor, side in ((1, -1), (2, 1)):
-            trap.add(f"trigger{number}_{sensor}", Rect.standing((x + side * 35, -60), 4, 100))
+            trap.add(f"trigger{number}_{sensor}", Rect.standing((x + side * 33, -60), 4, 100))
         trap.stand(f"_box{number}", (start, 1), stonework.signed_box(size, name), **PUSHING)
         room.paint(BACK, stonework.sign_stone, (x, ceiling), name=name)
         room.paint(Depth.FRONT, stonework.socket, (x, 0))
         room.mark(f"{name}_place", (x, 0))
-        dog.jump(room, (x + 68, 0), (x - 68, 0))
+        dog.jump(room, (x + 64, 0), (x - 64, 0))
     for x in (716, 1730):
         room.box_stop((x, 0))
 

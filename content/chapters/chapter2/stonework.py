@@ -13,7 +13,7 @@ from baker.geometry import Outline, Point, Rect, arc, curve, lerp, symmetric
 from baker.shapes import Fixture
 from chapters.chapter2 import beasts
 
-CHAMFER = 5  # lets a box slide over the seams of the floor
+CHAMFER = 7  # lets a box slide over the seams of the floor, and find its way into a socket
 MOON, CLOUD, RAIN = "moon", "cloud", "rain"
 
 
@@ -210,7 +210,7 @@ def _hanging_carp(c: Canvas, rng: Random, tones: Tones, length: float) -> None:
         beasts.carp(c, rng, tones, 174)
 
 
-def socket(c: Canvas, rng: Random, tones: Tones, width: float = 96) -> None:
+def socket(c: Canvas, rng: Random, tones: Tones, width: float = 90) -> None:
     """The amber rim of the place where a box belongs."""
     inlay(c, [(-width / 2, 4), (-width / 2, -5), (width / 2, -5), (width / 2, 4)], 1.6)
 

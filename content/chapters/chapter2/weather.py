@@ -2,9 +2,7 @@
 
 import cmath
 from collections.abc import Callable
-from random import Random
 
-from baker.art.stamp import Tones
 from baker.art.strokes import taper, wander
 from baker.canvas import Canvas, linear
 from baker.colour import WHITE, rgb
@@ -22,7 +20,7 @@ SPOUT, GUSH, POUR = "spout", "water007", "pour"
 GUSH_REACH = (230, 250)  # across and down
 POUR_HEIGHT = 400
 RIPPLES = "rainwater"
-DEEPS_SIZE = 32
+DEEPS, STILL, DEEPS_SIZE = "deeps", "still", 32
 
 WATER = rgb("#dcecf7")
 POOL, POOL_BED = rgb("#34506f", 0.72), rgb("#0d1828", 0.95)
@@ -64,9 +62,12 @@ def rain(out: Output) -> None:
     )
 
 
-def deeps(c: Canvas, rng: Random, tones: Tones) -> None:
+def _deeps() -> Armature:
     """The water under the ripples, to be stretched over a pool."""
-    c.fill(linear((0, DEEPS_SIZE / 2), (0, -DEEPS_SIZE / 2), [(0, POOL), (1, POOL_BED)]))
+    canvas = Canvas.centred(DEEPS_SIZE, DEEPS_SIZE)
+    canvas.fill(linear((0, DEEPS_SIZE / 2), (0, -DEEPS_SIZE / 2), [(0, POOL), (1, POOL_BED)]))
+    still = Movement(STILL, 1, lambda frame: {})
+    return Armature(DEEPS, (DEEPS_SIZE, DEEPS_SIZE), [Bone("water", [canvas])], [still])
 
 
 def _bolt() -> Canvas:
@@ -139,4 +140,4 @@ def storm_and_spouts(out: Output) -> None:
     pour = _flow(POUR, lambda t: complex(26 * t, -POUR_HEIGHT * (t + 3 * t * t) / 4), (14, 40))
     spout = Armature(SPOUT, (2, 2), [], [gush, pour])
     ripples = water.surface(RIPPLES, POOL)
-    write_armatures(out, "effects/terraces.ExportJson", _lightning(), spout, ripples)
+    write_armatures(out, "effects/terraces.ExportJson", _lightning(), spout, ripples, _deeps())
