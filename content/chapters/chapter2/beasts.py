@@ -85,7 +85,9 @@ def deer(c: Canvas, rng: Random, tones: Tones, height: float = 340) -> None:
         taper(c, [(-19, 42), (-19, 30), (-24, 22), (-23, 9)], tones.body, 11, 5, 2.2, 2)
         taper(c, [(11, 40), (11, 23), (11.5, 9)], tones.body, 7, 2.4, 2)
         back = "-25,42 -24,48! -28,53! -20,50! -6,48 7,50 13,58 16,67! 9,71! 17,70.5! 23,70"
-        c.polygon(curve(f"{back} 32,64 31,61.5 23,62! 22,52 18,39 8,33 -6,35 -18,35", True), tones.body)
+        c.polygon(
+            curve(f"{back} 32,64 31,61.5 23,62! 22,52 18,39 8,33 -6,35 -18,35", True), tones.body
+        )
         for lean, paint in ((-26, tones.soft), (4, tones.body)):
             with c.at((19.5, 70), lean):
                 taper(c, curve("0,0 -7,8 -13,17 -11,29"), paint, 2.2, 1.7, 0.3)

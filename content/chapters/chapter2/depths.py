@@ -18,7 +18,17 @@ def cascade(room: Room, dog: Trail) -> None:
     """Ledges lead down from the ladder's foot, beside falling water."""
     floor = [(190, 460), (520, 460), (520, 310), (700, 310), (900, 230), (980, 230), (980, 130)]
     floor += [(1200, 130), (1200, 0), (1400, 0)]
-    roof = [(1400, 270), (1350, 270), (1320, 400), (1230, 510), (1000, 620), (700, 700), (420, 690), (330, 660), (190, 640)]
+    roof = [
+        (1400, 270),
+        (1350, 270),
+        (1320, 400),
+        (1230, 510),
+        (1000, 620),
+        (700, 700),
+        (420, 690),
+        (330, 660),
+        (190, 640),
+    ]
     room.carve(floor + roof)
     room.camera((380, 0, 900, 700), zoom=530, look=(90, 20))
     chart(room, 3, 0, 1)
@@ -82,7 +92,9 @@ def dragon_hall(room: Room, dog: Trail) -> None:
     room.mark("past_arrows", (right, 0))
 
     trap = room.group("trap_waterdragon", node="S2WaterDragon")
-    trap.add("senser_1", Rect.between(left, -24, right, 130), type=16, sprite_filename=props.spike(90))
+    trap.add(
+        "senser_1", Rect.between(left, -24, right, 130), type=16, sprite_filename=props.spike(90)
+    )
     trap.add("senser_2", Rect.between(left + 20, 0, right - 20, 200))
     room.bare(Rect.between(left, -20, right, 20))
     for name, side in (("waterdragon_left", -1), ("waterdragon_right", 1)):
@@ -197,7 +209,19 @@ def seesaw(room: Room, dog: Trail) -> None:
 
 def last_steps(room: Room, dog: Trail) -> None:
     """Steps go down to a doorway with firelight in it."""
-    room.ground((0, 0), (260, 0), (260, -80), (420, -80), (420, -160), (1000, -160), (1000, 110), (1040, 200), (1020, 300), (1110, 520), (1640, 700))
+    room.ground(
+        (0, 0),
+        (260, 0),
+        (260, -80),
+        (420, -80),
+        (420, -160),
+        (1000, -160),
+        (1000, 110),
+        (1040, 200),
+        (1020, 300),
+        (1110, 520),
+        (1640, 700),
+    )
     room.carve((1000, -160, 560, 210))
     room.checkpoint(13, (60, 0))
     room.page(15, (560, -160, 50, 240))

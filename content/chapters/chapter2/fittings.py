@@ -19,7 +19,7 @@ CORBELS, CORBEL_RUN = 4, 34
 RIPPLE_DEPTH = 12  # of water in the ripples' own picture
 DRAIN_HEIGHT = 52  # too low for the boy
 DOG_MARGIN = 20  # from a place where the dog turns or jumps to the end of its area
-PUSHING = {"effect_name": "sound/box_push", "effect_volum": 0.8}
+PUSHING = {"effect_name": "sound/4Stmt01", "effect_volum": 0.8}
 TREADING = {"tread_musicD": "sound/plate_down", "tread_musicU": "sound/plate_up"}
 
 GRID = Grid(columns=20, rows=8, rooms=35)
@@ -38,7 +38,9 @@ class Motion(IntEnum):
     COMMANDED_DOWN = 11
 
 
-def chart(room: Room, row: int, *columns: int, area: Where | None = None, secret: bool = False) -> None:
+def chart(
+    room: Room, row: int, *columns: int, area: Where | None = None, secret: bool = False
+) -> None:
     """Puts a room on the small map, in cells counted from the gate's."""
     cells = (FIRST_CELL + row * GRID.columns + column for column in columns)
     room.chart(*cells, area=area, secret=secret)

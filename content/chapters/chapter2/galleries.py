@@ -120,7 +120,15 @@ def cave_of_cones(room: Room, dog: Trail) -> None:
     """The first cone falls well ahead of the boy. The others are timed for one who runs on, or for
     one who lingers on the step."""
     ceiling, step, edge = 400, 80, 330
-    roof = [(1600, 270), (1560, 270), (1530, 340), (1480, ceiling), (330, ceiling), (200, 350), (120, 290)]
+    roof = [
+        (1600, 270),
+        (1560, 270),
+        (1530, 340),
+        (1480, ceiling),
+        (330, ceiling),
+        (200, 350),
+        (120, 290),
+    ]
     room.carve([(120, step), (620, step), (620, 0), (1600, 0), *roof])
     room.checkpoint(8, (1540, 0), reset=["S2TrapThreeStonecone"], dog=(1584, 0))
     room.hint(212, (1400, 0, 50, 260))

@@ -45,7 +45,9 @@ def seat(width: float, height: float) -> Prop:
 
 
 def signed_box(size: float, sign: str) -> Prop:
-    return props.shaped(_signed_box, _chamfered(size, size), size=size, name=sign).made_of(density=2)
+    return props.shaped(_signed_box, _chamfered(size, size), size=size, name=sign).made_of(
+        density=2
+    )
 
 
 def long_stone(width: float, height: float) -> Prop:
@@ -87,7 +89,9 @@ def hanging_carp(length: float) -> Prop:
     return Prop(_hanging_carp, (130, length), {"length": length})
 
 
-def _column(c: Canvas, rng: Random, tones: Tones, width: float, height: float, variant: int) -> None:
+def _column(
+    c: Canvas, rng: Random, tones: Tones, width: float, height: float, variant: int
+) -> None:
     half, top = width / 2, height / 2
     neck = [(half - 7, top - 40), (half - 2, top - 34), (half - 2, top - 28), (half - 6, top - 24)]
     solid(c, tones, symmetric([(half - 7, -top), *neck, (half, top - 19), (half, top)]))
@@ -121,7 +125,11 @@ def _stamper(c: Canvas, rng: Random, tones: Tones, width: float, height: float) 
 
 def _lift(c: Canvas, rng: Random, tones: Tones, width: float, height: float) -> None:
     half, top = width / 2, height / 2
-    solid(c, tones, symmetric([(half - 26, -top), (half - 8, top - 20), (half, top - 16), (half, top)]))
+    solid(
+        c,
+        tones,
+        symmetric([(half - 26, -top), (half - 8, top - 20), (half, top - 16), (half, top)]),
+    )
     fret(c, 5 - half, half - 5, top - 9, 8, tones.detail)
     c.glow((0, 12 - top), 13, tones.glow.alpha(0.7))
     c.circle((0, 12 - top), 3, tones.glow)
@@ -171,7 +179,11 @@ def _cone(c: Canvas, rng: Random, tones: Tones, length: float, width: float) -> 
         with c.blending(ATOP):
             for y in (0.15, 0.42, 0.7):
                 c.line(arc((0, top * y + 40), 40, 220, 320), tones.detail, 1.3)
-            c.line([(-width, top - 9), (-6, top - 2), (4, top - 10), (width, top - 3)], tones.light.alpha(0.5), 1.2)
+            c.line(
+                [(-width, top - 9), (-6, top - 2), (4, top - 10), (width, top - 3)],
+                tones.light.alpha(0.5),
+                1.2,
+            )
 
 
 def _mallet(c: Canvas, rng: Random, tones: Tones, head: Rect, arm: Rect) -> None:
@@ -245,7 +257,11 @@ def trestle(c: Canvas, rng: Random, tones: Tones, run: Point, drop: float) -> No
         x, y = lerp((0, -10), (run[0], run[1] - 10), n / bays)
         c.rect(Rect.between(x - 11, -drop, x + 11, y), tones.body)
         for side in (-1, 1) if 0 < n < bays else ():
-            brace = [(x, y - 96), (x + side * 26, y - 44), (x + side * 80, y + side * 80 * run[1] / run[0])]
+            brace = [
+                (x, y - 96),
+                (x + side * 26, y - 44),
+                (x + side * 80, y + side * 80 * run[1] / run[0]),
+            ]
             c.line(brace, tones.body, 8)
 
 

@@ -117,16 +117,29 @@ def lake(room: Room, dog: Trail) -> None:
 def gatehouse(room: Room, dog: Trail) -> None:
     """Two stampers work in the passage. They stop short of the dog."""
     ceiling, width, travel = 236, 104, 164
-    room.ground((0, 0), (1724, 0), (1724, 120), (1750, 250), (1726, 340), (1790, 640), (2100, 800), (2700, 700))
+    room.ground(
+        (0, 0),
+        (1724, 0),
+        (1724, 120),
+        (1750, 250),
+        (1726, 340),
+        (1790, 640),
+        (2100, 800),
+        (2700, 700),
+    )
     room.solid((400, ceiling, 600, 190), themes.RUINS)
     room.checkpoint(4, (200, 0), reset=["S2TrapColumn_2"])
     room.hint(206, (290, 0, 60, 200))
 
     trap = room.group("trap_column_2", node="S2TrapColumn_2")
     for number, x, delay in ((1, 500, 0), (2, 796, 1.7)):
-        body, picture = Rect(x, ceiling - 26, width, 200), stonework.stamper(width, 200).named(f"stamper{number}")
+        body, picture = Rect(x, ceiling - 26, width, 200), stonework.stamper(width, 200).named(
+            f"stamper{number}"
+        )
         keys = {"isActive": True, "actionDelayTime": delay}
-        mover(trap, f"column_{number}", body, picture, Motion.SHUTTLE_DOWN, travel, 300, 0.18, **keys)
+        mover(
+            trap, f"column_{number}", body, picture, Motion.SHUTTLE_DOWN, travel, 300, 0.18, **keys
+        )
         room.mark(f"stamper{number}", (x, 0))
     room.ambience("sound/ram_creak", (200, -50, 1000, 400), 0.7)
     room.camera((280, -50, 840, 400), zoom=620, look=(60, 190))
@@ -154,7 +167,9 @@ def shaft(room: Room, dog: Trail) -> None:
     top, upper, lower, width = 1050, 630, 430, 120
     room.carve((0, 0, width + 4, top))
     room.carve((-110, 0, 110, 350))
-    room.carve([(0, lower), (430, lower), (430, upper), (560, upper), (560, 860), (124, 930), (0, 930)])
+    room.carve(
+        [(0, lower), (430, lower), (430, upper), (560, upper), (560, 860), (124, 930), (0, 930)]
+    )
     room.ledge(width + 4, 330, upper)
     room.ladder((352, lower), upper + 30, kind=2)
     room.mark("shaft", (width / 2, top))
@@ -163,9 +178,21 @@ def shaft(room: Room, dog: Trail) -> None:
 
     trap = room.group("trap_column_3", node="S2TrapColumn_3")
     for number, start, end in ((1, top, upper - 6), (2, lower, 146)):
-        body, picture = Rect(2, start - 40, width, 40), stonework.lift(width, 40).named(f"lift{number}")
+        body, picture = Rect(2, start - 40, width, 40), stonework.lift(width, 40).named(
+            f"lift{number}"
+        )
         keys = {"isActive": True, "actionDelayTime": 3}
-        mover(trap, f"column_{number}", body, picture, Motion.SHUTTLE_DOWN, start - end, 76, 1.4, **keys)
+        mover(
+            trap,
+            f"column_{number}",
+            body,
+            picture,
+            Motion.SHUTTLE_DOWN,
+            start - end,
+            76,
+            1.4,
+            **keys,
+        )
     room.ambience("sound/door_grind", (-200, 0, 700, top), 0.35)
 
     niche = (560, upper, 270, 160)

@@ -113,7 +113,9 @@ def _flow(name: str, path: Callable[[float], complex], widths: tuple[float, floa
     puff = Canvas.centred(64, 64)
     puff.glow((0, 0), 32, WATER)
     rng, streak = seeded(name), _streak(3, 46)
-    streaks = [(round(rng.uniform(0, FLOW_FRAMES)), rng.uniform(-0.55, 0.55)) for _ in range(STREAKS)]
+    streaks = [
+        (round(rng.uniform(0, FLOW_FRAMES)), rng.uniform(-0.55, 0.55)) for _ in range(STREAKS)
+    ]
 
     def pose(frame: float) -> dict[str, Place]:
         places = {}

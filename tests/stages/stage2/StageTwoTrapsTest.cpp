@@ -228,8 +228,7 @@ TEST_F(StageTwoTrapsTest, TheWhiteTurtleFadesWithItsHint) {
     map_.Add("bubble", "", OnFloor(800.f), {{"id", 207}});
     StartWith<S2Trap_SliderStone>();
     const auto sprites = Parts<Sprite>(&stage());
-    const auto turtle =
-        std::ranges::find(sprites, OnFloor(900.f).center(), &Sprite::getPosition);
+    const auto turtle = std::ranges::find(sprites, OnFloor(900.f).center(), &Sprite::getPosition);
     ASSERT_NE(turtle, sprites.end());
     EXPECT_TRUE((*turtle)->isVisible());
 
