@@ -120,6 +120,11 @@ TEST_F(DrawingTest, BadPicturesAndAtlasesGiveOneLogLineAndNothing) {
     EXPECT_EQ(Logged("list.plist"), 1);
 }
 
+TEST_F(DrawingTest, SpacesAtTheEndOfATextTakeRoom) {
+    EXPECT_GT(Label::create("hint    ", 20)->getContentSize().width,
+              Label::create("hint", 20)->getContentSize().width + 10);
+}
+
 TEST_F(DrawingTest, LatinAndChineseTextWrapsAndShows) {
     for (const char* text :
          {"A boy and his dog went down into the tomb.", "男孩和他的狗走进了古墓，再也没有回头。"}) {

@@ -83,7 +83,7 @@ std::vector<std::string> Font::breakLines(const std::string& text, int width) co
         }
         lastBreak = at;
         if (forced) {
-            lines.push_back(lineUpTo(at));
+            lines.push_back(text.substr(start, at - start));  // its spaces may be padding
             start = at + 1;
         }
     }
