@@ -2,7 +2,7 @@
 
 from baker import journal
 from baker.canvas import CHINESE, Canvas, linear, radial
-from baker.colour import AMBER, BLACK, CLEAR, WHITE, Colour, rgb
+from baker.colour import AMBER, BLACK, WHITE, Colour, rgb
 from baker.geometry import Rect, polar, symmetric
 from baker.journal import BRASS, BRASS_LIGHT, FADED, LEATHER, PARCHMENT_TEXT, rounded
 from baker.layout import node
@@ -122,7 +122,7 @@ def _nails() -> Canvas:
 
 
 def _word_box() -> Canvas:
-    canvas = Canvas.centred(158, 54, 2)
+    canvas = Canvas.centred(156, 54, 2)
     journal.paper(canvas, canvas.bounds.grown(-4), seed=9, torn=1.2)
     return canvas
 
@@ -138,7 +138,8 @@ def _strip() -> Canvas:
 
 def _detail_back() -> Canvas:
     canvas = Canvas(WIDTH, HEIGHT)
-    canvas.fill(radial((WIDTH / 2, HEIGHT / 2), 640, [(0.6, LINING.alpha(0.93)), (1, CLEAR)]))
+    tones = [(0, LINING.shade(1.3).alpha(0.94)), (1, LINING.shade(0.4).alpha(0.9))]
+    canvas.fill(radial((WIDTH / 2, HEIGHT / 2), 640, tones))
     for side in (-1, 1):
         journal.rule(canvas, (2 * WIDTH / 3, HEIGHT / 2 + 118 * side), 320, BRASS)
     return canvas

@@ -20,6 +20,7 @@
 #include "support/JavaHost.h"
 #include "support/Paths.h"
 #include "ui/hud/GameLayer.h"
+#include "ui/title/Loginlayer.h"
 
 namespace umbrine::driver {
 
@@ -76,6 +77,7 @@ void Game::Start(int stage, int checkpoint, bool gestures) {
     keys_.ReleaseAll();
     const Weak<BaseScene> previous = FindStage();
     Controller::SetTouchHandlePlan(gestures);
+    Loginlayer::updateGameState(true);
     if (stage > kLastStage) {
         director().replaceScene(fixture_.emplace(stage).CreateScene(checkpoint));
     } else {
