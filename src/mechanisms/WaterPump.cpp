@@ -42,7 +42,7 @@ void WaterPump::CreateMachinery(const ObjectGroup& group, int platformCount) {
 
 KinematicRepeat* WaterPump::CreateLiftingPlatform(const MapObject& object) {
     auto* platform = AddMechanism<KinematicRepeat>(object, /*useEditorShape=*/true);
-    platform->setName(object.name());
+    platform->GetKinematic()->setName(object.name());
     platform->ConfigureMotion(object);
     platform->SetDefaultType(platform->GetType());
     platform->SetDefaultState(KinematicRepeat::State::kDestination);

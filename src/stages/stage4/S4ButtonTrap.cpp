@@ -15,10 +15,11 @@ OnOffButton* S4ButtonTrap::CreateButton(const ObjectGroup& group, const std::str
                                         OnOffButton::State initial) {
     auto* button = MakeMechanism<OnOffButton>();
     button->setPositionZ(kWallDepth);
-    scene_->addChild(button, stage_z::kBackDecoration, group.name() + "_" + ordinal);
+    scene_->addChild(button, stage_z::kBackDecoration);
     for (const MapObject& object : group.objects()) {
         if (object.name() == ordinal + "OPedestal") {
             button->CreatePedestal(object);
+            button->GetPedestal()->setName(group.name() + "_" + ordinal);
         } else if (object.name() == ordinal + "OSwitch") {
             button->CreateSwitch(object, initial);
         }

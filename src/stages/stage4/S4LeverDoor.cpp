@@ -10,7 +10,7 @@ void S4LeverDoor::CreateDoor(const MapObject& object) {
     b2Body* body = door_->CreateKinematicBody(object, /*useEditorShape=*/true);
     SetFilter(body->GetFixtureList(), Filter{});
     body->SetFixedRotation(true);
-    addChild(door_, 0, object.name());
+    addChild(door_);
 }
 
 b2Body* S4LeverDoor::CreateTrigger(const MapObject& object, UniquenessIdentify identify) {

@@ -47,7 +47,7 @@ void S4ShipAndDoor::CreateShip(const MapObject& object) {
 
 void S4ShipAndDoor::CreateFirstDoor(const MapObject& object) {
     firstDoor_ = AddMechanism<KinematicPingPong>(object, /*useEditorShape=*/true);
-    firstDoor_->setName(object.name());
+    firstDoor_->GetKinematic()->setName(object.name());
     firstDoor_->SetAnchorPoint(kFirstDoorAnchor);
     firstDoor_->ConfigureMotion(object);
     firstDoor_->SetSkewing(object.GetFloat("distance"));
@@ -57,7 +57,7 @@ void S4ShipAndDoor::CreateFirstDoor(const MapObject& object) {
 
 void S4ShipAndDoor::CreateSecondDoor(const MapObject& object) {
     secondDoor_ = AddMechanism<KinematicRepeat>(object, /*useEditorShape=*/true);
-    secondDoor_->setName(object.name());
+    secondDoor_->GetKinematic()->setName(object.name());
     secondDoor_->SetAnchorPoint(kSecondDoorAnchor);
     secondDoor_->ConfigureMotion(object);
     secondDoor_->SetDefaultType(secondDoor_->GetType());

@@ -51,7 +51,6 @@ void S4SpilingWater::Configure(const ObjectGroup& group) {
 
 KinematicPingPong* S4SpilingWater::CreateDoor(const MapObject& object) {
     auto* door = AddMechanism<KinematicPingPong>(object, /*useEditorShape=*/true);
-    door->setName(object.name());
     door->SetAnchorPoint(kDoorAnchor);
     door->ConfigureMotion(object);
     door->SetSkewing(object.GetFloat("distance"));

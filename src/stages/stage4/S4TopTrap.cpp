@@ -94,7 +94,7 @@ void S4TopTrap::Configure(const ObjectGroup& group) {
 OnOffSwitch* S4TopTrap::CreateOnOffSwitch(const MapObject& box) {
     auto* gate = MakeMechanism<OnOffSwitch>();
     gate->SetOnState(kBetween);
-    addChild(gate, 0, box.name());
+    addChild(gate);
     gate->CreatePushableBox(box);
     gate->GetBox()->SetEffectName(box.GetString("effect_name"));
     gate->GetBox()->SetEffectValume(box.GetFloat("effect_volum"));
