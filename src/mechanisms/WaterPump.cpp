@@ -2,6 +2,7 @@
 
 #include "mechanisms/KinematicRepeat.h"
 #include "mechanisms/OnOffSeesaw.h"
+#include "scene/physics/NPhysicsSprite.h"
 
 namespace umbrine {
 namespace {

@@ -1,5 +1,6 @@
 #include "stages/stage4/S4ButtonTrap.h"
 
+#include "engine/widgets/Button.h"
 #include "roles/SquareBox.h"
 #include "scene/BaseScene.h"
 #include "scene/StageLayers.h"
