@@ -153,13 +153,11 @@ def sluices(room: Room, waters: Waters) -> None:
     room.solid(
         [
             (pier.x, 0),
-            (pier.x, pier.y),
-            (pier.x + 50, -190),
-            (pier.x + 50, bed),
+            (pier.x, bed),
             (pier.right - 50, bed),
             (pier.right - 50, -190),
             (pier.right - 12, pier.y),
-            (pier.right, -30),
+            (pier.right, -20),
             (pier.right, 0),
         ]
     )
@@ -178,8 +176,8 @@ def sluices(room: Room, waters: Waters) -> None:
     waters.pool(trap, "water", water, type=UP, speed=1.7, **rises)
     trap.add("dead", Rect.between(left, water.y, right, low - 72))
     splash = {"effectWater": "sound/4Smtls01", "volumeWater": 3, "dropEffect0": "sound/Sdcld01"}
-    trap.stand("spiling", (420, 1), things.raft(), effect=PUSH_SOUND, **splash)
-    trap.add("floatingPlate", (pier.right + 3, -13), prop=things.plate())
+    trap.stand("spiling", (400, 1), things.raft(), effect=PUSH_SOUND, **splash)
+    trap.add("floatingPlate", (pier.right - 3, -22), prop=things.plate())
     opening = {"distance": 70 / METRE, "speed": 1.2}
     trap.add("door1", (left, -220), prop=things.sluice(1), type=LEFT, **opening)
     trap.add(

@@ -53,7 +53,7 @@ def first_pump(room: Room, waters: Waters) -> None:
     room.camera((1280, -200, 1000, 900), zoom=600, look=(120, 30))
 
     trap = room.group("S4FirstWaterPump")
-    for side, x in (("left", 450), ("right", 970)):
+    for side, x in (("left", 440), ("right", 980)):
         fittings.seesaw(room, trap, side, (x, 0))
         room.mark(f"first_{side}", (x, 0))
     for number, (top, way) in enumerate(

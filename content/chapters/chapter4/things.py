@@ -13,9 +13,10 @@ from baker.shapes import Fixture
 
 PAD = (90, 20)
 PISTON_WIDTH, PISTON_REACH = 116, 300  # its top lies so far above its origin
-SEESAW_LENGTH, SEESAW_THICKNESS = 340, 18
+SEESAW_LENGTH, SEESAW_THICKNESS = 380, 18
 SHIP = (260, 76)
-PLATE = (22, 292)
+PLATE = Rect(2, -292, 22, 292)  # from its hinge
+RAFT = (240, 72)
 LIFT = (400, 80)
 GATE_SIZE = 68
 SLIDE = 34  # of a button's handle
@@ -85,13 +86,12 @@ def portcullis(height: float) -> Prop:
 
 
 def raft() -> Prop:
-    return props.shaped(_raft, oblong(190, 68), 2)
+    return props.shaped(_raft, oblong(*RAFT), 2)
 
 
 def plate() -> Prop:
     """It hangs from its hinge, a little to the right of it so that water tips it that way."""
-    board = Rect(-6, -PLATE[1], PLATE[0], PLATE[1]).corners()
-    return _anchored(_plate, (100, PLATE[1] + 2), (0.8, 1), board)
+    return _anchored(_plate, (140, PLATE.height + 2), (0.8, 1), PLATE.corners())
 
 
 def sluice(side: int) -> Prop:
@@ -311,26 +311,29 @@ def _portcullis(c: Canvas, rng: Random, tones: Tones, origin: Point, height: flo
 
 def _raft(c: Canvas, rng: Random, tones: Tones) -> None:
     """A bundle of logs, the same either way up."""
-    for y in (-22.5, 0, 22.5):
-        solid(c, tones, worn(rng, symmetric([(92, y - 11.5), (95, y), (92, y + 11.5)]), 0.5))
-        taper(c, wander(rng, (-84, y), 0, 168, 3), tones.detail, 0.3, 1.2, 0.3)
-    for x in (-66, -60, 60, 66):
-        c.line([(x, -33), (x, 33)], AMBER.shade(0.5), 2)
+    half = RAFT[0] / 2
+    for y in (-24, 0, 24):
+        solid(
+            c, tones, worn(rng, symmetric([(half - 3, y - 12), (half, y), (half - 3, y + 12)]), 0.5)
+        )
+        taper(c, wander(rng, (10 - half, y), 0, 2 * half - 20, 3), tones.detail, 0.3, 1.2, 0.3)
+    for x in (-86, -80, 80, 86):
+        c.line([(x, -35), (x, 35)], AMBER.shade(0.5), 2)
     c.glow((0, 0), 34, AMBER.alpha(0.24))
     inlay(c, spiral((0, 0), 28), 1.8)
 
 
 def _plate(c: Canvas, rng: Random, tones: Tones, origin: Point) -> None:
     with c.at(origin):
-        board = Rect(-6, -PLATE[1], *PLATE)
+        board = PLATE
         c.polygon(worn(rng, board.corners(), 0.4), tones.body)
         c.line([(board.right - 1, 0), (board.right - 1, board.y)], tones.light.alpha(0.45), 1.2)
-        for y in range(-20, -PLATE[1], -21):
+        for y in range(-20, PLATE.y, -21):
             c.line([(board.x + 3, y), (board.right - 3, y)], tones.detail, 1.2)
-        for y in range(-70, -PLATE[1], -62):
-            c.ellipse((-14, y), 12, 22, tones.body)
-            c.line([(-25, y), (-4, y)], tones.detail, 1.4)
-        c.ring((3, -10), 5, tones.detail.mix(tones.light, 0.3), 2)
+        for y in range(-70, PLATE.y, -62):
+            c.ellipse((-2, y), 9, 22, tones.body)
+            c.line([(-10, y), (2, y)], tones.detail, 1.4)
+        c.ring((13, -10), 5, tones.detail.mix(tones.light, 0.3), 2)
 
 
 def _sluice(c: Canvas, rng: Random, tones: Tones, origin: Point, side: int) -> None:

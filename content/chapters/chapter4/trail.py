@@ -11,6 +11,7 @@ from chapters.chapter4.locks import COLUMN_LEDGE, FAR_BANK, FAR_QUAY
 from chapters.chapter4.pumps import FIRST_LEDGE, SECOND_LEDGE
 
 CLEARANCE = 4  # between the end of a stretch and a wall or an edge
+HEADROOM, LONG = 100, 1000  # on so long a stretch he keeps up with a boy on a box or a catwalk
 RUN_UP = 28  # from a step to where he leaps
 
 
@@ -22,7 +23,8 @@ class Trail:
 
     def stretch(self, one: Point, other: Point) -> None:
         (left, right), (low, high) = (sorted(axis) for axis in zip(one, other))
-        self._world.dog_area(left + CLEARANCE, right - CLEARANCE, low, high)
+        headroom = HEADROOM if right - left > LONG else 0
+        self._world.dog_area(left + CLEARANCE, right - CLEARANCE, low, high + headroom)
 
     def leap(self, edge: Point, landing: Point, way: int) -> None:
         """From the end of one stretch to the start of the next, heading left (-1) or right."""

@@ -102,7 +102,7 @@ def well(room: Room, waters: Waters) -> Rect:
     fittings.page(room, 28, (left - 70, RISE))
     room.chart(*cells(2, 10), area=(0, -200, right, 700))
     room.chart(*cells(1, 10), area=(left - 260, 500, right - left + 260, 740))
-    room.camera((200, -200, right - 200, 1440), zoom=620, within=(220, -170, 1280, 1500))
+    room.camera((0, -200, right, 1440), zoom=620, look=(120, 150), within=(-400, -170, 2100, 1500))
 
     trap, leaf = room.group("S4RisablePlatform"), Rect(1090, RISE - 84, 306, 20)
     sounds = {"tread_musicD": "sound/plate_down", "tread_musicU": "sound/plate_up"}
