@@ -12,7 +12,7 @@ GRID = Grid(columns=15, rows=3, rooms=31)
 METRE = 32
 UP, DOWN, LEFT, RIGHT = range(4)  # the ways of a mover
 
-PUSH_SOUND = "sound/box_push"
+PUSH_SOUND = "sound/4Stmt01"
 BUTTON_HEIGHT = 84
 SEESAW_TOP = 62
 SEESAW_BOX, SEESAW_TRAVEL = 68, 78  # the box goes this far either side of the pivot

@@ -9,8 +9,9 @@ from chapters.chapter4 import fittings, motifs, things
 from chapters.chapter4.fittings import DOWN, METRE, RIGHT, UP, cells
 from chapters.chapter4.water import Waters
 
-STROKE, PISTON_SPEED = 208, 2  # pixels; metres a second
-SUMP_BED, SUMP_LINE = -180, -50
+STROKE, PISTON_SPEED = 240, 2.2  # pixels; metres a second
+SUMP_BED, SUMP_LINE = -210, -76
+BOARDING = -44  # the first piston dips below the floor, so that the boy can step onto it
 FIRST_LEDGE, SECOND_LEDGE = 380, 252
 TREADLE_CALL = 2
 
@@ -57,7 +58,7 @@ def first_pump(room: Room, waters: Waters) -> None:
         fittings.seesaw(room, trap, side, (x, 0))
         room.mark(f"first_{side}", (x, 0))
     for number, (top, way) in enumerate(
-        ((0, UP), (196, UP), (270, DOWN), (62, UP), (400, DOWN)), 1
+        ((BOARDING, UP), (170, UP), (270, DOWN), (50, UP), (410, DOWN)), 1
     ):
         x = edge + 64 + (number - 1) * 176
         _piston(room, trap, number, (x, top), way)
@@ -86,7 +87,7 @@ def mill_stair(room: Room, waters: Waters) -> None:
 def second_pump(room: Room, waters: Waters) -> None:
     """The far weight lies beyond the sump. With the near one thrown, the dog on the treadle keeps
     the platforms going; no position at which they could be stopped bridges the middle gap."""
-    edge, ledge, piers, treadle = 1000, 2480, 190, 840
+    edge, ledge, piers, treadle = 1000, 2480, 170, 840
     room.carve(
         [
             (0, 0),
@@ -129,11 +130,11 @@ def second_pump(room: Room, waters: Waters) -> None:
     trap.add("dogTrigger", (20, 0, 30, 500))
     room.dog_call(TREADLE_CALL, Rect.standing((treadle, 0), 110, 140))
     room.mark("treadle", (treadle, 0))
-    _piston(room, trap, 1, (edge + 64, 0), UP)
-    shuttle = {"type": RIGHT, "skewing": 480 / METRE, "speed": 2.6}
-    trap.add("platform2", (1390, piers), prop=things.cradle(240), **shuttle)
+    _piston(room, trap, 1, (edge + 64, BOARDING), UP)
+    shuttle = {"type": RIGHT, "skewing": 580 / METRE, "speed": 2.6}
+    trap.add("platform2", (1340, piers), prop=things.cradle(240), **shuttle)
     _piston(room, trap, 3, (2194, 270), DOWN)
-    _piston(room, trap, 4, (2370, 62), UP)
+    _piston(room, trap, 4, (2370, 50), UP)
     for name, at in (
         ("lift", (1064, 0)),
         ("near_pier", (1245, piers)),
@@ -145,9 +146,9 @@ def second_pump(room: Room, waters: Waters) -> None:
 
     room.paint(Depth.BACK, motifs.treadle, (treadle, 0))
     room.bare((treadle - 90, -10, 180, 40))
-    room.paint(Depth.BACK, motifs.rail, (1310, piers + 226), length=640)
-    for x in (1316, 1944):
-        room.paint(Depth.BACK, ornaments.chain, (x, 624), seed=0, length=206)
+    room.paint(Depth.BACK, motifs.rail, (1270, piers + 226), length=720)
+    for x in (1276, 1984):
+        room.paint(Depth.BACK, ornaments.chain, (x, 624), seed=0, length=226)
     main = (
         (470, -20),
         (470, 330),

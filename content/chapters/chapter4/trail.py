@@ -11,7 +11,7 @@ from chapters.chapter4.locks import COLUMN_LEDGE, FAR_BANK, FAR_QUAY
 from chapters.chapter4.pumps import FIRST_LEDGE, SECOND_LEDGE
 
 CLEARANCE = 4  # between the end of a stretch and a wall or an edge
-HEADROOM, LONG = 100, 1000  # on so long a stretch he keeps up with a boy on a box or a catwalk
+HEADROOM, LONG = 170, 1000  # on so long a stretch he keeps up with a boy on a box or a catwalk
 RUN_UP = 28  # from a step to where he leaps
 
 
@@ -106,4 +106,4 @@ def lay(world: Level, rooms: dict[str, Room]) -> None:
     trail.drain(at("second_pump", 700), at("second_pump", 2530, SECOND_LEDGE))
 
     trail.stretch(at("gallery", 0), at("gallery", 3200))
-    trail.drain(at("well", 60), at("gallery", 60))
+    trail.drain(at("well", 540), at("gallery", 60))

@@ -29,7 +29,7 @@ OnOffButton* S4ButtonTrap::CreateButton(const ObjectGroup& group, const std::str
 }
 
 SquareBox* S4ButtonTrap::AddBox(const MapObject& object) {
-    SquareBox* box = MakeBox(object, CreateShapeBody(object, b2_dynamicBody), /*pushable=*/true);
+    SquareBox* box = CreateShapeBox(object);
     addChild(box, 0, object.name());
     return box;
 }

@@ -39,8 +39,6 @@ void S4ShipAndDoor::Configure(const ObjectGroup& group) {
 void S4ShipAndDoor::CreateShip(const MapObject& object) {
     ship_ = AddBox(object);
     ship_->setAnchorPoint(kShipAnchor);
-    ship_->SetEffectName(object.GetString("effect"));
-    ship_->SetEffectValume(object.GetFloat("volume", 1.f));
     ship_->getB2Body()->SetFixedRotation(true);
     RecordOf(ship_->getB2Body()).reactsToWater = true;
 }

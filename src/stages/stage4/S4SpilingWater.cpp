@@ -90,8 +90,6 @@ void S4SpilingWater::CreateFloatingPlate(const MapObject& object) {
 
 void S4SpilingWater::CreateFloatingBox(const MapObject& object) {
     box_ = AddBox(object);
-    box_->SetEffectName(object.GetString("effect"));
-    box_->SetEffectValume(object.GetFloat("volume", 1.f));
     box_->AddDropEffects(object);
 
     SetBodyDensity(box_->getB2Body(), kBoxDensity);
