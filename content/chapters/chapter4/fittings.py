@@ -1,6 +1,7 @@
 """What several rooms of the chapter are fitted with."""
 
-from baker.art import plants, props
+from baker.art import ornaments, plants, props
+from baker.art.stamp import Motif
 from baker.art.theme import Depth
 from baker.geometry import Point, Rect
 from baker.level.plan import Grid
@@ -54,13 +55,21 @@ def seesaw(room: Room, trap: Group, side: str, foot: Point) -> None:
     room.bare(Rect.standing(foot, things.SEESAW_LENGTH + 60, 40).moved(0, -10))
 
 
+def gong(room: Room, centre: Point, radius: float, roof: float) -> None:
+    """A great disc on two chains."""
+    for side in (-1, 1):
+        top = (centre[0] + side * radius * 0.7, roof)
+        room.paint(Depth.NEAR, ornaments.chain, top, length=roof - centre[1], link=20)
+    room.paint(Depth.NEAR, ornaments.medallion, centre, radius=radius, lit=True)
+
+
 def page(room: Room, number: int, foot: Point) -> None:
     room.page(number, Rect.standing(foot, 60, 220))
     room.paint(Depth.BACK, motifs.stake, foot, seed=0)
 
 
-def secret(room: Room, mouth: Point, way: int, treasure: int, cell: range) -> None:
-    """A chamber behind the wall at `mouth`, to its left (-1) or right, with glowing caps before it."""
+def secret(room: Room, mouth: Point, way: int, treasure: int, cell: range, idol: Motif) -> None:
+    """A chamber to the left (-1) or right of `mouth`. Glowing caps before it are the clue."""
     (x, y), (width, height) = mouth, SECRET_SIZE
     hollow = Rect(x if way > 0 else x - width, y, width, height)
     room.carve(hollow)
@@ -68,5 +77,5 @@ def secret(room: Room, mouth: Point, way: int, treasure: int, cell: range) -> No
     room.chart(*cell, area=hollow, secret=True)
     room.treasure(treasure, (x + way * 170, y + 44), sprite_filename="bingo.png")
     room.light((x + way * 180, y + 70), 300)
-    room.paint(Depth.NEAR, motifs.frog, (x + way * 170, y), height=150)
+    room.paint(Depth.NEAR, idol, (x + way * 170, y), height=150)
     room.paint(Depth.BACK, plants.mushrooms, (x - way * 22, y), size=30)

@@ -18,7 +18,7 @@ TOP, MIDDLE, BOTTOM = 3150, 2100, 1066
 GROTTO = themes.GROTTO
 CISTERN = themes.CISTERN
 # Machines are read best against a quiet background.
-WORKS = themes.WATERWORKS.without(Depth.NEAR)
+WORKS = themes.WATERWORKS.without(Depth.NEAR).without(Depth.MID)
 HALL = themes.hall(themes.TEAL).without(Depth.NEAR).plus(themes.shafts(760))
 
 # Each room's origin, size, backdrop, and reach below its floor.

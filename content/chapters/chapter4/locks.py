@@ -45,7 +45,7 @@ def column_hall(room: Room, waters: Waters) -> None:
     room.mark("column", (542, 0))
     room.bare((420, -20, 240, 60))
 
-    room.paint(Depth.NEAR, ornaments.medallion, (800, 360), radius=150, lit=True)
+    fittings.gong(room, (800, 360), radius=150, roof=620)
     room.paint(
         Depth.NEAR,
         motifs.pipe,
@@ -80,6 +80,7 @@ def harbour(room: Room, waters: Waters) -> None:
     room.checkpoint(7, (1800, 0), menu=True, reset=["S4ShipAndDoor"], dog=(1860, 0))
     room.hint(404, (1690, 0, 40, 200))
     room.treasure(23, (760, 70))
+    room.paint(Depth.BACK, motifs.dish, (760, 70), length=440)
     room.chart(*cells(1, 2, 2))
     room.camera(
         (left - 100, -240, 1500, 740), zoom=590, look=(-250, 130), within=(0, -190, 2300, 700)
@@ -104,9 +105,10 @@ def harbour(room: Room, waters: Waters) -> None:
     room.paint(
         Depth.NEAR, motifs.rail, (left - 20, line - 122), length=right - left + 40, posts=-80
     )
-    room.paint(Depth.NEAR, buildings.gate, (950, -60), width=640, height=470)
+    room.paint(Depth.NEAR, buildings.gate, (950, bed), width=700, height=650)
     room.paint(Depth.NEAR, ornaments.bell, (1720, 510), length=190, size=110)
     room.paint(Depth.NEAR, buildings.pavilion, (260, FAR_QUAY), width=280, height=210)
+    room.light((260, 60), 320)
     room.paint(Depth.BACK, ornaments.lantern, (450, FAR_QUAY), seed=0)
 
 
@@ -125,12 +127,14 @@ def stair_well(room: Room, waters: Waters) -> None:
     room.camera(zoom=580, look=(0, 0))
 
     room.paint(Depth.NEAR, statues.dragon_head, (-10, 1270), length=190, lit=True)
-    waters.fall(room, (176, 1264), 170, 36)
+    waters.fall(room, (166, 1264), 450, 36)
     waters.wheel(room, (290, 1060), 140, clockwise=False)
     room.paint(Depth.NEAR, buildings.column, (290, shelf), height=250, width=34)
     room.paint(Depth.NEAR, ornaments.bell, (600, shelf - 40), length=170, size=120)
     room.ambience("sound/amb_waterfall", (-200, 700, 1000, 900), 0.5)
     room.shaft((520, top + 320), 1100, 170)
+    for at in ((660, top + 60), (480, shelf + 150), (160, 700), (400, 430)):
+        room.light(at, 340)
 
 
 def sluices(room: Room, waters: Waters) -> None:
@@ -163,8 +167,8 @@ def sluices(room: Room, waters: Waters) -> None:
     )
     room.checkpoint(8, (120, 0), reset=["S4SpilingWater"])
     room.hint(406, (200, 0, 40, 200))
-    room.treasure(22, (1050, 44), sprite_filename="bingo.png")
-    fittings.page(room, 27, (1600, FAR_BANK))
+    room.treasure(22, (1036, 44), sprite_filename="bingo.png")
+    fittings.page(room, 27, (1090, 0))
     room.chart(*cells(2, 2, 2))
     room.frame((330, -400, 1320, 760), area=(400, bed, 1140, 900))
 
@@ -199,7 +203,8 @@ def sluices(room: Room, waters: Waters) -> None:
     waters.pool(trap, "water1", Rect.between(runnel.x, runnel.y, runnel.right, runnel.top - 12))
     waters.fall(room, (runnel.centre[0], 520), 420, 26)
 
+    room.paint(Depth.NEAR, motifs.plinth, (1100, -20), width=400, height=430)
     room.paint(Depth.NEAR, motifs.frog, (1100, 0), height=330)
-    room.paint(Depth.NEAR, motifs.gauge, (850, 0), marks=levels)
+    room.paint(Depth.BACK, motifs.gauge, (pier.x - 22, 0), marks=levels)
     room.clad((left - 10, bed - 10, right - left + 20, -bed + 5), themes.MASONRY)
     room.ambience("sound/amb_lapping", (400, -400, 1400, 900), 0.7)

@@ -51,6 +51,22 @@ def frog(c: Canvas, rng: Random, tones: Tones, height: float = 200) -> None:
         c.line(spline([(-36, 72), (-18, 66), (0, 65), (18, 66), (36, 72)]), tones.detail, 1.6)
 
 
+def plinth(c: Canvas, rng: Random, tones: Tones, width: float = 300, height: float = 240) -> None:
+    """The masonry under a statue that stands in water; it goes down from the origin."""
+    half = width / 2
+    side = [(half + 30, -height), (half + 14, -70), (half, -70), (half, 0)]
+    c.polygon(worn(rng, symmetric(side)), tones.body)
+    buildings.courses(c, rng, tones.soft, Rect(-half, -height, width, height))
+
+
+def dish(c: Canvas, rng: Random, tones: Tones, length: float = 200) -> None:
+    """A dish for offerings, which lies just under the origin and hangs from that far above."""
+    with c.at((0, length)):
+        ornaments.chain(c, rng, tones, length - 34, 9)
+    c.line([(-22, -12), (0, 36), (22, -12)], tones.body, 1.4)
+    c.polygon(symmetric([(0, -22), (16, -20), (26, -10)]), tones.body)
+
+
 def pipe(c: Canvas, rng: Random, tones: Tones, through: tuple = (), width: float = 26) -> None:
     """Bronze pipework through the points, with a flange at every length."""
     c.line(through, tones.body, width)
@@ -76,7 +92,7 @@ def boiler(c: Canvas, rng: Random, tones: Tones, height: float = 420) -> None:
             (13, 83),
             (5, 90),
         ]
-        c.polygon(symmetric([*spline(side), (5, 130)]), tones.body)
+        c.polygon(symmetric([*spline(side), (5, 160)]), tones.body)
         fret(c, -25, 25, 44, 3.4, tones.detail)
         fret(c, -16, 16, 70, 3, tones.detail)
         c.rect(Rect.around((0, 56), 32, 3), tones.body)
@@ -151,7 +167,7 @@ def hangers(c: Canvas, rng: Random, tones: Tones, run: float = 200, height: floa
 
 def gauge(c: Canvas, rng: Random, tones: Tones, marks: tuple = ()) -> None:
     """A scale of depths that hangs from the origin: one notch at the first mark, two at the next."""
-    c.rect(Rect.between(-16, min(marks) - 260, 16, 30), tones.body)
+    c.rect(Rect.between(-16, min(marks) - 360, 22, 14), tones.body)
     for number, y in enumerate(marks, start=1):
         c.line([(-14, y), (14, y)], tones.glow, 2)
         for n in range(number):

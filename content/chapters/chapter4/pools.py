@@ -12,8 +12,8 @@ from chapters.chapter4.fittings import cells
 from chapters.chapter4.water import Waters
 
 POOL_DEPTH = 200
-WATER_LINE = -9
-PAD_GIVE = 5  # how far the pads dip before the block under them takes the weight
+WATER_LINE = -19
+PAD_GIVE = 3  # how far the pads dip before the block under them takes the weight
 
 
 @dataclass(frozen=True)
@@ -40,7 +40,7 @@ def _duckweed(room: Room, trap: Group, waters: Waters, chain: Chain, left: float
     room.carve(pool)
     pictures = {f"sprite{n}": things.pad(n in chain.rotten, n % 3) for n in range(chain.pads)}
     first = (left, -thickness, width, thickness)
-    trap.add(chain.name, first, type=chain.pads, fixture_density=0.9, **pictures)
+    trap.add(chain.name, first, type=chain.pads, fixture_density=0.6, **pictures)
     water = Rect.between(left, pool.y, pool.right, WATER_LINE)
     waters.pool(trap, chain.water, water, shadows=chain.pads // 2)
     block = (left + 20, -thickness - PAD_GIVE - 30, pool.width - 40, 30)
@@ -62,8 +62,7 @@ def spring(room: Room, waters: Waters) -> None:
     room.checkpoint(1, (460, 0), menu=True)
     room.page(23, (440, 0, 60, 200))
     room.chart(*cells(0, 1))
-    fittings.secret(room, (0, 100), -1, treasure=27, cell=cells(0, 0))
-    fittings.page(room, 24, (1040, -100))
+    fittings.secret(room, (0, 100), -1, treasure=27, cell=cells(0, 0), idol=motifs.frog)
 
     room.paint(Depth.NEAR, statues.dragon_head, (20, 330), length=230, lit=True)
     waters.fall(room, (240, 326), 330, 46)
@@ -93,13 +92,14 @@ def second_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     room.carve((0, 0, 1400, 480))
     room.checkpoint(2, (90, 0), reset=["S4Duckweed"])
     _duckweed(room, duckweed, waters, SECOND, left=300)
-    fittings.page(room, 25, (180, 0))
+    fittings.page(room, 24, (1340, 0))
     room.hint(402, (230, 0, 50, 200))
     room.hint(412, (110, 0, 40, 200), parameter=1)
     room.chart(*cells(0, 3))
 
+    room.paint(Depth.NEAR, motifs.plinth, (750, -40), width=280)
     room.paint(Depth.NEAR, statues.head, (760, -50), turn=-9, height=400, lit=True)
-    room.paint(Depth.BACK, ornaments.bones, (1290, 0))
+    room.paint(Depth.BACK, ornaments.bones, (200, 0))
 
 
 def aqueduct(room: Room, waters: Waters) -> None:
@@ -111,6 +111,7 @@ def aqueduct(room: Room, waters: Waters) -> None:
     room.deadly((560, -120, 96, 70))
     waters.still(room, Rect(560, -120, 96, 130))
     room.checkpoint(3, (100, 0))
+    fittings.page(room, 25, (770, 180))
     room.chart(*cells(0, 4))
 
     room.paint(Depth.NEAR, buildings.gate, (608, 120), width=520, height=330)
@@ -125,6 +126,7 @@ def third_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     _duckweed(room, duckweed, waters, THIRD, left=260)
     room.chart(*cells(0, 5))
 
+    room.paint(Depth.NEAR, motifs.plinth, (620, -30), width=340)
     room.paint(Depth.NEAR, statues.tortoise, (620, -30), height=380)
     room.paint(Depth.BACK, ornaments.lantern, (1100, 0), seed=0)
 
@@ -139,7 +141,7 @@ def cascade(room: Room, waters: Waters) -> None:
     room.solid([(720, 540), (720, 496), (930, 496), (950, 516), (950, 540)])
     room.mark("chute", (100, 1050))
     room.mark("landing", (850, 540))
-    fittings.secret(room, (1160, 360), 1, treasure=41, cell=cells(1, 7))
+    fittings.secret(room, (1160, 360), 1, treasure=41, cell=cells(1, 7), idol=motifs.carp)
     room.chart(*cells(0, 6), area=(0, 680, 1160, 770))
     room.chart(*cells(1, 6), area=(0, 0, 1160, 680))
     room.camera(zoom=600, look=(0, 10))
@@ -151,6 +153,8 @@ def cascade(room: Room, waters: Waters) -> None:
     waters.wheel(room, (300, 330), 150)
     room.ambience("sound/amb_waterfall", (300, 200, 1100, 1100), 0.7)
     room.shaft((620, 1400), 900, 190)
+    for at in ((200, 1100), (560, 830), (900, 620), (820, 420)):
+        room.light(at, 380)
 
 
 def fourth_pool(room: Room, waters: Waters, duckweed: Group) -> None:
@@ -158,10 +162,11 @@ def fourth_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     room.cave((0, 0), (1400, 0), height=500, ends=330)
     room.checkpoint(5, (1300, 0), menu=True, reset=["S4Duckweed"], dog=(1350, 0))
     _duckweed(room, duckweed, waters, FOURTH, left=320)
-    room.treasure(26, (725, 40))
-    fittings.page(room, 26, (200, 0))
+    room.treasure(26, (770, 22))
+    fittings.page(room, 26, (1220, 0))
     room.chart(*cells(1, 5))
 
+    room.paint(Depth.NEAR, motifs.plinth, (560, -30), width=216)
     room.paint(Depth.NEAR, motifs.carp, (560, -20), height=360)
     room.paint(Depth.NEAR, plants.lotus, (960, -10), height=190)
     waters.fall(room, (676, 300), 310, 22)

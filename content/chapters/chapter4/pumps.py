@@ -162,6 +162,7 @@ def second_pump(room: Room, waters: Waters) -> None:
         Depth.NEAR, motifs.pipe, (1600, 0), through=tuple((x - 1600, y) for x, y in main), width=24
     )
     room.paint(Depth.NEAR, motifs.boiler, (1630, SUMP_BED), height=560)
+    room.light((2820, SECOND_LEDGE + 110), 420)
     room.paint(Depth.NEAR, motifs.carp, (3080, SECOND_LEDGE), flip=True, height=280)
 
 

@@ -1,5 +1,6 @@
 """The chapter's props. Where the game anchors a picture off its middle, the motif makes up for it."""
 
+from dataclasses import replace
 from random import Random
 
 from baker.art import ornaments, props
@@ -22,7 +23,7 @@ GATE_SIZE = 68
 SLIDE = 34  # of a button's handle
 
 LEAF, LEAF_EDGE = rgb("#12452f"), rgb("#9be08a")
-ROT = rgb("#b0502c")
+ROT = rgb("#c2602e")
 PETAL = rgb("#ffe3e0")
 
 
@@ -147,7 +148,7 @@ def _leaf_blade(c: Canvas, rng: Random, width: float, thickness: float) -> None:
     half = width / 2
     side = [(0, -thickness), (half * 0.7, -thickness * 0.9), (half, -3), (half + 2, 4)]
     blade = symmetric([*spline(side), (half - 5, 1), (0, 0)])
-    c.polygon(blade, linear((0, 2), (0, -thickness), [(0, LEAF.shade(1.7)), (1, LEAF.shade(0.5))]))
+    c.polygon(blade, linear((0, 2), (0, -thickness), [(0, LEAF.shade(1.3)), (1, LEAF.shade(0.25))]))
     for n in range(-4, 5):
         c.line([(n * half / 4.6, -1), (n * half / 9, 1 - thickness)], LEAF_EDGE.alpha(0.22), 1)
     c.line(
@@ -165,7 +166,7 @@ def _pad(c: Canvas, rng: Random, tones: Tones) -> None:
         for _ in range(3):
             trace_leaf(c, (rng.uniform(-36, 36), -1), rng.uniform(7, 13), rng.uniform(55, 125), 0.5)
         fill_path(c, LEAF.shade(2))
-        _leaf_blade(c, rng, PAD[0] - 2, 14)
+        _leaf_blade(c, rng, PAD[0] - 2, 21)
 
 
 def _rotten_pad(c: Canvas, rng: Random, tones: Tones) -> None:
@@ -174,7 +175,7 @@ def _rotten_pad(c: Canvas, rng: Random, tones: Tones) -> None:
         taper(c, wander(rng, (x, 2), -90, rng.uniform(14, 36), 24, step=5), ROT, 3, 0.4)
     with c.group():
         sag = spline(
-            [(-44, 9), (-24, 7), (0, 4), (24, 8), (44, 8), (30, -2), (0, -5), (-32, -2)], True
+            [(-44, 9), (-24, 7), (0, 4), (24, 8), (44, 8), (34, -7), (0, -11), (-34, -7)], True
         )
         c.polygon(worn(rng, sag, 1.6, 4), ROT)
         c.line(
@@ -184,20 +185,21 @@ def _rotten_pad(c: Canvas, rng: Random, tones: Tones) -> None:
         )
         with c.blending(ERASE):
             for x in (-25, -4, 19):
-                c.polygon([(x - 4, 14), (x + rng.uniform(-3, 3), -4), (x + 5, 14)], INK)
+                c.polygon([(x - 4, 14), (x + rng.uniform(-3, 3), -3), (x + 5, 14)], INK)
     for x in (-30, 8, 31):
-        stalk = wander(rng, (x, 6), 90, rng.uniform(20, 30), 10, rng.choice((-170, 170)), 4)
+        stalk = wander(rng, (x, 6), 90, rng.uniform(28, 44), 10, rng.choice((-170, 170)), 4)
         taper(c, stalk, ROT, 2.4, 1.4, 3.4)
 
 
 def _pedestal(c: Canvas, rng: Random, tones: Tones, height: float) -> None:
     c.glow((0, 0), 50, AMBER.alpha(0.5))
     post = symmetric([(13, -height), (11, -46), (8, -30), (20, -16), (0, -16)])
-    c.polygon(worn(rng, post, 0.6), tones.soft)
-    solid(c, tones, symmetric([(34, -19), (41, -11), (41, 11), (34, 19), (14, 21), (0, 28)]))
+    paler = replace(tones, body=tones.detail.mix(tones.light, 0.04))  # the boy stands before it
+    c.polygon(worn(rng, post, 0.6), paler.body)
+    solid(c, paler, symmetric([(34, -19), (41, -11), (41, 11), (34, 19), (14, 21), (0, 28)]))
     inlay(c, [(-SLIDE / 2 - 8, 0), (SLIDE / 2 + 8, 0)], 1.4)
     for side in (-1, 1):
-        c.line(coil((side * 9, -36), 6, 90, side * 1.4), tones.detail, 1.2)
+        c.line(coil((side * 9, -36), 6, 90, side * 1.4), tones.body, 1.2)
 
 
 def _seesaw(c: Canvas, rng: Random, tones: Tones) -> None:

@@ -96,7 +96,7 @@ def well(room: Room, waters: Waters) -> Rect:
     room.ladder((right - 20, 186), RISE + 20, kind=1)
     lists = {"reset": ["S4RisablePlatform"], "menu_solved": PUMPS, "saved_after": PUMPS}
     room.checkpoint(12, (160, 0), menu=True, area=(80, -10, 960, 260), **lists)
-    room.hint(407, (240, 0, 40, 200), parameter=SECOND_PUMP_RUNS)
+    room.hint(407, (-160, 0, 40, 200), parameter=SECOND_PUMP_RUNS)
     room.hint(405, parameter=LIFT_RISES)
     room.treasure(40, (left - 170, RISE + 44), sprite_filename="bingo.png")
     fittings.page(room, 28, (left - 70, RISE))
@@ -143,7 +143,7 @@ def well(room: Room, waters: Waters) -> Rect:
         through=((-40, 290), (620, 290), (620, 370), (1190, 370)),
         width=22,
     )
-    room.paint(Depth.NEAR, ornaments.medallion, (1010, 960), radius=170, lit=True)
+    fittings.gong(room, (1010, 960), radius=170, roof=1240)
     room.shaft((1100, 1240), 1200, 220, slant=-8)
     room.light((left - 150, RISE + 80), 260)
     return leaf.moved(*room.origin)
@@ -158,11 +158,14 @@ def gallery(room: Room, waters: Waters, leaf: Rect) -> None:
     room.ladder((3020, 0), CATWALK + 20, kind=2)
     lifted = (*PUMPS, "S4RisablePlatform*water")
     room.checkpoint(13, (150, 0), menu=True, menu_solved=lifted)
-    room.hint(410, (200, 0, 40, 170))
+    room.hint(410, (600, 0, 40, 170))
     room.hint(413, (GATES["D"][0] - 150, 0, 30, 170))
     room.hint(411, (2780, 0, 220, 170), parameter=CHANNELS_SOLVED)
-    room.treasure(24, (GATES["D"][0], CATWALK + 60), getway=3, specific_parameter=TREASURE_FREED)
-    fittings.secret(room, (3200, 0), 1, treasure=68, cell=cells(1, 14))
+    room.treasure(
+        24, (GATES["D"][0] - 10, CATWALK + 60), getway=3, specific_parameter=TREASURE_FREED
+    )
+    room.paint(Depth.BACK, motifs.dish, (GATES["D"][0] - 10, CATWALK + 60), length=310)
+    fittings.secret(room, (3200, 0), 1, treasure=68, cell=cells(1, 14), idol=statues.stele)
     room.chart(*cells(1, 11, 3))
     room.camera(zoom=660, within=(-400, -110, 4000, 770))
     room.mark("catwalk_near", (280, 0))
@@ -266,7 +269,7 @@ def last_door(room: Room, waters: Waters) -> None:
     drained = (*PUMPS, "S4RisablePlatform*group1", "S4TopTrap")
     lists = {"reset": ["S4DoorH", "S4RisablePlatform"], "saved_after": ["S4TopTrap"]}
     room.checkpoint(14, (560, 0), menu=True, near=True, menu_solved=drained, **lists)
-    fittings.page(room, 29, (400, 0))
+    fittings.page(room, 29, (1690, 0))
     room.hint(414, (700, 0, 40, 200))
     room.hint(415)
     room.chart(*cells(2, 11))
@@ -310,13 +313,16 @@ def last_door(room: Room, waters: Waters) -> None:
     room.paint(Depth.BACK, ornaments.bones, (660, 0))
     room.paint(Depth.NEAR, statues.guardian, (300, 0), height=330, lit=True)
     room.light((stone, 110), 280)
+    room.paint(Depth.NEAR, buildings.balustrade, (1520, 0), width=420)
+    for x in (1340, 1620):
+        room.paint(Depth.NEAR, ornaments.chain, (x, 236), length=0, span=200, sag=80)
 
 
 def weir(room: Room, waters: Waters) -> None:
     """The black water, where the chapter ends."""
     shore = 620
-    room.cave((0, 0), (shore, 0), (shore + 160, -150), (1500, -150), height=500, ends=230)
-    waters.still(room, Rect.between(shore + 14, -150, 1500, -14), shadows=6)
+    room.cave((0, 0), (shore, 0), (shore + 1, -150), (1500, -150), height=500, ends=230)
+    waters.still(room, Rect.between(shore, -150, 1500, -14), shadows=6)
     room.finish((shore - 110, 0, 200, 400))
     room.slow((shore - 300, 0, 300, 300))
     room.chart(*cells(2, 12), area=(0, -150, 1000, 650))
@@ -326,6 +332,8 @@ def weir(room: Room, waters: Waters) -> None:
 
     room.paint(Depth.NEAR, motifs.weir, (1000, -14), radius=180)
     room.light((1000, 130), 380)
+    for x, width in ((930, 44), (1000, 70), (1070, 44)):
+        waters.fall(room, (x, 290 - abs(x - 1000) / 5), 310, width)
     room.paint(Depth.BACK, plants.reeds, (shore - 10, 0), seed=0, width=50, height=96)
     room.paint(Depth.BACK, ornaments.lantern, (380, 0), seed=0)
     room.ambience("sound/amb_waterfall", (200, -300, 1600, 900), 0.5)

@@ -8,6 +8,7 @@
 #include "foundation/physics/Contacts.h"
 #include "foundation/ui/CameraView.h"
 #include "roles/BoyRole.h"
+#include "roles/Footing.h"
 #include "roles/dog/DogHuangAnim.h"
 #include "roles/tween/BTween.h"
 #include "scene/physics/Box2dWorld.h"
@@ -143,8 +144,11 @@ void DogHuang::FootRayCounting() {
             state_.groundPoint = ray.point();
             state_.groundNormal = normal;
         }
-        state_.moveDirection =
-            state_.direction == Direction::kLeft ? normal.Skew() : -normal.Skew();
+        // Through a seam the ray can meet a side face. Running along that would lead into the
+        // ground, and the dog would never leave the spot.
+        if (CanStandOnThisEdge(normal)) {
+            state_.moveDirection = TangentOf(normal, state_.direction == Direction::kRight);
+        }
     } else {
         state_.ground = nullptr;
         state_.groundPoint.SetZero();
