@@ -4,6 +4,7 @@
 
 #include "app/Controller.h"
 #include "app/LoadScene.h"
+#include "app/StageFactories.h"
 #include "engine/files/Plist.h"
 #include "foundation/Localisation.h"
 #include "roles/DogHuang.h"
@@ -19,6 +20,11 @@ constexpr int kFirstPadFinger = 100;
 
 Vec2 ScreenCentreOf(const Node& node) {
     return node.convertToScreen(node.getContentSize().center());
+}
+
+void LoadList(const std::string& path) {
+    const Value resources = readPlist(path);
+    for (const Value& name : resources.asVector()) LoadScene::Load(name.asString());
 }
 
 int FingerOf(PadKey key) { return kFirstPadFinger + static_cast<int>(key); }
@@ -41,8 +47,7 @@ void TestStage::RouteAllTo(BaseTrap* trap) {
 }
 
 StageTest::StageTest() {
-    const Value resources = readPlist("ResourseData/gameResourse_common.plist");
-    for (const Value& name : resources.asVector()) LoadScene::Load(name.asString());
+    LoadList("ResourseData/gameResourse_common.plist");
     SpriteFrameCache::getInstance()->addAtlas(Localised("ChapterWords.plist"));
     SpriteFrameCache::getInstance()->addAtlas(Localised("UmbrineChapter.plist"));
     Controller::SetTouchHandlePlan(false);
@@ -67,7 +72,16 @@ TestStage* StageTest::Start(const StageSetup& setup) {
     Run(stage_);
     if (setup.skipIntro) stage_->ChapterContentDisplayDown();
     Step(kFramesToSettle);
-    return stage_;
+    return &stage();
+}
+
+void StageTest::StartChapter(int stage, int checkpoint) {
+    LoadList(fmt::format("ResourseData/gameResourse_stage_{}.plist", stage));
+    Controller::SelectGame(stage, checkpoint);
+    Run(FindStageFactory(stage)());
+    stage_ = BaseScene::Current();
+    stage_->ChapterContentDisplayDown();
+    Step(kFramesToSettle);
 }
 
 bool StageTest::StepUntil(const std::function<bool()>& condition, float seconds) {
@@ -101,6 +115,12 @@ bool StageTest::WalkTo(float x) const {
 void StageTest::PlaceBoy(float x, float feetY) const {
     boy().setPosition(x, feetY + BoyRole::kHalfHeight + 1.f);
     Step(kFramesToSettle);
+}
+
+void StageTest::PlaceBoyAt(const std::string& mark, float offsetX) const {
+    const MapObject* place = stage_->FindGroup("marks")->Find(mark);
+    ASSERT_TRUE(place) << mark;
+    PlaceBoy(place->center().x + offsetX, place->center().y);
 }
 
 bool StageTest::DieAndRevive() const {

@@ -54,7 +54,12 @@ protected:
     /// Loads `map_` and runs it until the boy stands. Null if the stage refuses the map.
     TestStage* Start(const StageSetup& setup = {});
 
-    TestStage& stage() const { return *stage_; }
+    /// Enters a real chapter, with its own map and traps, at a checkpoint of the menu.
+    void StartChapter(int stage, int checkpoint);
+
+    BaseScene& scene() const { return *stage_; }
+    /// Only after `Start`.
+    TestStage& stage() const { return dynamic_cast<TestStage&>(*stage_); }
     BoyRole& boy() const { return *stage_->GetBoy(); }
     DogHuang& dog() const { return *stage_->GetDog(); }
 
@@ -73,6 +78,8 @@ protected:
     bool WalkTo(float x) const;
     /// Puts him down with his feet at a place, and lets the world notice.
     void PlaceBoy(float x, float feetY = kFloorY) const;
+    /// The same at one of the map's marks, or `offsetX` to its right.
+    void PlaceBoyAt(const std::string& mark, float offsetX = 0.f) const;
     /// Kills him and waits until he has control again.
     bool DieAndRevive() const;
     /// Taps the middle of a node, wherever the camera shows it.
@@ -81,7 +88,7 @@ protected:
     TestMap map_;
 
 private:
-    Weak<TestStage> stage_;
+    Weak<BaseScene> stage_;
 };
 
 }  // namespace umbrine

@@ -1,6 +1,6 @@
-"""The tomb's gate, and the first steps inside it."""
+"""The outer wall, the tomb's gate, and the first steps inside it."""
 
-from baker.art import buildings, ornaments, plants, props, statues
+from baker.art import buildings, ornaments, plants, props, statues, themes
 from baker.art.theme import Depth
 from baker.colour import rgb
 from baker.geometry import Rect
@@ -18,6 +18,44 @@ SLAB_DOG_NODE = 34
 BUTTON_PRESSED_FLAG = 27
 
 
+def rampart(room: Room) -> None:
+    """The block that reaches the wall's gallery lies under it, and can only be pulled out."""
+    gallery, wall = 190, 1080
+    room.ground(
+        (0, 0), (wall, 0), (wall, 300), (1400, 300), (1400, 200), (1520, 200), (1520, 100),
+        (1640, 100), (1640, 0), (2000, 0),
+    )  # fmt: skip
+    room.ledge(480, wall + 20, top=gallery)
+    room.box((wall - 38, 0))
+    room.box_stop((120, 0))
+    room.bare((380, -10, wall - 380, 40))
+    room.hint(108, (730, 0, 60, 120))
+    room.treasure(13, (1830, 62))
+    room.mark("gallery_end", (480, 0))
+    room.chart(107)
+    room.camera((300, 0, wall - 300, 140), zoom=560, look=(120, 130))
+
+    room.dog_area(4, wall - 4)
+    room.dog_area(484, wall - 4, floor=gallery)
+    room.dog_area(wall + 4, 1396, floor=300)
+    parts.dog_jump(room, (410, 0), (480, gallery))
+    parts.dog_jump(room, (wall - 20, gallery), (wall, 300))
+    for x, top in ((1400, 300), (1520, 200), (1640, 100)):
+        parts.dog_jump(room, (x, top), (x + 14, top - 100))
+    room.dog_area(1404, 1516, floor=200)
+    room.dog_area(1524, 1636, floor=100)
+    room.dog_area(1644, room.area.right + WALL - 4)
+
+    room.clad((480, 0, 1160, 300), themes.RUINS)
+    for x in (540, 740, 940):
+        room.paint(BACK, buildings.column, (x, 0), seed=0, height=gallery - 40, width=22)
+    room.paint(NEAR, buildings.balustrade, (780, gallery), width=560)
+    room.paint(NEAR, buildings.pagoda, (1240, 300), height=460, storeys=3)
+    room.paint(BACK, ornaments.hanging_lamp, (1000, gallery - 40), length=30)
+    room.light((wall - 80, 70), 240)
+    room.paint(BACK, motifs.stump, (1830, 0))
+
+
 def court(room: Room) -> None:
     """Three stones hang in the gate. The button drops one, and each plate another, just beyond
     itself: the boy must stop on the plate."""
@@ -32,7 +70,7 @@ def court(room: Room) -> None:
     room.checkpoint(12, (1640, TERRACE))
     room.treasure(1, (1600, TERRACE + 44), sprite_filename="bingo.png")
     room.treasure(34, (1850, TERRACE + 115))
-    room.chart(107, 108)
+    room.chart(108)
     room.camera((150, 0, WALL - 150, 400), zoom=760, look=(0, 210), within=(-300, -170, 2100, 1300))
 
     room.paint(NEAR, motifs.great_gate, (700, 0), width=1020, lintel=LINTEL)
@@ -81,7 +119,6 @@ def _way_up(room: Room, trap: Group) -> None:
         room.paint(BACK, buildings.column, (x + side * 40, 0), height=y - 10, width=16)
 
     top = y + thickness / 2
-    room.dog_area(4, WALL - 4)
     room.dog_area(x - 62, x + 62, floor=top)
     room.dog_area(WALL + 4, 2456, floor=TERRACE)
     room.dog_crossing(
@@ -92,17 +129,20 @@ def _way_up(room: Room, trap: Group) -> None:
 
 def threshold(room: Room) -> None:
     """The stones' fall has cracked the floor before the King's mask."""
-    room.ground((0, 1032), (1040, 1100))
+    room.ground((0, 1032), (1100, 1100))
     room.carve([(0, 0), (820, 0), (820, 460), (120, 460), (120, 300), (0, 232)])
     pile = room.group("S1FinalCollapse", "m_pRupturePileFinal")
     parts.pitfall(room, pile, 560, 820, drop=560)
     parts.dust(pile, "_dust", (690, -30))
     room.mark("last_floor", (560, 0))
-    room.chart(109)
+    room.chart(109, area=(0, 0, 900, 460))
     room.ambience("sound/amb_cave", (-700, -760, 1600, 1220), 0.6, cr=1500)
     parts.dog_jump(room, (560, 0), (590, -parts.PITFALL_DEPTH), back=False)
 
     room.paint(NEAR, statues.head, (670, 0), height=400, lit=True)
+    room.paint(NEAR, buildings.arcade, (690, -parts.PITFALL_DEPTH), height=130, span=260, above=40)
+    for x, length in ((470, 170), (390, 150), (270, 200), (120, 220), (-20, 200)):
+        room.paint(NEAR, ornaments.chain, (x, 0.8 * (x - 520)), length=length + 60)
     room.paint(BACK, ornaments.banner, (300, 460), length=220)
     room.brazier((200, 0))
     room.brazier((490, 0))
@@ -113,7 +153,7 @@ def passage(room: Room) -> None:
     room.carve((0, 0, 453, 280))
     room.finish((250, 0, 80, 280))
     room.mark("way_on", (250, 0))
-    room.chart(132, area=(0, 0, 1480, 600))
+    room.chart(132, area=(380, 0, 1100, 600))
     room.dog_area(200, 1456, top=560)
     room.paint(NEAR, buildings.moon_wall, (170, 0), width=340, height=280)
     room.light((170, 110), 320, rgb("#cfe2f4"))

@@ -84,11 +84,10 @@ def descent(room: Room) -> None:
     )
     room.checkpoint(10, (20, 600))
     parts.hint(room, 115, (20, 600))
-    room.treasure(13, (980, 66))
     room.mark("drop", (280, 510))
     room.chart(106, area=(0, -60, 1100, 900))
     room.camera((0, 400, 300, 500), zoom=620, look=(140, -130))
-    room.ambience("sound/amb_forest", (300, -100, 2700, 900), 0.6, cr=2200)
+    room.ambience("sound/amb_forest", (300, -100, 4700, 900), 0.6, cr=4200)
 
     room.dog_area(124, 276, floor=510)
     room.dog_area(284, 1096, top=270)
@@ -98,5 +97,5 @@ def descent(room: Room) -> None:
 
     room.paint(NEAR, land.waterfall, (400, 1300), height=1030, width=60)
     room.paint(BACK, ornaments.bones, (400, 270))
-    room.paint(BACK, motifs.stump, (980, 0))
+    room.paint(BACK, land.boulder, (1100, 0), size=34)  # for the dog to hop over
     room.paint(NEAR, statues.stele, (760, 80), turn=-8, height=170)

@@ -15,7 +15,7 @@ STAGE = 1
 
 @recipe
 def level(out: Output) -> None:
-    world = Level(STAGE, (13440, 3456), looks.FOREST, Grid(columns=23, rows=8, rooms=29))
+    world = Level(STAGE, (15488, 3456), looks.FOREST, Grid(columns=23, rows=8, rooms=29))
     edge = world.room("edge", (200, 1900), (1700, 700), below=100)
     clearing = world.room("clearing", edge.beyond(), (900, 700), below=100)
     avenue = world.room("avenue", clearing.beyond(175), (1600, 700), looks.AVENUE, below=20)
@@ -27,9 +27,11 @@ def level(out: Output) -> None:
     gallery = world.room("gallery", (6200, 1820), (1850, 420), looks.GALLERY, below=170)
     ridge = world.room("ridge", (6400, 2500), (3000, 800), looks.RIDGE, below=220)
     descent = world.room("descent", ridge.beyond(-600), (1100, 1400), looks.GORGE, below=100)
-    court = world.room("court", descent.beyond(), (1900, 1000), looks.COURT, below=100)
-    threshold = world.room("threshold", court.beyond(gate.TERRACE), (900, 460), looks.TOMB)
-    passage = world.room("passage", threshold.point((-640, -730)), (1480, 710), looks.PASSAGE)
+    rampart = world.room("rampart", descent.beyond(), (2000, 1000), looks.RAMPART, below=100)
+    court = world.room("court", rampart.beyond(), (1900, 1000), looks.COURT, below=100)
+    doorstep = court.beyond(gate.TERRACE)
+    threshold = world.room("threshold", doorstep, (900, 460), looks.TOMB, below=560)
+    passage = world.room("passage", threshold.point((-640, -730)), (760, 380), looks.PASSAGE)
 
     forest.edge(edge)
     forest.clearing(clearing)
@@ -42,6 +44,7 @@ def level(out: Output) -> None:
     works.gallery(gallery)
     heights.ridge(ridge)
     heights.descent(descent)
+    gate.rampart(rampart)
     gate.court(court)
     gate.threshold(threshold)
     gate.passage(passage)

@@ -82,6 +82,10 @@ COURT = Backdrop(
     ),
     enclosed=False,
 )
+RAMPART = COURT.plus(
+    Scatter(NEAR, plants.bamboo, 900, height=(380, 520)),
+    Scatter(NEAR, land.bank, 560, width=(380, 560), height=(14, 36), growth=1.4),
+)
 PASSAGE = themes.hall(BRONZE)
 TOMB = themes.hall(DOORWAY).plus(
     Scatter(MID, statues.guardian, 400, jitter=0, height=Tall(0.55, 0.55), lit=True)

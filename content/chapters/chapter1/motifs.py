@@ -113,6 +113,21 @@ def ginkgo(c: Canvas, rng: Random, tones: Tones, height: float = 520) -> None:
     plants.tree(c, rng, tones, height, 6, leaf=0)
 
 
+def sprig(c: Canvas, rng: Random, tones: Tones, length: float = 80) -> None:
+    """A twig of that tree, reaching to the right."""
+    twig = wander(rng, (0, 0), 14, length, 16, -30)
+    taper(c, twig, tones.body, 5, 1)
+    for centre in twig[3::2]:
+        plants.foliage(c, rng, GOLD, centre, 18, 10)
+
+
+def fallen_leaves(c: Canvas, rng: Random, tones: Tones, width: float = 110) -> None:
+    for _ in range(round(width / 3)):
+        x = rng.triangular(-width / 2, width / 2)
+        centre = (x, rng.uniform(0, 12) * (1 - abs(x) * 2 / width) + 1)
+        c.ellipse(centre, 5, 2.2, GOLD.shade(rng.uniform(0.6, 1)), rng.uniform(-40, 40))
+
+
 def taproot(c: Canvas, rng: Random, tones: Tones, length: float = 460) -> None:
     """The roots of a giant of the forest, from the roof to the floor."""
     for spread in (-34, -19, -6, 9, 22, 37):

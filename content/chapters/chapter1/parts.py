@@ -43,6 +43,7 @@ def pitfall(room: Room, pile: Group, left: float, right: float, drop: float) -> 
     roof = [(end[0], end[1] + 280), (left - 190, -80), (left - 60, -40), (left, -40)]
     room.carve([(left, 0), (right, 0), (right, top[1]), top, end, *roof])
     room.road([end, (top[0], end[1]), top], slippery=True)
+    room.camera(Rect.between(end[0] + 200, end[1], right, top[1] + 70), look=(-200, -110))
 
 
 def page(room: Room, number: int, foot: Point) -> None:

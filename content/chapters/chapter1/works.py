@@ -103,7 +103,7 @@ def ramp(room: Room) -> None:
     room.mark("stone_plate", (1415, -40))
     room.mark("ramp_ladder", (2422, 195))
     room.chart(125, 126, 127)
-    room.frame((900, -370, 1400, 786), area=(1080, -200, 1000, 600))
+    room.frame((930, -310, 1440, 810), area=(1080, -200, 1000, 600))
 
     room.dog_area(4, 416)
     room.dog_area(424, 1176, floor=-110, top=-74)
@@ -158,6 +158,7 @@ def gallery(room: Room) -> None:
 
 
 def _shrine(room: Room) -> None:
+    """A secret high in the end wall. Its tree has put a golden twig through a crack."""
     hollow = (0, 200, 300, 170)
     room.carve(hollow)
     room.secret(hollow, entrance=(290, 200))
@@ -165,5 +166,6 @@ def _shrine(room: Room) -> None:
     room.chart(102, area=hollow, secret=True)
     room.paint(NEAR, motifs.ginkgo, (70, 200), height=170)
     room.light((120, 280), 240)
-    room.particles("effects/ginkgo.plist", (330, 260), layer=41, scaleX=0.25, scaleY=0.6)
+    room.paint(BACK, motifs.sprig, (296, 290))
+    room.paint(BACK, motifs.fallen_leaves, (350, 0))
     room.clad(hollow, themes.MASONRY)
