@@ -12,6 +12,8 @@ def chute(room: Room) -> None:
     """What lies behind the slide from the avenue."""
     room.chart(123, area=(0, 0, 900, 600))
     room.dog_area(-348, 896, top=505)
+    for at in ((300, 300), (620, 540)):
+        room.light(at, 420, themes.MOSS.mist)
     room.paint(NEAR, statues.guardian, (300, 120), turn=24, height=330)
 
 

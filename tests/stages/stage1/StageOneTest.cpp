@@ -47,7 +47,8 @@ TEST_F(StageOneTest, TheTutorialIsLeftOutOnceItHasBeenSeen) {
     StartChapter(1, kSpikes);
     EXPECT_TRUE(ChildrenOf<PlayCourse>(scene()).empty());
     PlaceBoyAt("spike_plate");
-    EXPECT_EQ(TrapNamed<S1SecondTrap>("S1SecondTrap").GetSpikeState(), S1SecondTrap::SpikeState::kLowered);
+    EXPECT_EQ(TrapNamed<S1SecondTrap>("S1SecondTrap").GetSpikeState(),
+              S1SecondTrap::SpikeState::kLowered);
 }
 
 TEST_F(StageOneTest, TheDogLoosesNeitherTheArrowsNorTheStone) {
@@ -80,7 +81,8 @@ TEST_F(StageOneTest, SpentArrowsAreHarmlessAndARevivePutsThemBack) {
 TEST_F(StageOneTest, TheChainsReturnToTheirStartWhetherOrNotTheyHadMoved) {
     StartChapter(1, kGears);
     const auto heights = [this] {
-        return Vec2(scene().getChildByName("chain1")->getPositionY(), scene().getChildByName("chain2")->getPositionY());
+        return Vec2(scene().getChildByName("chain1")->getPositionY(),
+                    scene().getChildByName("chain2")->getPositionY());
     };
     const Vec2 start = heights();
     ASSERT_TRUE(DieAndRevive());
@@ -129,7 +131,9 @@ protected:
     void SetUp() override { StartChapter(1, kGate); }
 
     S1FinalTrap& gate() const { return TrapNamed<S1FinalTrap>("S1FinalTrap"); }
-    bool IsLadderOpen() const { return gate().getChildByName<PlanconLadder>("PlanconLadder")->GetClimbAble(); }
+    bool IsLadderOpen() const {
+        return gate().getChildByName<PlanconLadder>("PlanconLadder")->GetClimbAble();
+    }
     void PressButton() const {
         gate().StoneBegainRollingFromButton(nullptr);
         StepSeconds(1.f);
