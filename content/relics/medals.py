@@ -6,8 +6,8 @@ from baker.canvas import Canvas
 from baker.colour import rgb
 from relics import materials as m
 from relics import motifs, treasures
-from relics.forms import Shape, around, blob, box, coil, disc, flip, gear, hoop, line, oval, poly
-from relics.forms import put, rod, row, sign, star, sym, twin
+from baker.forms import Shape, around, blob, box, coil, disc, flip, gear, hoop, line, oval, poly
+from baker.forms import put, rod, row, sign, star, sym, twin
 from relics.relief import Relief
 from story.catalogue import TREASURES
 

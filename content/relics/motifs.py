@@ -1,6 +1,6 @@
 """Figures that recur on treasures, medals and sketches: about 100 across, facing right."""
 
-from relics.forms import Shape, around, blob, disc, line, oval, poly, put, rod, row, star, sym, twin
+from baker.forms import Shape, around, blob, disc, line, oval, poly, put, rod, row, star, sym, twin
 
 
 def tortoise() -> Shape:

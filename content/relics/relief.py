@@ -7,8 +7,8 @@ from baker import noise
 from baker.canvas import ATOP, BEHIND, Canvas
 from baker.colour import BLACK, WHITE, Colour
 from baker.geometry import Rect
-from relics import forms
-from relics.forms import Shape
+from baker import forms
+from baker.forms import Shape
 from relics.materials import Material
 
 REACH = 120  # of the drawing area from its centre; an object keeps within about 105

@@ -5,8 +5,8 @@ from baker.colour import BLACK, Colour, rgb
 from baker.journal import SEPIA, VERMILION, pen
 from baker.noise import fractal
 from relics import motifs
-from relics.forms import Shape, around, blob, box, coil, contours, disc, fill, flip, fret
-from relics.forms import (
+from baker.forms import Shape, around, blob, box, coil, contours, disc, fill, flip, fret
+from baker.forms import (
     gear,
     grid,
     hoop,

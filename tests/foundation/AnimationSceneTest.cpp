@@ -70,5 +70,25 @@ TEST_F(AnimationSceneTest, AMissingFilmEndsAtOnce) {
     EXPECT_EQ(Logged("[error] Can't create animation:film.ExportJson"), 1);
 }
 
+TEST_F(AnimationSceneTest, TheGamesFilmsRunHalfAMinuteOrMoreInBothLanguages) {
+    for (const std::string name : {"OpenAnimation", "Chapter4Animation", "EndAnimation"}) {
+        for (const auto language : {kEnglish, kSimplifiedChinese}) {
+            SCOPED_TRACE(name);
+            finished_ = 0;
+            Controller::SetCurrentLanguage(language);
+            Scene* scene = AnimationScene::createScene();
+            AnimationScene::GetInstance()->LoadAndPlay(
+                name, "Animation/" + name + ".ExportJson", [this] { ++finished_; }, "", 0, 0, 0);
+            Run(scene);
+            StepSeconds(32);
+            EXPECT_EQ(finished_, 0);
+            StepSeconds(20);
+            EXPECT_EQ(finished_, 1);
+            Run();
+        }
+    }
+    EXPECT_EQ(Logged("[error]"), 0);
+}
+
 }  // namespace
 }  // namespace umbrine

@@ -56,7 +56,7 @@ class Place:
         """Draws a picture here, without the tint."""
         channels = self.channels()
         scale = (channels["scaleX"], channels["scaleY"])
-        if all(scale):
+        if min(map(abs, scale)) > TOLERANCES["scaleX"]:  # cairo fails on a vanishing scale
             with canvas.at((self.at.real, self.at.imag), self.angle, scale):
                 canvas.draw(picture, opacity=self.opacity)
 

@@ -3,8 +3,8 @@
 from baker.colour import rgb
 from relics import materials as m
 from relics import motifs
-from relics.forms import around, blob, box, coil, disc, fret, gear, hoop, line, oval, poly, put
-from relics.forms import rod, row, sign, star, sym, twin
+from baker.forms import around, blob, box, coil, disc, fret, gear, hoop, line, oval, poly, put
+from baker.forms import rod, row, sign, star, sym, twin
 from relics.relief import Relief
 
 

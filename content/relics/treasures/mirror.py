@@ -7,7 +7,7 @@ from baker.colour import rgb
 from baker.geometry import polar
 from baker.noise import seeded
 from relics import motifs
-from relics.forms import Shape, area, around, coil, disc, hoop, poly, put
+from baker.forms import Shape, area, around, coil, disc, hoop, poly, put
 from relics.materials import BRONZE, GOLD, VERDIGRIS
 from relics.relief import Relief
 

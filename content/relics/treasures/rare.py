@@ -3,8 +3,8 @@
 from baker.colour import rgb
 from relics import materials as m
 from relics import motifs
-from relics.forms import around, blob, box, coil, disc, flip, fret, gear, grid, hoop, line, oval
-from relics.forms import poly, put, rod, row, sign, star, sym, twin
+from baker.forms import around, blob, box, coil, disc, flip, fret, gear, grid, hoop, line, oval
+from baker.forms import poly, put, rod, row, sign, star, sym, twin
 from relics.relief import Relief
 
 

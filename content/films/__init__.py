@@ -1,0 +1,1 @@
+"""The three films. Each is a list of shots; see docs/animation.md."""
