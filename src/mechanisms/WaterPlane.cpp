@@ -24,8 +24,9 @@ void WaterPlane::Configure(const MapObject& object) {
     mover_ = AddMechanism<KinematicStepIn>(object, false);
     mover_->SetType(KinematicStepIn::Type{object.GetInt("type")});
     mover_->SetSpeed(object.GetFloat("speed"));
-    for (int i = 0; object.Has(LevelKey(i)); ++i)
+    for (int i = 0; object.Has(LevelKey(i)); ++i) {
         mover_->PushBackPath(object.GetFloat(LevelKey(i)));
+    }
 
     SetBodyToWaterType(GetWaterBody());
     GetWaterBody()->GetFixtureList()->SetSensor(true);

@@ -64,5 +64,18 @@ TEST_F(PlayCourseTest, TheDogHintShowsAfterASpikeDeathUntilTheLessonIsLearnt) {
     EXPECT_FALSE(ShowsAt(kDogHintX));
 }
 
+TEST_F(PlayCourseTest, TheHandPointsAtTheScreenOnRequestAndThenGoesBackIntoTheWorld) {
+    const Node& hand = *course_->getChildByName("armature");
+    Vec2 button(900, 500);
+    SendMessage(message::kTutorialUi, &button);
+    EXPECT_TRUE(course_->isVisible());
+    EXPECT_EQ(Hand(), button);
+    EXPECT_NE(hand.getCameraMask(), CameraFlag::kGame);
+
+    SendMessage(message::kTutorialStop);
+    EXPECT_TRUE(ShowsAt(kTreasureX));
+    EXPECT_EQ(hand.getCameraMask(), CameraFlag::kGame);
+}
+
 }  // namespace
 }  // namespace umbrine

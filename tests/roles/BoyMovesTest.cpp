@@ -136,6 +136,19 @@ TEST_F(BoyMovesTest, RefusesASecondJumpDuringTheCoolDown) {
     EXPECT_FLOAT_EQ(boy().getB2Body()->GetLinearVelocity().y, takeOff);
 }
 
+TEST_F(BoyMovesTest, FindsTheRoadUnderHimWithoutALandingAndNeverASensor) {
+    Start();
+    b2Fixture* road = state().GetFirstCurrentFixtureLands();
+    stage().CreateBoxBody(OnFloor(kStartX - 50, 100, 20), {.sensor = true});
+    boy().getB2Body()->SetAwake(true);
+    ASSERT_TRUE(StepUntil([&] { return !boy().getB2Body()->IsAwake(); }));
+    state().ClearCurrentFixtureLands();
+    state().SetStandState(RoleStandState::kInAir);
+
+    EXPECT_TRUE(WalkTo(kStartX + 20));
+    EXPECT_EQ(state().GetFirstCurrentFixtureLands(), road);
+}
+
 TEST(BoyFlightFramesTest, FollowHisVerticalSpeed) {
     EXPECT_EQ(RisingFrame(6.51f), 0);
     EXPECT_EQ(RisingFrame(6.5f), 1);

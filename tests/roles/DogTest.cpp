@@ -206,6 +206,18 @@ TEST_F(DogTest, SitsWhereItIsCalledUntilTheBoyEntersACancelArea) {
     EXPECT_TRUE(StopsAt(1530));
 }
 
+TEST_F(DogTest, ReleasedInTheFrameOfItsArrivalItDoesNotSitDown) {
+    map_.Add("callDog", "s", OnFloor(600, 100), {{"type", 1}});
+    StartInOneArea();
+    PlaceBoy(650);
+    TapNode(boy());
+    ASSERT_TRUE(Becomes(DogAction::kSeated));
+    ASSERT_FALSE(dog().IsSitDown());
+    dog().SetLockFollow(false);
+    PlaceBoy(1200);
+    EXPECT_TRUE(StopsAt(1200));
+}
+
 TEST_F(DogTest, CancelAreasThatActOnceAreArmedAgainByARevive) {
     map_.Add("callDog", "s", OnFloor(600, 100), {{"type", 2}});
     map_.Add("callDog", "s", OnFloor(800, 100), {{"type", 3}, {"enable", 0}});

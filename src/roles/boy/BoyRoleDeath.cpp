@@ -19,9 +19,11 @@ namespace {
 constexpr Filter kCorpseFilter{.category = category::kAll, .mask = category::kDefault};
 
 const char* RandomDeathCry() {
-    const int draw = GetRandomNumber(0, 100);
-    if (draw >= 67) return "sound/Ssw01";
-    return draw < 34 ? "sound/Ssw03" : "sound/Ssw02";
+    constexpr int kMiddleThird = 34;
+    constexpr int kLastThird = 67;
+    const int percent = GetRandomNumber(0, 100);
+    if (percent >= kLastThird) return "sound/Ssw01";
+    return percent < kMiddleThird ? "sound/Ssw03" : "sound/Ssw02";
 }
 
 }  // namespace

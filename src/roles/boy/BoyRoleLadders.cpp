@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "foundation/Maths.h"
 #include "foundation/audio/Audio3D.h"
 #include "roles/BoyRole.h"
 #include "roles/Footing.h"
 #include "roles/PlanconLadder.h"
 #include "roles/boy/BoyRoleAnim.h"
+#include "roles/boy/ClimbSound.h"
 #include "roles/boy/Sector.h"
 #include "scene/physics/Box2dWorld.h"
 
@@ -214,7 +214,7 @@ void BoyRole::RoleRSReleaseLadder(const _Message& message) {
 
 void BoyRole::MusicEffectClimbLadder() {
     if (std::abs(getB2Body()->GetLinearVelocity().y) <= kSoundMetresPerSecond) return;
-    if (GetRandomNumber(0, 10) <= 5) return;
+    if (!IsClimbHeard()) return;
     const PlanconLadder& ladder = *GetPlanconLadder();
     const std::string& sound = ladder.GetEffectName();
     if (sound.empty() || Audio3D::IsAudioPlaying(sound)) return;

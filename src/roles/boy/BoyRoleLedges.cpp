@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/Maths.h"
 #include "foundation/audio/Audio3D.h"
 #include "roles/BoyRole.h"
 #include "roles/CastRay.h"
 #include "roles/Footing.h"
 #include "roles/boy/BoyRoleAnim.h"
 #include "roles/boy/ClimbPath.h"
+#include "roles/boy/ClimbSound.h"
 #include "roles/boy/LedgeCorners.h"
 #include "roles/tween/CBTween.h"
 #include "scene/BaseScene.h"
@@ -84,7 +84,7 @@ Ray CastDown(const Box2dWorld& world, Vec2 point, Span span) {
 }
 
 void MusicEffectClimbUp() {
-    if (GetRandomNumber(0, 10) > 5) Audio3D::PlayAudio("sound/Sxpsj01", false, 1.f);
+    if (IsClimbHeard()) Audio3D::PlayAudio("sound/Sxpsj01", false, 1.f);
 }
 
 }  // namespace
@@ -117,8 +117,8 @@ bool BoyRole::GrabPrecipice_Version2() {
     const auto corner = GetNearPoint(*ray.fixture(), hit);
     if (!corner) return false;
     const Vec2 hangPoint = *corner - Vec2(state_.GetHeadingSign() * kHalfWidth, kHangDepth);
-    if (!Room::Over(hangPoint, kHalfWidth, kBody).IsFree(world, kNotInTheWay, {ledge}))
-        return false;
+    const Room roomToHang = Room::Over(hangPoint, kHalfWidth, kBody);
+    if (!roomToHang.IsFree(world, kNotInTheWay, {ledge})) return false;
 
     StopMoveingX();
     SafeDeleteGrabBoxJoint();

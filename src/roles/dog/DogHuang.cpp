@@ -8,11 +8,10 @@
 #include "foundation/physics/Contacts.h"
 #include "foundation/ui/CameraView.h"
 #include "roles/BoyRole.h"
+#include "roles/CastRay.h"
 #include "roles/Footing.h"
 #include "roles/dog/DogHuangAnim.h"
 #include "roles/tween/BTween.h"
-#include "scene/physics/Box2dWorld.h"
-#include "scene/physics/RayCallbacks.h"
 
 namespace umbrine {
 namespace {
@@ -135,8 +134,8 @@ void DogHuang::StartHowlAnimation() {
 }
 
 void DogHuang::FootRayCounting() {
-    DogFootRayCallback ray;
-    getB2World()->RayCast(&ray, getPosition() + kFootRayStart, getPosition() + kFootRayEnd);
+    const auto ray = CastRay<DogFootRayCallback>(*getB2World(), getPosition() + kFootRayStart,
+                                                 getPosition() + kFootRayEnd);
     if (ray.hit()) {
         const b2Vec2 normal = ray.normal();
         if (ray.fixture() != state_.ground) {
@@ -208,12 +207,10 @@ void DogHuang::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
 }
 
 void DogHuang::FreshAngle(b2Contact* contact) {
-    if (!IsContainBody(contact, UniquenessIdentify::kRoad)) return;
-    if (contact->GetManifold()->pointCount == 0) return;  // it has no normal then
+    const auto spot = SpotOf(contact);
+    if (!spot || !IsContainBody(contact, UniquenessIdentify::kRoad)) return;
 
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    const b2Vec2 along = manifold.normal.Skew();
+    const b2Vec2 along = spot->normal.Skew();
     if (std::abs(along.x) <= b2_epsilon) {
         animation_->setRotation(0.f);
         return;

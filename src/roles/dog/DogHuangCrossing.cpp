@@ -1,12 +1,11 @@
 // How the dog gets from the door of one area to the door of the next.
 
 #include "engine/actions/Actions.h"
+#include "roles/CastRay.h"
 #include "roles/DogHuang.h"
 #include "roles/boy/ClimbPath.h"
 #include "roles/dog/DogHuangAnim.h"
 #include "roles/tween/BTween.h"
-#include "scene/physics/Box2dWorld.h"
-#include "scene/physics/RayCallbacks.h"
 
 namespace umbrine {
 namespace {
@@ -54,8 +53,7 @@ bool DogHuang::Cross(const DJSNode& from, const DJSNode& to) {
 
 /// Where its body would stand under the point; the point itself when no ground is near.
 Vec2 DogHuang::GetPrecisePoint(Vec2 point) const {
-    DogFootRayCallback ray;
-    getB2World()->RayCast(&ray, point, point + kGroundProbe);
+    const auto ray = CastRay<DogFootRayCallback>(*getB2World(), point, point + kGroundProbe);
     return ray.hit() ? ToPixels(ray.point() + b2Vec2(0.f, kLandingHeightMetres)) : point;
 }
 
@@ -125,7 +123,7 @@ void DogHuang::TweenActionLogic() {
     if (action != RoleActionState::kNone) {
         state_.tweenAction = action;
         animation_->TweenaAction(action, waypoint);
-    } else if (waypoint == 0 && state_.tweenAction == DogHuangAnim::kClimbAction) {
+    } else if (waypoint != BaseTween::kIdleIndex) {  // the pull has just ended
         state_.tweenAction = RoleActionState::kNone;
         animation_->GetLock().DelLock();
     }

@@ -30,7 +30,8 @@ const DJSNode* FirstNodeOf(const AreaInfo& area) {
 
 void DogHuang::SetLockFollow(bool locked) {
     lockFollow_ = locked;
-    if (locked || !state_.seated) return;
+    // It sits down a frame after it has arrived, and would then wait there for ever.
+    if (locked || (!state_.seated && action_ != DogAction::kSeated)) return;
     action_ = DogAction::kStanding;
     state_.seated = false;
 }
@@ -41,21 +42,18 @@ bool DogHuang::RefreshMaster(Node* node, bool fixed) {
         return std::abs(other->getPositionX() - getPositionX());
     };
 
-    if (fixed || distanceTo(node) > kFollowDistance) {
-        if (fixed) {
-            master_.FixationMaster(node);
-        } else {
-            master_.RefrenceMaster(node);
-        }
-        state_.rushing = true;
-        return false;
-    }
     const Node* master = master_.GetMaster();
-    const bool stays = master == host_ ? distanceTo(host_) < kAtMasterDistance : master != this;
-    if (stays) {
+    bool stays = false;
+    if (fixed) {
+        master_.FixationMaster(node);
+    } else if (distanceTo(node) > kFollowDistance) {
+        master_.RefrenceMaster(node);
+    } else {
+        stays = master == host_ ? distanceTo(host_) < kAtMasterDistance : master != this;
+        if (!stays) return false;
         master_.FixationMaster(this);
-        state_.rushing = true;
     }
+    state_.rushing = true;
     return stays;
 }
 
