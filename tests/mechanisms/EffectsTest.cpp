@@ -40,14 +40,17 @@ TEST_F(EffectsTest, DustShakesAndRumblesOnlyIfAskedAndGivenATime) {
     StepSeconds(5.f);
     for (const auto& [seconds, asked] : {std::pair{0, true}, {1, false}, {1, true}}) {
         auto* player = Add<DustPlayer>();
-        player->Configure({"dust", {Object({}, {{"name", "s"}, {"s_time", seconds}})}}, "", "s", "");
+        player->Configure({"dust", {Object({}, {{"name", "s"}, {"s_time", seconds}})}}, "", "s",
+                          "");
         const Vec2 rest = camera.getPosition2D();
         player->PlayingDust(asked);
 
         const bool expected = asked && seconds > 0;
-        EXPECT_EQ(Audio3D::IsAudioPlaying("sound/7Shdzd01") != Audio3D::IsAudioPlaying("sound/7Shdzd02"),
+        EXPECT_EQ(
+            Audio3D::IsAudioPlaying("sound/7Shdzd01") != Audio3D::IsAudioPlaying("sound/7Shdzd02"),
+            expected);
+        EXPECT_EQ(StepUntil([&] { return camera.getPosition2D().distance(rest) > 1.f; }, 1.f),
                   expected);
-        EXPECT_EQ(StepUntil([&] { return camera.getPosition2D().distance(rest) > 1.f; }, 1.f), expected);
     }
 }
 
