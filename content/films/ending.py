@@ -152,7 +152,7 @@ def the_roof() -> Shot:
     sky = Canvas.over(shot.seen(), SOFT)
     sky.fill(linear((0, 215), (0, 300), [(0, LAMPLIGHT.alpha(0)), (0.4, LAMPLIGHT), (1, DAYLIGHT)]))
     shot.show(sky, lambda time: Place(opacity=0.45 + 0.55 * ramp(time, 1.6, 2.6)))
-    scene.add(FRONT, land.stalactites, -230, 240, y=214, length=70, width=220)
+    scene.add(FRONT, land.stalactites, -230, 240, y=226, length=70, width=220)
     scene.add(FRONT, plants.roots, -70, 100, y=220, length=60)
     scene.foreground(_roof, rim=0.15)
     plug = props.cut_out(blob("-30,-2 -10,2 40,12 48,-22 14,-34 -28,-28"))

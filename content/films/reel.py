@@ -5,8 +5,8 @@ from dataclasses import replace
 from functools import cache
 from itertools import accumulate
 
-from baker.canvas import Canvas, Paint, radial
-from baker.colour import BLACK, CLEAR, WHITE
+from baker.canvas import Canvas
+from baker.colour import BLACK, WHITE
 from baker.errors import SourceError
 from baker.journal import PARCHMENT_TEXT
 from baker.recipe import Output
@@ -40,7 +40,7 @@ def write_film(
             f'the film "{topic}" has {len(cues)} cues for {len(captions[0])} captions'
         )
     lines = [_caption(words) for each in captions.values() for words in each]
-    bones = [*reel.bones(), Bone("caption", lines, rest=HIDDEN, z=SCREEN_Z + 2)]
+    bones = [*reel.bones(), Bone("caption", lines, rest=HIDDEN, z=SCREEN_Z + 1)]
     picture = cache(reel.pose)
 
     def movement(language: int) -> Movement:
@@ -72,10 +72,7 @@ class _Reel:
             for n, prop in enumerate(shot.props):
                 plane, z = f"{index}@{prop.parallax}", n + FRONT_Z * prop.front
                 bones.append(Bone(f"{index}.{n}", prop.pictures, plane, HIDDEN, z, prop.additive))
-        return bones + [
-            Bone("vignette", [_screen(_vignette())], rest=Place(CENTRE), z=SCREEN_Z),
-            Bone("curtain", [_screen(WHITE)], rest=Place(CENTRE), z=SCREEN_Z + 1),
-        ]
+        return [*bones, Bone("curtain", [_blank_screen()], rest=Place(CENTRE), z=SCREEN_Z)]
 
     def pose(self, frame: float) -> dict[str, Place]:
         index = max(n for n, start in enumerate(self._starts) if start <= frame)
@@ -115,13 +112,9 @@ def _actor_bones(role: Role, z: int) -> list[Bone]:
     return named
 
 
-def _vignette() -> Paint:
-    return radial((0, 10), WIDTH * 0.62, [(0.45, CLEAR), (1, BLACK.alpha(0.55))])
-
-
-def _screen(paint: Paint) -> Canvas:
+def _blank_screen() -> Canvas:
     canvas = Canvas.centred(WIDTH + 12, HEIGHT + 11, 0.25)
-    canvas.fill(paint)
+    canvas.fill(WHITE)
     return canvas
 
 

@@ -10,8 +10,8 @@ from baker.art import air, buildings, plants
 from baker.art.stamp import Motif, Stamp, Tones
 from baker.art.strokes import taper, wander
 from baker.art.theme import Depth, Palette
-from baker.canvas import Canvas
-from baker.colour import INK, WHITE, Colour, rgb
+from baker.canvas import ATOP, Canvas, radial
+from baker.colour import BLACK, CLEAR, INK, WHITE, Colour, rgb
 from baker.geometry import Rect
 from baker.noise import fractal, seeded
 from baker.rig import Place
@@ -47,6 +47,7 @@ class Set:
             lights = self._placed[LIGHT] if depth is NEAR else []
             climate = air.Climate(place, 0, self.palette, fog=1)
             air.paint(canvas, depth, air.Scene([climate], self._placed[depth], lights))
+            _darken_corners(canvas)
             self.shot.show(canvas, lambda time: Place(tint=tint(time)), PARALLAXES[depth])
 
     def foreground(
@@ -68,6 +69,13 @@ class Set:
         for x in range(int(canvas.bounds.x), int(canvas.bounds.right), 17):
             with canvas.at((x, floor(x))):
                 plants.grass(canvas, rng, tones, height=rng.choice((7, 9, 12, 22)))
+
+
+def _darken_corners(canvas: Canvas) -> None:
+    """Painted into each backdrop, since one more layer over the screen is dear to draw."""
+    stops = [(0.42, CLEAR), (1, BLACK.alpha(0.58))]
+    with canvas.blending(ATOP):
+        canvas.fill(radial(canvas.bounds.centre, canvas.bounds.width * 0.58, stops))
 
 
 def earth(canvas: Canvas, floor: Callable[[float], float] = lambda _: 0) -> None:

@@ -4,10 +4,10 @@ from dataclasses import replace
 
 from baker.canvas import Canvas
 from baker.colour import rgb
-from relics import materials as m
-from relics import motifs, treasures
 from baker.forms import Shape, around, blob, box, coil, disc, flip, gear, hoop, line, oval, poly
 from baker.forms import put, rod, row, sign, star, sym, twin
+from relics import materials as m
+from relics import motifs, treasures
 from relics.relief import Relief
 from story.catalogue import TREASURES
 

@@ -1,6 +1,6 @@
 """Figures that recur on treasures, medals and sketches: about 100 across, facing right."""
 
-from baker.forms import Shape, around, blob, disc, line, oval, poly, put, rod, row, star, sym, twin
+from baker.forms import Shape, around, blob, disc, line, oval, poly, put, rod, row, sym, twin
 
 
 def tortoise() -> Shape:
@@ -125,7 +125,3 @@ def pine() -> Shape:
 
 def hourglass() -> Shape:
     return sym("0,42! 26,42! 23,20 5,0 23,-20 26,-42! 0,-42!")
-
-
-def sparkle() -> Shape:
-    return star(0, 0, 50, 4, 0.28)

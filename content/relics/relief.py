@@ -4,11 +4,11 @@ import numpy as np
 from scipy import ndimage
 
 from baker import noise
+from baker import forms
 from baker.canvas import ATOP, BEHIND, Canvas
 from baker.colour import BLACK, WHITE, Colour
-from baker.geometry import Rect
-from baker import forms
 from baker.forms import Shape
+from baker.geometry import Rect
 from relics.materials import Material
 
 REACH = 120  # of the drawing area from its centre; an object keeps within about 105

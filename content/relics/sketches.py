@@ -2,9 +2,6 @@
 
 from baker.canvas import ERASE, Canvas
 from baker.colour import BLACK, Colour, rgb
-from baker.journal import SEPIA, VERMILION, pen
-from baker.noise import fractal
-from relics import motifs
 from baker.forms import Shape, around, blob, box, coil, contours, disc, fill, flip, fret
 from baker.forms import (
     gear,
@@ -22,6 +19,9 @@ from baker.forms import (
     sym,
     twin,
 )
+from baker.journal import SEPIA, VERMILION, pen
+from baker.noise import fractal
+from relics import motifs
 from relics.treasures import mirror as bronze
 
 SIZE = 270

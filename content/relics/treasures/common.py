@@ -1,10 +1,10 @@
 """Treasures of level 1: tools, toys and things that were dropped."""
 
 from baker.colour import rgb
-from relics import materials as m
-from relics import motifs
 from baker.forms import around, blob, box, coil, disc, fret, gear, hoop, line, oval, poly, put
 from baker.forms import rod, row, sign, star, sym, twin
+from relics import materials as m
+from relics import motifs
 from relics.relief import Relief
 
 

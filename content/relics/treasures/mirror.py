@@ -4,10 +4,10 @@ from collections.abc import Callable
 from functools import partial
 
 from baker.colour import rgb
+from baker.forms import Shape, area, around, coil, disc, hoop, poly, put
 from baker.geometry import polar
 from baker.noise import seeded
 from relics import motifs
-from baker.forms import Shape, area, around, coil, disc, hoop, poly, put
 from relics.materials import BRONZE, GOLD, VERDIGRIS
 from relics.relief import Relief
 

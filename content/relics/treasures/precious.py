@@ -1,10 +1,10 @@
 """Treasures of level 3: the one great find of each chapter."""
 
 from baker.colour import rgb
-from relics import materials as m
-from relics import motifs
 from baker.forms import around, blob, box, coil, disc, grid, hoop, join, line, oval, poly, put
 from baker.forms import rod, row, sign, sym, twin
+from relics import materials as m
+from relics import motifs
 from relics.relief import Relief
 
 

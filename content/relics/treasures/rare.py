@@ -1,10 +1,10 @@
 """Treasures of level 2: the work of the King's craftsmen, and what the surveyor left behind."""
 
 from baker.colour import rgb
-from relics import materials as m
-from relics import motifs
 from baker.forms import around, blob, box, coil, disc, flip, fret, gear, grid, hoop, line, oval
 from baker.forms import poly, put, rod, row, sign, star, sym, twin
+from relics import materials as m
+from relics import motifs
 from relics.relief import Relief
 
 
