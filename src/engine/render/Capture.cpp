@@ -24,14 +24,13 @@ Image captureFrame() {
     Image image{static_cast<int>(size.width), static_cast<int>(size.height)};
     Renderer* renderer = anyRenderer();
     SDL_Renderer* device = renderer ? renderer->device() : nullptr;
-    const SdlPtr<SDL_Texture> target(SDL_CreateTexture(
-        device, kPixelFormat, SDL_TEXTUREACCESS_TARGET, image.width, image.height));
-    if (!target || SDL_SetRenderTarget(device, target.get()) != 0) {
+    SDL_Texture* target = renderer ? renderer->offscreenTarget(size) : nullptr;
+    if (!target || SDL_SetRenderTarget(device, target) != 0) {
         log::error("captureFrame, {}", SDL_GetError());
         return {};
     }
 
-    resyncTexturing(target.get());
+    resyncTexturing(target);
     renderer->beginFrame(size, {{}, size});
     Director::getInstance()->draw(*renderer);
     renderer->endFrame();

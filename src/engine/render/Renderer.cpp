@@ -31,6 +31,8 @@ SDL_Rect toPixels(const Rect& rect) {
 struct Renderer::State {
     SdlPtr<SDL_Renderer> device;
     int serial = ++renderersMade;
+    SdlPtr<SDL_Texture> offscreenTarget;
+    Size offscreenSize;
 
     Rect screen;    // the design area
     Rect drawable;  // what the clip leaves of it
@@ -78,6 +80,16 @@ Renderer::~Renderer() {
 }
 
 SDL_Renderer* Renderer::device() const { return state_->device.get(); }
+
+SDL_Texture* Renderer::offscreenTarget(Size size) {
+    State& s = *state_;
+    if (!s.offscreenTarget || s.offscreenSize != size) {
+        s.offscreenSize = size;
+        s.offscreenTarget.reset(SDL_CreateTexture(device(), kPixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                                  size.width, size.height));
+    }
+    return s.offscreenTarget.get();
+}
 
 int Renderer::serial() const { return state_->serial; }
 

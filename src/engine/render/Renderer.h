@@ -8,6 +8,7 @@
 #include "engine/render/SpriteFrame.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace umbrine {
@@ -59,6 +60,8 @@ public:
     int drawCalls() const;
 
     SDL_Renderer* device() const;
+    /// A texture to draw into, or null. It is kept: a new one for every frame fragments the heap.
+    SDL_Texture* offscreenTarget(Size size);
 
 private:
     friend class Texture;
