@@ -41,7 +41,7 @@ def cascade(room: Room, dog: Trail) -> None:
     room.paint(NEAR, statues.head, (850, 200), height=400, lit=True)
     spout(room, (600, 420), 110)
     spout(room, (1280, 96), 96)
-    room.ambience("sound/amb_waterfall", (300, -50, 1300, 750), 0.6)
+    room.ambience("sound/amb_waterfall", (300, -50, 1300, 750))
     for at in ((440, 460), (930, 230)):
         room.paint(BACK, plants.mushrooms, at, size=30)
     room.light((380, 560), 260, themes.SLATE.light)
@@ -64,7 +64,7 @@ def mallet_hall(room: Room, dog: Trail) -> None:
     trap.stand("_box", (340, 1), stone, **PUSHING)
     trap.stand("_box_final", (wall - 41, 0), stone)
     room.box_stop((60, 0), 200)
-    room.ambience("sound/ram_creak", (hub - 450, -50, 900, 500), 0.6)
+    room.ambience("sound/ram_creak", (hub - 450, -50, 900, 500))
     room.frame((130, -130, 1100, 600), area=(200, -50, wall - 200, 290))
 
     room.paint(BACK, beasts.deer, (1330, top), flip=True, height=320)
@@ -157,7 +157,7 @@ def slipway(room: Room, dog: Trail) -> None:
     room.paint(NEAR, land.waterfall, (760, 880), height=960, width=90)
     room.paint(NEAR, statues.guardian, (1200, chasm + 60), height=720, lit=True)
     room.paint(BACK, stonework.trestle, rail, run=reach, drop=rail[1] - chasm)
-    room.ambience("sound/amb_waterfall", (200, chasm, 1400, 1000), 0.7)
+    room.ambience("sound/amb_waterfall", (200, chasm, 1400, 1000))
     for foot in ((340, top), (1900, bank_top)):
         room.paint(BACK, ornaments.lantern, foot, seed=0)
     for at in ((200, top + 110), (560, deck + 60), (1950, 60), (1900, bank_top + 110)):

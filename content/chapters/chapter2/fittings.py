@@ -19,7 +19,7 @@ CORBELS, CORBEL_RUN = 4, 34
 RIPPLE_DEPTH = 12  # of water in the ripples' own picture
 DRAIN_HEIGHT = 52  # too low for the boy
 DOG_MARGIN = 20  # from a place where the dog turns or jumps to the end of its area
-PUSHING = {"effect_name": "sound/4Stmt01", "effect_volum": 0.8}
+PUSHING = {"effect_name": "sound/4Stmt01", "effect_volum": 1}
 TREADING = {"tread_musicD": "sound/plate_down", "tread_musicU": "sound/plate_up"}
 
 GRID = Grid(columns=20, rows=8, rooms=35)
@@ -61,7 +61,7 @@ def mover(
     """A moving block. `travel` and `speed` are in pixels; `back` is a factor on its way back."""
     keys |= {"Action_Type": int(motion), "moveRange": travel / METRE, "actionSpeed": speed / METRE}
     if sound:
-        keys |= {"need_playEffect": True, "effect_name": sound, "effect_volum": 0.8}
+        keys |= {"need_playEffect": True, "effect_name": sound, "effect_volum": 1}
     trap.add(name, body, sprite_filename=picture, body_type="kinematic", multiple=back, **keys)
 
 
@@ -89,7 +89,7 @@ def pool(room: Room, left: float, right: float, level: float, bed: float) -> Non
     stretch = {"scaleX": under.width / size, "scaleY": under.height / size}
     keys = armature(weather.DEEPS, weather.STILL, global_layer=BEHIND_GROUND, **stretch)
     room.add("waterEffect", under, name="deeps", **keys)
-    room.ambience("sound/amb_lapping", area.grown(300), 0.6)
+    room.ambience("sound/amb_lapping", area.grown(300))
 
 
 def spout(room: Room, mouth: Point, fall: float, left: bool = False) -> None:
@@ -107,7 +107,7 @@ def rain(room: Room, left: float, right: float, floor: float = 0) -> None:
     for n in range(count):
         at = (left + (right - left) * (n + 0.5) / count + 80, floor + weather.RAIN_FALL - 330)
         room.add("S2RianPlayer", at, name="rianParticle", type=weather.RAIN)
-    room.music("sound/amb_rain", Rect.between(left, floor - 400, right, floor + 700), 0.7)
+    room.music("sound/amb_rain", Rect.between(left, floor - 400, right, floor + 700))
 
 
 def lightning(room: Room, at: Point, delay: float) -> None:

@@ -52,8 +52,8 @@ def level(out: Output) -> None:
     for build, origin, size, backdrop, below in ROOMS:
         build(world.room(build.__name__, origin, size, backdrop, below), dog)
     dog.end()
-    world.music("sound/music_chapter2", volume=0.7)
-    world.music("sound/amb_cave", (600, 600, 7200, 2100), 0.5)
+    world.music("sound/music_chapter2")
+    world.music("sound/amb_cave", (600, 600, 7200, 2100))
 
     out.needs("armature", weather.RIPPLES, STAGE)
     for sound in CODE_SOUNDS:

@@ -141,7 +141,7 @@ def gatehouse(room: Room, dog: Trail) -> None:
             trap, f"column_{number}", body, picture, Motion.SHUTTLE_DOWN, travel, 300, 0.18, **keys
         )
         room.mark(f"stamper{number}", (x, 0))
-    room.ambience("sound/ram_creak", (200, -50, 1000, 400), 0.7)
+    room.ambience("sound/ram_creak", (200, -50, 1000, 400))
     room.camera((280, -50, 840, 400), zoom=620, look=(60, 190))
     chart(room, 0, 6, 7, area=(0, -150, 1300, 750))
 
