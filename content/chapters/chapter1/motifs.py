@@ -4,12 +4,11 @@ from random import Random
 
 from baker.art import buildings, ornaments, plants, statues
 from baker.art.stamp import Tones
-from baker.art.strokes import crack, fret, glyph, lump, taper, wander, worn
+from baker.art.strokes import crack, fret, glyph, taper, wander, worn
 from baker.canvas import ERASE, Canvas
 from baker.colour import INK, RED, rgb
 from baker.geometry import Rect, arc, polar, spline, symmetric
 
-PAPER = rgb("#efe4c0")
 GOLD = rgb("#d9a93a")
 ARROW_HEADING = 243.4  # the way that a loosed arrow flies
 
@@ -44,17 +43,6 @@ def gallery_beam(c: Canvas, rng: Random, tones: Tones, width: float = 600) -> No
             statues.dragon_head(c, rng, tones, 74)
     with c.at((0, 34)):
         buildings.roof(c, rng, tones, width * 1.08, 78)
-
-
-def waymark(c: Canvas, rng: Random, tones: Tones) -> None:
-    """A surveyor's cairn and staff, with a scrap of paper tied on."""
-    for y, half in ((4, 19), (15, 14), (24, 9)):
-        c.polygon(lump(rng, (rng.uniform(-2, 2), y), half, 8), tones.body)
-    c.line([(2, 20), (5, 92)], tones.body, 2.6)
-    c.glow((14, 76), 34, PAPER.alpha(0.45))
-    c.polygon(worn(rng, [(5, 88), (24, 84), (22, 62), (5, 66)], 0.9, 6), PAPER)
-    for y in (80, 75, 70):
-        c.line([(9, y + 1), (19, y - 1)], tones.body.alpha(0.55), 0.9)
 
 
 def hut(c: Canvas, rng: Random, tones: Tones, width: float = 250) -> None:

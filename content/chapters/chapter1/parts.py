@@ -8,7 +8,8 @@ from baker.geometry import Point, Rect
 from baker.level.plan import Way
 from baker.level.room import Room
 from baker.level.site import Group
-from chapters.chapter1 import machines, motifs
+from chapters.chapter1 import machines
+from chapters.waymarks import waymark
 
 PITFALL_DEPTH = 170  # too deep to climb out of, and not yet deadly
 SLIDE_DEGREES = 38
@@ -49,7 +50,7 @@ def pitfall(room: Room, pile: Group, left: float, right: float, drop: float) -> 
 def page(room: Room, number: int, foot: Point) -> None:
     """A page of the diary, at one of the waymarks that she left."""
     room.page(number, Rect.standing(foot, 50, 220))
-    room.paint(Depth.BACK, motifs.waymark, foot, seed=0)
+    room.paint(Depth.BACK, waymark, foot, seed=0)
 
 
 def hint(room: Room, number: int, foot: Point) -> None:

@@ -9,7 +9,7 @@ from baker.level.plan import Way
 from baker.level.room import Room
 from chapters.chapter2 import beasts, stonework, weather
 from chapters.chapter2.fittings import PUSHING, Motion, Trail
-from chapters.chapter2.fittings import armature, chart, hall, lightning, pool, rain, spout
+from chapters.chapter2.fittings import armature, chart, hall, lightning, page, pool, rain, spout
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 
@@ -86,7 +86,7 @@ def dragon_hall(room: Room, dog: Trail) -> None:
     middle = (left + right) / 2
     hall(room, 0, 1400, ceiling)
     room.checkpoint(10, (230, 0), reset=["S2WaterDragon"])
-    room.page(13, (370, 0, 40, 260))
+    page(room, 13, (390, 0))
     room.hint(213, (290, 0, 50, 260))
     room.mark("arrows", (left, 0))
     room.mark("past_arrows", (right, 0))
@@ -126,7 +126,7 @@ def slipway(room: Room, dog: Trail) -> None:
     room.spikes(edge, bank, chasm, height=110)
     room.checkpoint(11, (170, top), menu=True, reset=["S2Trap_SliderStone"])
     room.hint(214, (270, top, 40, 240))
-    room.page(14, (340, top, 40, 240))
+    page(room, 14, (360, top))
     room.mark("sledge_bank", (bank, bank_top))
 
     # Only the sledge can rest on the rail.
@@ -158,7 +158,7 @@ def slipway(room: Room, dog: Trail) -> None:
     room.paint(NEAR, statues.guardian, (1200, chasm + 60), height=720, lit=True)
     room.paint(BACK, stonework.trestle, rail, run=reach, drop=rail[1] - chasm)
     room.ambience("sound/amb_waterfall", (200, chasm, 1400, 1000))
-    for foot in ((340, top), (1900, bank_top)):
+    for foot in ((100, top), (1900, bank_top)):
         room.paint(BACK, ornaments.lantern, foot, seed=0)
     for at in ((200, top + 110), (560, deck + 60), (1950, 60), (1900, bank_top + 110)):
         room.light(at, 340, themes.SLATE.light)
@@ -224,7 +224,7 @@ def last_steps(room: Room, dog: Trail) -> None:
     )
     room.carve((1000, -160, 560, 210))
     room.checkpoint(13, (60, 0))
-    room.page(15, (560, -160, 50, 240))
+    page(room, 15, (520, -160))
     room.finish((1130, -160, 80, 210))
     room.camera((500, -160, 1100, 500), within=(0, -330, 1400, 800))
     room.mark("doorway", (1000, -160))

@@ -11,6 +11,7 @@ from baker.level.plan import Grid, Way
 from baker.level.room import Room
 from baker.level.site import Group, Where
 from chapters.chapter2 import weather
+from chapters.waymarks import waymark
 from effects import water
 
 METRE = 32
@@ -69,6 +70,12 @@ def armature(name: str, movement: str = "", opacity: int = 255, **keys: Any) -> 
     """The keys of an armature that a trap places."""
     usual = {"isVisible": True, "scaleX": 1, "scaleY": 1, "global_layer": BEHIND_BOY}
     return usual | {"animation_name": name, "action_name": movement, "opacity": opacity} | keys
+
+
+def page(room: Room, number: int, foot: Point) -> None:
+    """A page keeps hints from showing for some seconds, so it goes just after one."""
+    room.page(number, Rect.standing(foot, 40, 260))
+    room.paint(Depth.BACK, waymark, foot, seed=0)
 
 
 def hall(room: Room, left: float, right: float, ceiling: float, door: float = 270) -> None:

@@ -6,7 +6,7 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from chapters.chapter2 import beasts, stonework
 from chapters.chapter2.fittings import PUSHING, TREADING, Motion, Trail
-from chapters.chapter2.fittings import armature, chart, hall, mover, pool, spout
+from chapters.chapter2.fittings import armature, chart, hall, mover, page, pool, spout
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 LEFT = -1
@@ -19,7 +19,7 @@ def carp_hall(room: Room, dog: Trail) -> None:
     hall(room, 0, 2000, ceiling)
     pool(room, far, near, level=-44, bed=-130)
     room.checkpoint(6, (1800, 0), menu=True, reset=["S2TrapColumn_4"], dog=(1850, 0))
-    room.page(11, (far - 120, 0, 50, 200))
+    page(room, 11, (far - 180, 0))
     room.mark("carp_plate", (plate, 0))
     room.mark("carp_bank", (far, 0))
 
@@ -67,7 +67,7 @@ def three_boxes(room: Room, dog: Trail) -> None:
     hall(room, 0, gate + 10, ceiling)
     room.solid((gate - 40, 210, 100, ceiling - 210))
     room.checkpoint(7, (2160, 0), menu=True, reset=["S2TrapTreeBox"], dog=(2210, 0))
-    room.hint(209, (1700, 0, 50, 260))
+    room.hint(209, (1730, 0, 50, 260))
     room.hint(204)
 
     trap = room.group("trap_three_box", node="S2TrapTreeBox")
@@ -106,7 +106,7 @@ def three_boxes(room: Room, dog: Trail) -> None:
 
     room.paint(BACK, beasts.tiger, (290, 0), height=250)
     room.treasure(4, (462, 112))
-    room.page(12, (1640, 0, 50, 260))
+    page(room, 12, (1680, 0))
     room.light((320, 170), 340, themes.SLATE.light)
     chart(room, 2, 2, 3, 4)
 

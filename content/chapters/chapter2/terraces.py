@@ -6,7 +6,17 @@ from baker.geometry import Rect
 from baker.level.plan import Way
 from baker.level.room import Room
 from chapters.chapter2 import beasts, ferry, stonework
-from chapters.chapter2.fittings import Motion, Trail, chart, lightning, mover, pool, rain, spout
+from chapters.chapter2.fittings import (
+    Motion,
+    Trail,
+    chart,
+    lightning,
+    mover,
+    page,
+    pool,
+    rain,
+    spout,
+)
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 
@@ -18,7 +28,7 @@ def gate(room: Room, dog: Trail) -> None:
     room.carve((600, court, 520, -court))
     room.box((800, court))
     room.checkpoint(1, (260, 0), menu=True)
-    room.page(8, (380, 0, 60, 200))
+    page(room, 8, (400, 0))
     room.hint(201, (960, court, 60, 200))
     room.treasure(35, (1290, top + 112))
     room.mark("court_wall", (1120, court))
@@ -44,7 +54,7 @@ def rising_columns(room: Room, dog: Trail) -> None:
     room.carve(Rect.between(300, pit, 1022, 0))
     room.spikes(300, 1022, pit, height=70)
     room.checkpoint(2, (110, 0), reset=["S2TrapColumn_1"])
-    room.page(9, (1080, top, 60, 200))
+    page(room, 9, (1150, top))
     room.hint(202, (220, 0, 60, 200))
     room.mark("first_pit", (300, 0))
 
@@ -72,7 +82,7 @@ def rising_columns(room: Room, dog: Trail) -> None:
 
     room.paint(BACK, ornaments.bones, (240, 0))
     room.paint(NEAR, buildings.moon_wall, (660, pit), width=640, height=500)
-    room.paint(BACK, ornaments.lantern, (1110, top), seed=0)
+    room.paint(BACK, ornaments.lantern, (1060, top), seed=0)
     room.paint(BACK, buildings.balustrade, (1690, top), width=280)
     room.paint(BACK, plants.pine, (1860, top), flip=True, height=380, lean=20)
     lightning(room, (1650, top + 380), delay=4)
@@ -84,9 +94,9 @@ def lake(room: Room, dog: Trail) -> None:
     room.ground((0, 150), (80, 150), (80, 75), (200, 75), (200, 0), (1700, 0))
     pool(room, near, far, level=-46, bed=-130)
     room.solid((800, 34, 250, bridge - 34), themes.RUINS)
-    room.checkpoint(3, (330, 0), menu=True, reset=["S1TrapForTortoise"])
-    room.hint(203, (410, 0, 60, 200))
-    room.page(10, (660, 0, 60, 200))
+    room.checkpoint(3, (280, 0), menu=True, reset=["S1TrapForTortoise"])
+    room.hint(203, (340, 0, 60, 200))
+    page(room, 10, (440, 0))
     room.mark("jetty", (near, 0))
     room.mark("bridge", (800, bridge))
     room.mark("far_shore", (far, 0))
@@ -109,7 +119,7 @@ def lake(room: Room, dog: Trail) -> None:
     for x, motif in ((660, plants.lotus), (1150, plants.lotus), (1330, plants.reeds)):
         room.paint(BACK, motif, (x, -56))
     room.paint(NEAR, buildings.pavilion, (1230, -100), width=300, height=300)
-    room.paint(BACK, ornaments.lantern, (450, 0), seed=0)
+    room.paint(BACK, ornaments.lantern, (1420, 0), seed=0)
     room.paint(BACK, plants.bamboo, (1580, 0), height=420)
     lightning(room, (700, 400), delay=8)
 
