@@ -23,7 +23,7 @@ std::vector<MapObject> GetObjectsFromTMXObjectGroup(const ObjectGroup& group, st
     return group.Where(key, value);
 }
 
-Armature* CreateAnimationFromCustomTools(const MapObject& object) {
+Armature* CreateCentredArmature(const MapObject& object) {
     const std::string name = object.GetString("animation_name");
     Armature* armature = Armature::create(name.empty() ? "effect1" : name);
     if (!armature) return nullptr;
@@ -31,6 +31,13 @@ Armature* CreateAnimationFromCustomTools(const MapObject& object) {
     armature->setAnchorPoint(kAnchorMiddle);
     armature->setPosition(object.center());
     armature->setVisible(object.GetBool("isVisible"));
+    return armature;
+}
+
+Armature* CreateAnimationFromCustomTools(const MapObject& object) {
+    Armature* armature = CreateCentredArmature(object);
+    if (!armature) return nullptr;
+
     armature->setOpacity(object.GetInt("opacity"));
     const std::string movement = object.GetString("action_name");
     if (!movement.empty()) armature->animation().play(movement);

@@ -23,6 +23,10 @@ std::vector<MapObject> GetObjectsByObjectTypeFromTMXTileMap(const std::vector<Ob
 std::vector<MapObject> GetObjectsFromTMXObjectGroup(const ObjectGroup& group, std::string_view key,
                                                     std::string_view value);
 
+/// The object's armature ("animation_name", else the common effects) at its centre, shown as
+/// "isVisible" says, with no parent yet. Null when no such armature is loaded.
+Armature* CreateCentredArmature(const MapObject& object);
+
 /// An armature placed and dressed as the object says, with no parent yet. A key that the object
 /// lacks reads as 0, the scales included. Null when no such armature is loaded.
 Armature* CreateAnimationFromCustomTools(const MapObject& object);

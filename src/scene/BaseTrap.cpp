@@ -2,6 +2,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/MapFunctions.h"
 #include "roles/PlanconLadder.h"
 #include "roles/SquareBox.h"
 #include "scene/BaseScene.h"
@@ -13,12 +14,8 @@ namespace {
 constexpr float kLadderFriction = 0.2f;
 
 Armature* AddArmature(Node& parent, const MapObject& object, int z) {
-    const std::string name = object.GetString("animation_name");
-    Armature* armature = Armature::create(name.empty() ? "effect1" : name);
+    Armature* armature = CreateCentredArmature(object);
     if (!armature) return nullptr;
-    armature->setAnchorPoint(kAnchorMiddle);
-    armature->setPosition(object.center());
-    armature->setVisible(object.GetBool("isVisible"));
     // Either flip mirrors it left to right.
     if (object.GetBool("flipX") || object.GetBool("flipY")) armature->setScaleX(-1.f);
     parent.addChild(armature, z);

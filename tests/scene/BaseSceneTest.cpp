@@ -241,6 +241,22 @@ TEST_F(BaseSceneTest, ABoxIsHeardWhenItLandsFastEnough) {
     EXPECT_NEAR(AudioEngine::volume(Audio3D::GetAudioId("thud")), 10 / 15.7f, 0.01f);
 }
 
+TEST_F(BaseSceneTest, AHeavyBoxIsHeardAtFullVolumeThoughItLandsSlowly) {
+    data_.Write("thud.ogg", ToneOgg(2));
+    map_.Add("box", "", OnFloor(1000, 128, 128));  // 32 kg
+    Start();
+    box().AddDropEffect("thud");
+    const auto dropFrom = [&](float height) {
+        box().setPosition(1064, kFloorY + 64 + height);
+        StepSeconds(1);
+    };
+
+    dropFrom(8);  // 3 m/s
+    EXPECT_FALSE(Audio3D::IsAudioPlaying("thud"));
+    dropFrom(40);  // 6.7 m/s
+    EXPECT_EQ(AudioEngine::volume(Audio3D::GetAudioId("thud")), 1.f);
+}
+
 TEST_F(BaseSceneTest, PlayStartsWhenTheIntroEnds) {
     GrantAchievementForLater(AchievementId::kEnteredTheTomb);
     Start({.skipIntro = false});

@@ -107,6 +107,17 @@ TEST_F(ReviverTest, AReviveRestoresTrapsBoyAndDogBehindTheBlack) {
     EXPECT_EQ(reviver().GetDeadTimes(2), -1);
 }
 
+TEST_F(ReviverTest, EveryFourthReviveAtOneCheckpointAsksForThePauseAdvertisement) {
+    AddCheckpointAt(2, 1000);
+    Start();
+    ASSERT_TRUE(DieAndRevive());
+    PlaceBoy(1000);
+    for (int revives = 1; revives <= 8; ++revives) {
+        ASSERT_TRUE(DieAndRevive());
+        EXPECT_EQ(Logged("ADShowPause"), revives / 4) << revives;
+    }
+}
+
 TEST_F(ReviverTest, EntryFromTheMenuStrikesByPlaceAmongAllCheckpointsAndThenTheAreasOwnList) {
     AddCheckpointAt(2, 1000, {}, {{"strike", "Gate*second"}});
     AddCheckpointAt(3, 1400, {{"file", 1}, {"uiStrike", "Gate*menu"}}, {{"strike", "Gate*third"}});

@@ -2,10 +2,12 @@
 #include "app/GameOver.h"
 #include "app/LoadScene.h"
 #include "foundation/AnimationScene.h"
+#include "foundation/audio/Audio3D.h"
 #include "foundation/save/Achievements.h"
 #include "foundation/save/AdditionalData.h"
 #include "scene/SceneAlter.h"
 #include "support/StageTest.h"
+#include "ui/MenuSounds.h"
 #include "ui/title/HomeScene.h"
 
 namespace umbrine {
@@ -67,6 +69,11 @@ TEST_F(StageEndTest, TheTrueEndPlaysItsFilmAndGoesHome) {
     ASSERT_TRUE(StepUntil(Showing<HomeScene>));
     EXPECT_EQ(GetAdditionalData(Additional::kHighestStage).asInt(), 9);
     EXPECT_EQ(Controller::GetGameStage(), 1);
+
+    // The stage and the film clear both of these as they go.
+    StepSeconds(1);
+    EXPECT_EQ(Controller::GetCurrenStayState(), CurrenStayState::kTitle);
+    EXPECT_TRUE(Audio3D::IsAudioPlaying(menu_sound::kHomeMusic));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioEngine.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "foundation/MessageDispatchManager.h"
@@ -96,6 +97,22 @@ TEST_F(HintTest, AHintThatFindsTheWindowBusyStaysDue) {
     EXPECT_TRUE(FindBubble(207)->shown);
 }
 
+TEST_F(HintTest, AHiddenHintDoesNotDisturbTheNext) {
+    Start();
+    const float restingX = label().getPositionX();
+    ASSERT_TRUE(stage().showBubbleWindow("first"));
+    StepSeconds(0.3f);
+    stage().hideBubbleWindow();
+    StepSeconds(3);
+    EXPECT_EQ(label().getOpacity(), 0);
+
+    ASSERT_TRUE(stage().showBubbleWindow("second"));
+    StepSeconds(6);
+    EXPECT_EQ(label().getOpacity(), kOpaque);
+    EXPECT_NEAR(label().getPositionX(), restingX - label().getContentSize().width, 0.1f);
+    EXPECT_FALSE(stage().showBubbleWindow("third"));
+}
+
 class TreasureTest : public HintTest {
 protected:
     static constexpr float kX = 600;
@@ -179,6 +196,18 @@ TEST_F(TreasureTest, ACoffinOpensBeforeItsTreasureCanBeTaken) {
     StepSeconds(1.1f);
     EXPECT_NEAR(lid.getPositionX(), kX + 0.3f * lid.getContentSize().width, 0.1f);
     EXPECT_TRUE(TapCollects(11));
+}
+
+TEST_F(TreasureTest, TheHangingTreasureFallsOnlyOnceHoweverOftenItIsTold) {
+    const Vec2 hanging{kX, kFloorY + 220};
+    map_.Add("treasure", "", Rect::around(hanging, {20, 20}), {{"id", 7}, {"getway", 1}});
+    Start({.stage = 2});
+    EXPECT_FALSE(TapCollects(7));
+    SendMessage(message::kStage2TreasureShouldFall);
+    SendMessage(message::kStage2TreasureShouldFall);
+    EXPECT_NEAR(GetTreasureButtonByIDFromTreasureButtonMap(7)->getPositionY(),
+                hanging.y - 0.3f * 573, 0.1f);
+    EXPECT_TRUE(TapCollects(7));
 }
 
 using TriggersTest = StageTest;
@@ -265,6 +294,35 @@ TEST_F(TriggersTest, CommandRectanglesActOnEnteringAndLeaving) {
     EXPECT_EQ(heard(), "windsong");
 }
 
+TEST_F(TriggersTest, ACircleSoundIsFullAroundItsShiftedSourceAndFallsOffBeyond) {
+    data_.Write("fire.ogg", ToneOgg(1));
+    const Vec2 centre{1000, kFloorY + BoyRole::kHalfHeight};
+    map_.Add("command", "cmusic", Rect::around(centre, {400, 400}),
+             {{"type", "fire"}, {"ox", 30}, {"cr", 50}, {"mv", 0.8}});
+    Start();
+    for (const auto& [x, volume] : {std::pair(1070.f, 0.8f), {930.f, 0.4f}, {850.f, 0.f}}) {
+        PlaceBoy(x);
+        EXPECT_NEAR(AudioEngine::volume(Audio3D::GetAudioId("fire")), volume, 0.01f) << x;
+    }
+    PlaceBoy(700);
+    EXPECT_FALSE(Audio3D::IsAudioPlaying("fire"));
+}
+
+TEST_F(TriggersTest, ARandomSoundPlaysByItsChanceOnEachEntry) {
+    constexpr int kEntries = 40;
+    for (const auto& [name, percent] : {std::pair("sure", 100), {"rare", 25}}) {
+        data_.Write(Audio3D::GetFullAudioName(name), ToneOgg(1));
+        map_.Add("command", "rmusic", OnFloor(1000), {{"type", name}, {"rd", percent}});
+    }
+    Start();
+    for (int entry = 0; entry < kEntries; ++entry) {
+        PlaceBoy(1030);
+        PlaceBoy(800);
+    }
+    EXPECT_EQ(Logged("playing: sure"), kEntries);
+    EXPECT_NEAR(Logged("playing: rare"), kEntries / 4, 8);
+}
+
 TEST_F(TriggersTest, DeathsAreCountedByTypeAndInAll) {
     Start();
     SendMessage(message::kInformDeadType, RoleDeadType::kScraped);
@@ -288,6 +346,15 @@ TEST_F(TriggersTest, AchievementsThatComeTogetherAreSpreadOverSeconds) {
     StepSeconds(1.1f);
     EXPECT_TRUE(GetAchievementDataByIDIsGot(RareTreasureAchievement(2)));
     EXPECT_FALSE(GetAchievementDataByIDIsGot(kBridgeCrossedInTheDark)) << "that needs stage 6";
+}
+
+TEST_F(TriggersTest, ATreasuresAchievementIsAnnouncedThreeSecondsAfterItsAward) {
+    Start();
+    const auto announced = [&] { return Logged("playing: sound/Shdcj02") > 0; };
+    WriterTreasureIsGetTureByID(65);
+    ASSERT_TRUE(StepUntil([] { return GetAchievementDataByIDIsGot(RareTreasureAchievement(1)); }));
+    EXPECT_FALSE(StepUntil(announced, 2.8f));
+    EXPECT_TRUE(StepUntil(announced, 0.4f));
 }
 
 TEST_F(TriggersTest, EnteringARoomAwardsTheStageOnceItsGoalsAreMet) {

@@ -1,6 +1,7 @@
 #include "foundation/physics/BodyFunctions.h"
 
 #include "scene/physics/Bodies.h"
+#include "scene/physics/Spring.h"
 
 namespace umbrine {
 
@@ -44,10 +45,11 @@ void SetBodyDensity(b2Body* body, float density) {
     for (b2Fixture* fixture : FixturesOf(body)) fixture->SetDensity(density);
     body->ResetMassData();
     RestoreUnitMass(body);
+    RetuneSprings(body);
 }
 
 void SetBodyToWaterType(b2Body* body) {
-    for (b2Fixture* fixture : FixturesOf(body)) fixture->SetFilterData(b2Filter());
+    SetFilter(body, {});
     BodyRecord& record = RecordOf(body);
     record.identify = UniquenessIdentify::kWater;
     record.climbAllowed = false;

@@ -13,6 +13,10 @@ namespace umbrine {
 namespace {
 constexpr int kButtonZOrder = 2;
 constexpr int kExplanationZOrder = 10;
+
+// In pixels, from the middle of the left and of the right half of the screen.
+constexpr Vec2 kKeyButtonOffset{27, 28};
+constexpr Vec2 kTouchButtonOffset{-28, 28};
 }  // namespace
 
 bool OperationChooseLayer::init() {
@@ -22,10 +26,9 @@ bool OperationChooseLayer::init() {
         addChild(background);
     }
 
-    const Vec2 right = VisibleView::Right();
-    keyButton_ = AddButton("ChooseKeys", {right.x * 0.25f + 27, right.y + 28});
+    keyButton_ = AddButton("ChooseKeys", VisibleView::At(0.25f, 0.5f) + kKeyButtonOffset);
     keyButton_->setClickCallback([this](Widget*) { OnChooseKeyCallBack(); });
-    touchButton_ = AddButton("ChooseTouch", {right.x * 0.75f - 28, right.y + 28});
+    touchButton_ = AddButton("ChooseTouch", VisibleView::At(0.75f, 0.5f) + kTouchButtonOffset);
     touchButton_->setClickCallback([this](Widget*) { OnChooseTouchCallBack(); });
     touchExplanation_ = AddExplanation("OperationTips.png");
     keyExplanation_ = AddExplanation("UKzjs002.png");

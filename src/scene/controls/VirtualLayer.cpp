@@ -31,6 +31,12 @@ const KeyLook& LookOf(PadKey key) { return kKeyLooks[static_cast<int>(key) - 1];
 
 constexpr int kPadZOrder = 10000;
 
+// Where a pad's centre starts, and where it may be dragged.
+constexpr Vec2 kLeftPadPosition{175, 160};
+constexpr Vec2 kRightPadPosition{830, 130};
+const Rect kLeftPadRange = Rect::between({150, 150}, {360, 423});
+const Rect kRightPadRange = Rect::between({650, 60}, {880, 513});
+
 constexpr float kRightDegrees = 0;
 constexpr float kUpDegrees = 90;
 constexpr float kLeftDegrees = 180;
@@ -62,9 +68,9 @@ Message SidewaysFlick(float degrees) {
 
 bool VirtualLayer::init() {
     using enum PadKey;
-    leftPad_ = AddPad({175, 160}, Rect::between({150, 150}, {360, 423}), "ui/UKsxzy001.png",
+    leftPad_ = AddPad(kLeftPadPosition, kLeftPadRange, "ui/UKsxzy001.png",
                       "ui/UILeftSlideC.png", {kUp, kDown, kLeft, kRight});
-    rightPad_ = AddPad({830, 130}, Rect::between({650, 60}, {880, 513}), "ui/UKab001.png",
+    rightPad_ = AddPad(kRightPadPosition, kRightPadRange, "ui/UKab001.png",
                        "ui/UIRightSlideC.png", {kJump, kPush});
     dragListener_ = addTouchListener({
         .began = [this](const Touch& touch) { return OnDragBegan(touch); },

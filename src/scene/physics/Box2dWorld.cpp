@@ -55,11 +55,6 @@ void Box2dWorld::Step(float seconds, int velocityIterations, int positionIterati
 b2Body* Box2dWorld::CreateBody(const b2BodyDef& definition) {
     auto records = std::make_unique<BodyRecords>();
     b2Body* body = world_->CreateBody(&definition);
-    if (definition.userData.pointer != 0) {
-        // The definition was copied from another body, and passes that one's user data on.
-        records->body.owner = RecordOf(body).owner;
-        records->body.userData = RecordOf(body).userData;
-    }
     body->GetUserData().pointer = reinterpret_cast<uintptr_t>(records.get());
     records_[body] = std::move(records);
     RestoreUnitMass(body);
@@ -76,6 +71,7 @@ b2Body* Box2dWorld::CreateEmptyShapeBody() { return CreateBody(b2BodyDef()); }
 void Box2dWorld::AddFixturesToBody(b2Body* body, const std::string& shapeName) {
     if (shapes_) shapes_->addFixturesToBody(body, shapeName);
     RestoreUnitMass(body);
+    RetuneSprings(body);
 }
 
 b2Joint* Box2dWorld::CreateJoint(const b2JointDef& definition) {

@@ -11,6 +11,10 @@ namespace {
 using enum UniquenessIdentify;
 using Kinds = std::initializer_list<UniquenessIdentify>;
 
+constexpr float kUpDegrees = 90.f;
+constexpr float kSteepestWalkDegrees = 50.f;
+constexpr float kSteepestBoxFloorDegrees = 45.f;
+
 bool IsOneOf(const b2Fixture* fixture, Kinds kinds) {
     return std::ranges::find(kinds, BodyRecordOf(fixture).identify) != kinds.end();
 }
@@ -26,11 +30,12 @@ bool BoySkips(const b2Fixture* fixture, Kinds alsoSkipped = {}) {
            IsOneOf(fixture, alsoSkipped);
 }
 
-bool IsWalkable(const b2Vec2& normal) { return BaseRayCastCallback::InRange(normal, 40.f, 140.f); }
-
-bool IsFloorForBox(const b2Vec2& normal) {
-    return BaseRayCastCallback::InRange(normal, 45.f, 135.f);
+bool IsFloor(const b2Vec2& normal, float steepestDegrees) {
+    return BaseRayCastCallback::InRange(normal, kUpDegrees - steepestDegrees,
+                                        kUpDegrees + steepestDegrees);
 }
+
+bool IsWalkable(const b2Vec2& normal) { return IsFloor(normal, kSteepestWalkDegrees); }
 
 }  // namespace
 
@@ -141,7 +146,7 @@ float RoleGetAlterJPASpeedOffsetCallback::ReportFixture(b2Fixture* fixture, cons
 float BoxBlockedCallback::ReportFixture(b2Fixture* fixture, const b2Vec2& point,
                                         const b2Vec2& normal, float fraction) {
     if (IsNoObstacle(fixture) || BodyRecordOf(fixture).boxPasses) return kIgnore;
-    if (IsFloorForBox(normal)) return Accept(fixture, point, normal, fraction);
+    if (IsFloor(normal, kSteepestBoxFloorDegrees)) return Accept(fixture, point, normal, fraction);
     blocked_ = true;
     return Accept(fixture, point, normal, kStop);
 }

@@ -32,11 +32,17 @@ Sprite* SpriteOf(const std::string& file) {
     return sprite;
 }
 
-void AddToScreen(Node& scene, Node* node, Vec2 anchor, Vec2 place) {
+void AddToScreen(Node& scene, Node* node, Vec2 anchor) {
     node->setAnchorPoint(anchor);
-    node->setPosition(g_VisibleSize.at(place));
     node->setCameraMask(CameraFlag::kUI);
     scene.addChild(node, stage_z::kHintWindow);
+}
+
+/// Its actions end too: they would show it again, and later fade the next hint before its time.
+void PutAway(Node& node, Vec2 place) {
+    node.stopAllActions();
+    node.setOpacity(0);
+    node.setPosition(g_VisibleSize.at(place));
 }
 
 Ref<Action> HoldAndFade() {
@@ -49,10 +55,9 @@ BubbleWindow::BubbleWindow(BaseScene& scene)
     : background_(SpriteOf("UIScene/GameScene/wordBack.png")),
       label_(Label::create("", kFontSize)),
       icon_(SpriteOf("UIScene/Bubble/bubble_prompt_icon.png")) {
-    AddToScreen(scene, background_, kAnchorMiddleRight, kBackgroundPlace);
-    AddToScreen(scene, label_, kAnchorMiddleLeft, kLabelPlace);
+    AddToScreen(scene, background_, kAnchorMiddleRight);
+    AddToScreen(scene, label_, kAnchorMiddleLeft);
     label_->setName(kLabelName);
-    icon_->setPosition(g_VisibleSize.at(kIconPlace));
     scene.GetBoy()->addChild(icon_);
     hideBubbleWindow();
 }
@@ -66,9 +71,9 @@ bool BubbleWindow::showBubbleWindow(const std::string& text) {
 }
 
 void BubbleWindow::hideBubbleWindow() {
-    background_->setOpacity(0);
-    label_->setOpacity(0);
-    icon_->setOpacity(0);
+    PutAway(*background_, kBackgroundPlace);
+    PutAway(*label_, kLabelPlace);
+    PutAway(*icon_, kIconPlace);
     stopBubbleRunAction();
 }
 

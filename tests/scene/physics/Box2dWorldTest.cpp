@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/FileUtils.h"
+#include "foundation/physics/BodyFunctions.h"
 #include "scene/physics/NPhysicsSprite.h"
 #include "scene/physics/RayCallbacks.h"
 #include "scene/physics/WorldTest.h"
@@ -103,6 +104,7 @@ TEST_F(Box2dWorldTest, ADynamicBodyWithoutDensityWeighsAKilogramAndFalls) {
 TEST_F(Box2dWorldTest, ASpringSagsByItsFrequencyWhateverTheMassAndWheneverItGetsOne) {
     constexpr Spring kSpring{.hertz = 2.f, .dampingRatio = 1.f};
     constexpr float kOmega = 2 * kPi * kSpring.hertz;
+    constexpr float kRestingY = -2.f - 18.f / (kOmega * kOmega);
     for (const float density : {0.f, 50.f}) {
         b2Body* weight =
             world_.CreateBoxBody({-16, -80, 32, 32}, {.density = density, .sensor = true});
@@ -111,7 +113,12 @@ TEST_F(Box2dWorldTest, ASpringSagsByItsFrequencyWhateverTheMassAndWheneverItGets
         world_.CreateJoint(rope, kSpring);
         SetBodyType(weight, b2_dynamicBody);
         Simulate(120);
-        EXPECT_NEAR(weight->GetPosition().y, -2.f - 18.f / (kOmega * kOmega), 0.005f) << density;
+        EXPECT_NEAR(weight->GetPosition().y, kRestingY, 0.005f) << density;
+
+        SetBodyDensity(weight, 200.f);
+        weight->SetAwake(true);
+        Simulate(120);
+        EXPECT_NEAR(weight->GetPosition().y, kRestingY, 0.005f) << density << ", made heavier";
     }
 }
 
