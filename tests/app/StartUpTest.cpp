@@ -49,6 +49,16 @@ TEST_F(StartUpTest, ARunToContinueLeadsThroughLogoAndFilmToTheHomeScene) {
     EXPECT_FALSE(logo);
 }
 
+TEST_F(StartUpTest, TheRealOpeningFilmPlaysToItsEndWithItsMusic) {
+    Run(LaunchLayer::createScene());
+    ASSERT_GT(SecondsUntilShowing<AnimationScene>(), 0.f);
+    StepSeconds(10);
+    EXPECT_TRUE(Audio3D::IsAudioPlaying("sound/KPRTm1"));
+    EXPECT_GT(SecondsUntilShowing<HomeScene>(), 0.f);
+    EXPECT_FALSE(Audio3D::IsAudioPlaying("sound/KPRTm1"));
+    EXPECT_EQ(Logged("Cannot load"), 0);
+}
+
 TEST_F(StartUpTest, TheLogoStaysThreeSecondsEvenAcrossTheClocksWrap) {
     EXPECT_FLOAT_EQ(LaunchLayer::HoldSeconds(500, 1700), 1.8f);
     EXPECT_EQ(LaunchLayer::HoldSeconds(500, 4500), 0.f);

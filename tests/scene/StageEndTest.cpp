@@ -21,10 +21,13 @@ protected:
         PlaceBoy(1030);
     }
 
-    static bool SkipFilm() {
-        if (!StepUntil([] { return AnimationScene::GetInstance() != nullptr; })) return false;
-        Step(2);
-        if (AnimationScene* film = AnimationScene::GetInstance()) film->OnClickSkipButton();
+    /// Waits for a film with that music, and skips it as a player would.
+    static bool SkipFilm(const std::string& music) {
+        if (!StepUntil([&] { return Audio3D::IsAudioPlaying(music); })) return false;
+        StepSeconds(3);
+        const Node& skip = *AnimationScene::GetInstance()->getChildByName("Button");
+        TapNode(skip);  // any first touch only shows the button
+        TapNode(skip);
         return true;
     }
 };
@@ -51,7 +54,7 @@ TEST_F(StageEndTest, TwoEndTriggersPassTheStageOnce) {
 
 TEST_F(StageEndTest, TheFourthStageEndsWithItsFilm) {
     EnterEnd(4, 0);
-    ASSERT_TRUE(SkipFilm());
+    ASSERT_TRUE(SkipFilm("sound/KPRTm4"));
     ASSERT_TRUE(StepUntil(Showing<LoadScene>));
     EXPECT_EQ(Controller::GetGameStage(), 5);
     EXPECT_EQ(BaseScene::Current(), nullptr);
@@ -65,7 +68,7 @@ TEST_F(StageEndTest, TheLastStagesPlainEndShowsTheEnding) {
 
 TEST_F(StageEndTest, TheTrueEndPlaysItsFilmAndGoesHome) {
     EnterEnd(8, 1);
-    ASSERT_TRUE(SkipFilm());
+    ASSERT_TRUE(SkipFilm("sound/KPRTm8"));
     ASSERT_TRUE(StepUntil(Showing<HomeScene>));
     EXPECT_EQ(GetAdditionalData(Additional::kHighestStage).asInt(), 9);
     EXPECT_EQ(Controller::GetGameStage(), 1);

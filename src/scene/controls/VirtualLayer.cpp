@@ -68,10 +68,10 @@ Message SidewaysFlick(float degrees) {
 
 bool VirtualLayer::init() {
     using enum PadKey;
-    leftPad_ = AddPad(kLeftPadPosition, kLeftPadRange, "ui/UKsxzy001.png",
-                      "ui/UILeftSlideC.png", {kUp, kDown, kLeft, kRight});
-    rightPad_ = AddPad(kRightPadPosition, kRightPadRange, "ui/UKab001.png",
-                       "ui/UIRightSlideC.png", {kJump, kPush});
+    leftPad_ = AddPad(kLeftPadPosition, kLeftPadRange, "ui/UKsxzy001.png", "ui/UILeftSlideC.png",
+                      {kUp, kDown, kLeft, kRight});
+    rightPad_ = AddPad(kRightPadPosition, kRightPadRange, "ui/UKab001.png", "ui/UIRightSlideC.png",
+                       {kJump, kPush});
     dragListener_ = addTouchListener({
         .began = [this](const Touch& touch) { return OnDragBegan(touch); },
         .moved = [this](const Touch& touch) { OnDragMoved(touch); },
