@@ -170,7 +170,10 @@ def seesaw(room: Room, dog: Trail) -> None:
     first, second, near, pivot, far, top = 330, 650, 828, 960, 1340, 60
     room.ground((0, 0), (far, 0), (far, top), (1600, top))
     room.rock([(0, 330), (70, 400), (60, 560), (170, 900), (420, 1500), (330, 2500), (0, 3040)])
-    room.carve((738, -20, near - 738, 20))
+    bed = Rect.between(738, -44, near, -20)  # the plank lies on it, flush with the bank
+    room.carve((bed.x, bed.y, bed.width, -bed.y))
+    room.road(bed, painted=False)
+    room.decoration(props.block(bed.width, bed.height), bed)
     pool(room, near, far, level=-110, bed=-200)
     room.checkpoint(12, (130, 0), menu=True, reset=["S2TrapSeesaw*group2"])
     room.hint(215, (210, 0, 40, 240))
@@ -180,7 +183,7 @@ def seesaw(room: Room, dog: Trail) -> None:
     trap = room.group("trap_water_box", node="S2TrapSeesaw")
     trap.add("pivot", Rect.around((pivot, -10), 8, 8))
     trap.add("seesaw", (940, -10), prop=props.plank(400, 20).made_of(density=1.5))
-    room.road(Rect(1086, -200, 24, 116), painted=True, cc=0)
+    room.road(Rect(1086, -200, 24, 116), cc=0)  # stops the plank at 24 degrees
     trap.stand("box_1", (first, 1), props.crate(72), **PUSHING)
     trap.add("trigger_1", Rect.standing((first, 0), 20, 30))
     for x in (first - 150, first + 150):
@@ -203,7 +206,7 @@ def seesaw(room: Room, dog: Trail) -> None:
     room.paint(BACK, plants.pine, (70, 0), height=400, lean=24)
     chart(room, 3, 9, 10)
 
-    dog.drain(room, (738, 0), (far, top), floor=-380)
+    dog.drain(room, (bed.x, 0), (far, top), floor=-380)
     lightning(room, (640, 400), delay=6)
 
 
