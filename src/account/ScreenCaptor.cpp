@@ -14,7 +14,7 @@ void ScreenCaptor::ScreenCapturing(const std::string& name, Callback callback) {
     if (!name.ends_with(".png") && !name.ends_with(".jpg")) return;
     const std::string path = FileUtils::writablePath() + name;
     // An older picture must not be taken for this one.
-    if (!captureFrame().save(path)) FileUtils::remove(path);
+    if (!captureScene().save(path)) FileUtils::remove(path);
     timers_.scheduleOnce("screencapture",
                          [callback = std::move(callback), path] { callback(path); });
 }

@@ -13,6 +13,7 @@
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/ui/CameraView.h"
 #include "platform/RQPlatform.h"
+#include "scene/BaseScene.h"
 
 namespace umbrine {
 namespace {
@@ -43,6 +44,19 @@ const char* LoginPrompt(SdkFlag flag) {
         default:
             return nullptr;
     }
+}
+
+/// Whether a stage is loading, running or waiting behind its closing film.
+bool IsInChapter() {
+    return Controller::GetCurrenStayState() == CurrenStayState::kStage || BaseScene::Current();
+}
+
+/// Leaves an empty scene in place of the stage and of a film that was pushed over it.
+void DropChapter() {
+    Director* director = Director::getInstance();
+    const BaseScene* stage = BaseScene::Current();
+    if (stage && !stage->isRunning()) director->popScene();
+    director->replaceScene(make<Scene>());
 }
 
 }  // namespace
@@ -106,14 +120,13 @@ bool SdkAgency::IsUsableAccountId(const std::string& id) {
 
 void SdkAgency::SaveLoginInfoToLocal(const std::string& openId, LoginState loginState) {
     log::info("SdkAgency::SaveLoginInfoToLocal 0");
-    if (Controller::GetCurrenStayState() != CurrenStayState::kStage ||
-        Controller::GetAccountName() == openId) {
+    if (!IsInChapter() || Controller::GetAccountName() == openId) {
         RecordLogin(openId, loginState);
         return;
     }
     // The stage would write its progress into the new account's files. It goes at the start of the
     // next frame, and only then does the account change.
-    Director::getInstance()->replaceScene(make<Scene>());
+    DropChapter();
     runOnMainThread([this, openId, loginState] {
         RecordLogin(openId, loginState);
         ReturnHome();

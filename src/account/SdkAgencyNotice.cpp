@@ -22,6 +22,10 @@ constexpr const char* kNoLines = "-1";
 constexpr const char* kSeenVersionKey = "gameversionkey";
 constexpr const char* kFirstVersion = "1.0";
 
+// The title lays the whole notice out in one frame. Anything longer is a stray page, not a notice.
+constexpr size_t kMostNoticeBytes = 8192;
+constexpr int kMostNoticeLines = 200;
+
 }  // namespace
 
 using toskel_agency::Http_Response_State;
@@ -57,6 +61,10 @@ void SdkAgency::HttpResponse(Http_Response_State state, RequestType, const std::
 
 // The body is "version^line*line*...", where the line "space" stands for an empty one.
 void SdkAgency::FormatGameDatas(const std::string& body) {
+    if (body.size() > kMostNoticeBytes || std::ranges::count(body, '*') >= kMostNoticeLines) {
+        log::warn("SdkAgency::FormatGameDatas, the reply is too long for a notice");
+        return;
+    }
     std::string lines = body;
     const std::string version = GetSubString(lines, '^', true);
     if (lines.empty() || lines == kNoLines) return;

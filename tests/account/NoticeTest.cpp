@@ -94,6 +94,14 @@ TEST_F(NoticeTest, RubbishInAWellFormedReplyBreaksNoOtherSetting) {
     EXPECT_TRUE(UserDefault::getBool("SoundToggle"));
 }
 
+TEST_F(NoticeTest, AReplyTooLongToLayOutIsNoNotice) {
+    for (const std::string& lines : {std::string(5'000, '*'), std::string(1'000'000, 'x')}) {
+        Fetch(LoopbackServer::Reply("2^" + lines));
+        EXPECT_EQ(agency().GetNoticeText().size(), 0);
+        EXPECT_EQ(UserDefault::getString("gameversionkey"), "");
+    }
+}
+
 TEST_F(NoticeTest, TheGameGoesOnWhileAServerKeepsSilent) {
     const LoopbackServer silent([](const std::string&) { return ""; });
     Request(silent.address());

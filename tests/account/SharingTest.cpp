@@ -3,6 +3,7 @@
 #include "account/AccountTest.h"
 #include "account/ScreenCaptor.h"
 #include "engine/files/FileUtils.h"
+#include "engine/text/Toast.h"
 
 namespace umbrine {
 namespace {
@@ -27,6 +28,18 @@ TEST_F(SharingTest, ACaptureTakesItsFormatFromTheNameAndCallsBackInTheNextFrame)
             EXPECT_TRUE(FileUtils::read(paths[0])->starts_with(magic)) << name;
         }
     }
+}
+
+TEST_F(SharingTest, APromptIsNoPartOfThePicture) {
+    const auto capture = [] {
+        toskel_agency::ScreenCaptor::GetInstance()->ScreenCapturing("shot.png", [](auto&) {});
+        return FileUtils::read("shot.png").value();
+    };
+    const std::string plain = capture();
+    showToast("Picture saved as /home/alice/umbrine-1.jpg");
+    StepSeconds(1);
+    EXPECT_TRUE(capture() == plain);
+    EXPECT_TRUE(director().overlay().isVisible());
 }
 
 TEST_F(SharingTest, TuloGetsACardAndEveryoneElseThePicture) {

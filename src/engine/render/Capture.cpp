@@ -41,4 +41,12 @@ Image captureFrame() {
     return image;
 }
 
+Image captureScene() {
+    Node& overlay = Director::getInstance()->overlay();
+    overlay.setVisible(false);
+    Image image = captureFrame();
+    overlay.setVisible(true);
+    return image;
+}
+
 }  // namespace umbrine

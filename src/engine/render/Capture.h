@@ -8,4 +8,7 @@ namespace umbrine {
 /// drawing off screen, which needs no display. Empty, with a log line, when that fails.
 Image captureFrame();
 
+/// The same without the director's overlay, whose prompts are for the player's eyes only.
+Image captureScene();
+
 }  // namespace umbrine

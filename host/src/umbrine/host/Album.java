@@ -3,7 +3,6 @@ package umbrine.host;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.StandardOpenOption;
 
 /** The folder that receives the pictures which the player shares. */
 final class Album {
@@ -18,11 +17,11 @@ final class Album {
         if (picture.length == 0) {
             throw new IOException("the picture is empty");
         }
-        Files.createDirectories(folder);
         for (int number = 1;; number++) {
             Path file = folder.resolve("umbrine-" + number + ".jpg");
             if (!Files.exists(file)) {
-                return Files.write(file, picture, StandardOpenOption.CREATE_NEW);
+                WholeFile.write(file, picture);
+                return file;
             }
         }
     }

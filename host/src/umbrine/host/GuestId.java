@@ -1,9 +1,9 @@
 package umbrine.host;
 
 import java.io.IOException;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.StandardCopyOption;
 import java.util.HexFormat;
 import java.util.concurrent.ThreadLocalRandom;
 
@@ -26,9 +26,7 @@ final class GuestId {
     private static String create(Path file) throws IOException {
         String id =
             "guest-" + HexFormat.of().toHexDigits(ThreadLocalRandom.current().nextLong()) + "-";
-        Files.createDirectories(file.getParent());
-        Path draft = Files.writeString(file.resolveSibling("guest-id.new"), id + "\n");
-        Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
+        WholeFile.write(file, (id + "\n").getBytes(StandardCharsets.UTF_8));
         return id;
     }
 }
