@@ -46,6 +46,12 @@ TEST_F(ParticleTest, CatchesUpWithTheTimeInWhichItWasNotDrawn) {
     ExpectJet(0, 120);
 }
 
+TEST_F(ParticleTest, AnAbsurdNumberOfParticlesHangsNoFrame) {
+    RunJet({{"rate", 1e12}, {"maxParticles", 2'000'000'000}, {"life", 0.01}, {"startSize", 1}});
+    Step();
+    EXPECT_FALSE(captureFrame().empty());
+}
+
 TEST_F(ParticleTest, SettingsChangeWhileItRuns) {
     ParticleSystem* jet = RunJet({{"prewarm", true}});
     ExpectJet(0, 600);

@@ -7,6 +7,8 @@
 namespace umbrine {
 namespace {
 
+constexpr int kMostParticles = 10'000;
+
 void readInto(float& number, const Value& value) { number = value.asFloat(number); }
 
 void readInto(ParticleSettings::Rgba& color, const Value& value) {
@@ -24,7 +26,7 @@ ParticleSettings ParticleSettings::read(const Value& file) {
     ParticleSettings settings;
     settings.additive = file["additive"].asBool();
     readInto(settings.rate, file["rate"]);
-    settings.maxParticles = std::max(file["maxParticles"].asInt(settings.maxParticles), 0);
+    settings.maxParticles = std::clamp(file["maxParticles"].asInt(settings.maxParticles), 0, kMostParticles);
     readInto(settings.duration, file["duration"]);
     settings.prewarm = file["prewarm"].asBool();
     readInto(settings.areaX, file["area"][0]);

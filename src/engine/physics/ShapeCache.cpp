@@ -51,6 +51,7 @@ std::shared_ptr<b2Shape> readCircle(const Value& data, float pixelsPerMetre) {
 b2FixtureDef readDefinition(const Value& data) {
     b2FixtureDef definition;
     definition.density = data["density"].asFloat(definition.density);
+    if (definition.density < 0.f) throw FormatError("a density is negative");
     definition.friction = data["friction"].asFloat(definition.friction);
     definition.restitution = data["restitution"].asFloat(definition.restitution);
     definition.isSensor = data["isSensor"].asBool();
