@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "desktop/KeyFingers.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -17,19 +18,39 @@ namespace umbrine {
 
 namespace {
 
-void OnKey(KeyFingers& fingers, std::string_view name, bool down) {
-    using enum PadKey;
-    static const std::map<std::string_view, PadKey> kBindings{
-        {"Left", kLeft},  {"A", kLeft}, {"Right", kRight},     {"D", kRight},
-        {"Up", kUp},      {"W", kUp},   {"Down", kDown},       {"S", kDown},
-        {"Space", kJump}, {"E", kPush}, {"Left Shift", kPush}, {"Right Shift", kPush},
-    };
-    const auto binding = kBindings.find(name);
-    if (binding == kBindings.end()) return;
-    if (down) fingers.Press(binding->second);
-    // The boy does not run while Jump is held, and nobody expects that of the space bar.
-    if (!down || binding->second == kJump) fingers.Release(binding->second);
-}
+using enum PadKey;
+
+constexpr std::pair<std::string_view, PadKey> kBindings[] = {
+    {"Left", kLeft},  {"A", kLeft}, {"Right", kRight},     {"D", kRight},
+    {"Up", kUp},      {"W", kUp},   {"Down", kDown},       {"S", kDown},
+    {"Space", kJump}, {"E", kPush}, {"Left Shift", kPush}, {"Right Shift", kPush},
+};
+
+/// Holds each key of the pad for as long as any of the keyboard's keys for it is down.
+class Keyboard {
+public:
+    void OnKey(std::string_view name, bool down) {
+        const auto* binding = std::ranges::find_if(
+            kBindings, [name](const auto& each) { return each.first == name; });
+        if (binding == std::end(kBindings)) return;
+        const PadKey key = binding->second;
+        auto& held = held_[key];
+        if (down) {
+            fingers_.Press(key);
+            // The boy does not run while Jump is held, and nobody expects that of the space bar.
+            if (key != kJump) held.insert(binding->first);
+        } else {
+            held.erase(name);
+        }
+        if (held.empty()) fingers_.Release(key);
+    }
+
+    void Update() { fingers_.Update(); }
+
+private:
+    KeyFingers fingers_;
+    std::map<PadKey, std::set<std::string_view>> held_;
+};
 
 }  // namespace
 
@@ -45,10 +66,10 @@ int RunDesktop(const DesktopOptions& options) {
     if (!window) return EXIT_FAILURE;
 
     AudioEngine::openDevice();
-    KeyFingers fingers;
+    Keyboard keyboard;
     const bool launched = window->run({
-        .key = [&](std::string_view name, bool down) { OnKey(fingers, name, down); },
-        .beforeStep = [&] { fingers.Update(); },
+        .key = [&](std::string_view name, bool down) { keyboard.OnKey(name, down); },
+        .beforeStep = [&] { keyboard.Update(); },
     });
     GameLayer::destroyInstance();
     AudioEngine::reset();
