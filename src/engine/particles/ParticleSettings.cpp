@@ -26,7 +26,8 @@ ParticleSettings ParticleSettings::read(const Value& file) {
     ParticleSettings settings;
     settings.additive = file["additive"].asBool();
     readInto(settings.rate, file["rate"]);
-    settings.maxParticles = std::clamp(file["maxParticles"].asInt(settings.maxParticles), 0, kMostParticles);
+    settings.maxParticles =
+        std::clamp(file["maxParticles"].asInt(settings.maxParticles), 0, kMostParticles);
     readInto(settings.duration, file["duration"]);
     settings.prewarm = file["prewarm"].asBool();
     readInto(settings.areaX, file["area"][0]);
