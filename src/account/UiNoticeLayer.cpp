@@ -22,7 +22,7 @@ bool UiNoticeLayer::init() {
 void UiNoticeLayer::AddingTextLine(const std::string& text) {
     if (!lineTemplate_) return;
     Text* line = lineTemplate_->clone();
-    line->setString(text);
+    line->setString(text.empty() ? " " : text);  // a label without text has no height
     list_->insertItem(line, 0);
 }
 

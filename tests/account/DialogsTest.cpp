@@ -121,8 +121,9 @@ TEST_F(DialogsTest, TheNoticeShowsLaterLinesHigherUntilItsButtonIsTouched) {
     std::vector<std::string> shown;
     for (Node* item : findInLayout<ListView>(notice, "list")->getItems()) {
         shown.push_back(static_cast<Text*>(item)->getString());
+        EXPECT_GT(item->getContentSize().height, 0);
     }
-    EXPECT_THAT(shown, testing::ElementsAre("third", "", "first"));
+    EXPECT_THAT(shown, testing::ElementsAre("third", " ", "first"));
     Tap({510, 90});
     EXPECT_THAT(title->getChildren(), testing::IsEmpty());
 }

@@ -1,4 +1,4 @@
-"""The real thing: the Java host opens a window, draws the title and answers the mouse.
+"""The real thing: the Java host opens a window, draws the title, takes input and quits.
 
 It needs a display of its own, at least as large as the window: run it under xvfb-run.
 """
@@ -22,6 +22,7 @@ LIKENESS = 4  # the mean difference, in levels of 255, that moving motes and bir
 BACK_ARROW = (48, 525)
 SKIP_BUTTON = (940, 510)
 GUEST_BUTTON = (817, 305)
+QUIT_BUTTON = (371, 263)
 
 
 def xdotool(*arguments: object) -> str:
@@ -55,7 +56,7 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.5)
         self.fail(f'the window never showed "{name}"')
 
-    def test_it_draws_what_the_driver_draws_and_answers_clicks(self) -> None:
+    def test_it_draws_what_the_driver_draws_and_ends_cleanly(self) -> None:
         drive = [TOOLS / "drive", "--shots", self.scratch, HERE / "window.steps"]
         subprocess.run(drive, check=True)
         host = self.enterContext(subprocess.Popen(self.host))
@@ -66,6 +67,10 @@ class WindowTest(unittest.TestCase):
         self.click(*BACK_ARROW)
         self.await_picture("title", clicking=SKIP_BUTTON)
         self.await_picture("logged_in", clicking=GUEST_BUTTON)
+        xdotool("windowfocus", "--sync", self.window, "key", "Escape")
+        self.await_picture("quit")
+        self.click(*QUIT_BUTTON)
+        self.assertEqual(host.wait(PATIENCE_SECONDS), 0)
 
     def test_with_no_display_it_says_so_in_one_line(self) -> None:
         environment = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
