@@ -8,6 +8,8 @@ namespace {
 
 constexpr Placement kBackButton = CornerAt({24, 501}, 1);
 constexpr int kCaptionZ = 1;
+constexpr Vec2 kSink{0, -10};
+constexpr float kSinkSeconds = 0.5f;
 
 template <class T>
 T* Place(Node& parent, T* node, const Placement& at) {
@@ -60,6 +62,10 @@ Menu* AddInOwnMenu(Node& parent, MenuItem* item, int zOrder) {
 
 Ref<Action> FadingOutAndIn(float seconds) {
     return act::repeatForever(act::sequence(act::fadeOut(seconds), act::fadeIn(seconds)));
+}
+
+Ref<Action> SinkAway() {
+    return act::spawn(act::moveBy(kSinkSeconds, kSink), act::fadeOut(kSinkSeconds));
 }
 
 void AddSearchPaths(std::initializer_list<const char*> folders) {

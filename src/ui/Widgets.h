@@ -43,6 +43,8 @@ Menu* AddInOwnMenu(Node& parent, MenuItem* item, int zOrder = 0);
 
 /// Fades out and in for ever, taking that long each way.
 Ref<Action> FadingOutAndIn(float seconds);
+/// Fades out while it sinks a little.
+Ref<Action> SinkAway();
 
 /// Appends folders, in this order, to those in which files are looked for.
 void AddSearchPaths(std::initializer_list<const char*> folders);

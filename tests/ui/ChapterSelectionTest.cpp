@@ -64,6 +64,15 @@ TEST_F(ChapterSelectionTest, OnlyAReachedBubbleStartsARunAndNothingInterruptsIt)
     EXPECT_TRUE(Loginlayer::getIsEnterGame());
 }
 
+TEST_F(ChapterSelectionTest, TheScreenStaysBlackUntilTheLoadingSceneTakesOver) {
+    SetSomeStage_ArchiveIsActive(1, 2);
+    Open();
+    TapOn("Bubble1_2");
+    for (int frames = 0; frames < 90 && Count<Bubblelayer>() > 0; ++frames) Step();
+    ASSERT_EQ(Count<LoadScene>(), 0);
+    EXPECT_EQ(Opacity("fade"), kOpaque);
+}
+
 TEST_F(ChapterSelectionTest, BubblesParkedAtTheEdgesTakeNoTaps) {
     SetSomeStage_ArchiveIsActive(1, 7);
     SetSomeStage_ArchiveIsActive(3, 1);

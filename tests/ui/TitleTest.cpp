@@ -70,6 +70,25 @@ TEST_F(TitleTest, ContinueWaitsUntilItIsAlmostOpaqueAndThenLoadsTheSavedRun) {
     EXPECT_TRUE(Loginlayer::getIsEnterGame());
 }
 
+TEST_F(TitleTest, OnceOnItsWayIntoPlayTheRunKeepsItsAccount) {
+    LogInWith(2, 2, 5);
+    OpenTitle();
+    TapOn("Continue");
+    StepSeconds(1);
+    TapOn("LogOut");
+    EXPECT_GE(SecondsUntilShowing<LoadScene>(), 0);
+    EXPECT_TRUE(IsGuest());
+}
+
+TEST_F(TitleTest, AQuickLoginLeavesNoCaptionOfTheLaterButtonsBehind) {
+    Run(HomeScene::createScene());
+    StepSeconds(5.3f);  // only the first button has appeared
+    agency().SaveLoginInfoToLocal("quick", LoginState::kMurmel);
+    StepSeconds(kSettleSeconds);
+    EXPECT_EQ(Opacity("Start"), kOpaque);
+    EXPECT_EQ(Opacity("TuloCaption") + Opacity("GuestCaption"), 0);
+}
+
 TEST_F(TitleTest, AnotherAccountGetsItsOwnMenuOnTheSameTitle) {
     LogInWith(4, 4, 1);
     OpenTitle();
@@ -119,6 +138,20 @@ TEST_F(TitleTest, AnExpiryClosesTheChapterSelectionAndLogsInAgain) {
     EXPECT_FALSE(IsGuest());
     StepSeconds(0.4f);
     EXPECT_TRUE(IsGuest());
+}
+
+TEST_F(TitleTest, AFailedSwitchOfAccountsClosesTheBagAndLogsOut) {
+    LogInWith(2);
+    OpenTitle();
+    TapOn("Bag");
+    ASSERT_TRUE(Find("treasurePage"));
+    Controller::SetAsyAccountPlatform(static_cast<int>(LoginState::kTulo));
+    SendMessage(message::kTwoAccountLoginFailed);
+    EXPECT_FALSE(Find("treasurePage"));
+    EXPECT_FALSE(IsGuest());
+    StepSeconds(2.4f);
+    EXPECT_EQ(Opacity("Tulo"), kOpaque);
+    EXPECT_EQ(Controller::GetAsyAccountPlatform(), 0);
 }
 
 TEST_F(TitleTest, TheFirstLoginNoticeShowsOnceAndOnlyItsButtonClosesIt) {

@@ -17,8 +17,19 @@ namespace {
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kStepSeconds = 0.1f;
 constexpr float kPageSlideSeconds = 0.3f;
+constexpr float kCoverSeconds = 0.05f;
 constexpr float kCoverX = 50.f;
+constexpr float kKnifeX = 40.f;
+constexpr float kKnifeMargin = 30.f;  // from the top of the screen
+constexpr float kOtherTabShown = 0.75f;  // of its width
+constexpr Vec2 kBadgeOffset{-5.f, -20.f};  // from its place under the tab's middle
 constexpr int kEmptyLabelOpacity = 100;
+
+// When each piece sets out, in seconds from the start of the closing.
+constexpr float kLowerTabLeaves = 0.1f;
+constexpr float kUpperTabLeaves = 0.2f;
+constexpr float kTrinketsLeave = 0.4f;
+constexpr float kBagLeaves = 0.5f;
 
 constexpr int kPocketZ = 1;
 constexpr int kCoverZ = 2;
@@ -87,16 +98,16 @@ bool Baglayer::initBackground() {
 void Baglayer::AddDecorations() {
     const float top = getContentSize().height;
     if ((knife_ = AddPicture(*this, "knife.png", {}))) {
-        const float y = top - HeightOf(knife_) / 3 - 30.f;
+        const float y = top - HeightOf(knife_) / 3 - kKnifeMargin;
         knife_->setPosition(-WidthOf(knife_), y);
-        knife_->runAction(act::moveTo(kOpenSeconds, {40.f, y}));
+        knife_->runAction(act::moveTo(kOpenSeconds, {kKnifeX, y}));
     }
     if ((pocket_ = AddPicture(*this, "left_bag.png", {.zOrder = kPocketZ}))) {
         pocket_->setPosition(WidthOf(pocket_) / 2, top - HeightOf(pocket_) / 2);
     }
     if ((cover_ = AddPicture(*this, "cover.png", {.zOrder = kCoverZ}))) {
         cover_->setPosition(kCoverX, top + HeightOf(cover_) / 2);
-        cover_->runAction(act::moveTo(0.05f, {kCoverX, top - HeightOf(cover_) / 2}));
+        cover_->runAction(act::moveTo(kCoverSeconds, {kCoverX, top - HeightOf(cover_) / 2}));
     }
 }
 
@@ -127,7 +138,7 @@ bool Baglayer::AddTabs() {
 
 void Baglayer::SlideTabsIn(const Section& first) {
     for (const Section* section : {&treasures_, &achievements_}) {
-        const float distance = WidthOf(section->tab) * (section == &first ? 1.f : 0.75f);
+        const float distance = WidthOf(section->tab) * (section == &first ? 1.f : kOtherTabShown);
         SpringOut(section->tab, distance);
         SpringOut(section->label, distance);
     }
@@ -138,9 +149,9 @@ void Baglayer::showNum(int count) {
     if (!badge_) return;
     badge_->setName("achieveBadge");
     badge_->setPosition(-WidthOf(badge_) / 2,
-                        achievements_.tab->getPositionY() - HeightOf(badge_) - 20.f);
+                        achievements_.tab->getPositionY() - HeightOf(badge_) + kBadgeOffset.y);
     AddPicture(*badge_, CountPicture(count), {badge_->getContentSize().center()});
-    SpringOut(badge_, WidthOf(achievements_.tab) / 2 - 5.f);
+    SpringOut(badge_, WidthOf(achievements_.tab) / 2 + kBadgeOffset.x);
 }
 
 Baglayer::Section& Baglayer::Other(const Section& section) {
@@ -181,29 +192,29 @@ void Baglayer::Display(Section& section) {
 void Baglayer::PlayClosing() {
     Audio3D::PlayAudio("sound/Sgsbb01");
     const Vec2 tabWay{-WidthOf(treasures_.tab), 0.f};
-    MoveLater(achievements_.tab, 0.1f, tabWay);
-    MoveLater(achievements_.label, 0.1f, tabWay);
-    MoveLater(badge_, 0.1f, tabWay);
-    MoveLater(treasures_.tab, 0.2f, tabWay);
-    MoveLater(treasures_.label, 0.2f, tabWay);
+    MoveLater(achievements_.tab, kLowerTabLeaves, tabWay);
+    MoveLater(achievements_.label, kLowerTabLeaves, tabWay);
+    MoveLater(badge_, kLowerTabLeaves, tabWay);
+    MoveLater(treasures_.tab, kUpperTabLeaves, tabWay);
+    MoveLater(treasures_.label, kUpperTabLeaves, tabWay);
 
     const auto putDecorationsAway = [this] {
-        if (knife_) MoveLater(knife_, 0.1f, {-WidthOf(knife_), 0.f});
-        if (cover_) MoveLater(cover_, 0.1f, {0.f, HeightOf(cover_)});
-        MoveLater(pocket_, 0.2f, {-WidthOf(background_), 0.f});
+        if (knife_) MoveLater(knife_, 0.f, {-WidthOf(knife_), 0.f});
+        if (cover_) MoveLater(cover_, 0.f, {0.f, HeightOf(cover_)});
+        MoveLater(pocket_, kBagLeaves - kTrinketsLeave, {-WidthOf(background_), 0.f});
     };
     const auto finish = [this] {
         const Ref<Node> keepAlive = this;
         RunCloseCallBack();
         FinishClosing();
     };
-    background_->runAction(act::sequence(act::after(0.3f, putDecorationsAway), act::delay(0.2f),
+    background_->runAction(act::sequence(act::after(kTrinketsLeave, putDecorationsAway), act::delay(kBagLeaves - kTrinketsLeave),
                                          act::moveTo(kStepSeconds, {-WidthOf(background_), 0.f}),
                                          act::call(finish)));
 
     const Vec2 up{0.f, kBottleSize.height};
-    MoveLater(getChildByName(kBottleShadeName), 0.4f, up);
-    bottle()->runAction(act::sequence(act::delay(0.4f), act::moveBy(kStepSeconds, up),
+    MoveLater(getChildByName(kBottleShadeName), kTrinketsLeave, up);
+    bottle()->runAction(act::sequence(act::delay(kTrinketsLeave), act::moveBy(kStepSeconds, up),
                                       act::call([this] { ReportMovedOut(); })));
 }
 

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "app/Controller.h"
 #include "app/LoadScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "foundation/save/AdditionalData.h"
 #include "ui/MenuSounds.h"
 #include "ui/Widgets.h"
@@ -33,6 +36,7 @@ constexpr float kSlideSeconds = 0.1f;
 constexpr float kFadeSeconds = 2.f;
 constexpr int kDimOpacity = 100;
 constexpr int kFadeZ = 5;
+constexpr int kOverTheSceneZ = std::numeric_limits<int>::max();
 
 /// How many chapters show on each side of the centre.
 constexpr int kNearChapters = 2;
@@ -59,8 +63,10 @@ bool Bubblelayer::initbackground() {
     const Vec2 centre = visibleSize_.center();
     if (!AddPicture(*this, "UIScene/Bubble/bubble_back.png", {centre})) return false;
     fade_ = AddPicture(*this, "UIScene/Loginlayer/pureblack.png", {centre, kFadeZ});
-    if (fade_) fade_->setOpacity(0);
-    return fade_ != nullptr;
+    if (!fade_) return false;
+    fade_->setName("fade");
+    fade_->setOpacity(0);
+    return true;
 }
 
 bool Bubblelayer::initBubble() {
@@ -207,6 +213,10 @@ void Bubblelayer::btnCallback(GameSaveId point) {
 
 void Bubblelayer::Enter(GameSaveId point) {
     const Ref<Node> keepAlive = this;  // in play, the HUD that goes next is this layer's owner
+    // One more frame is drawn after this layer has gone, and it must be as black as the last.
+    const Ref<Node> black = fade_;
+    removeChild(black);
+    Director::getInstance()->getRunningScene()->addChild(black, kOverTheSceneZ);
     reSetGmaeState();
     EnterGame(current_, point);
     Close();

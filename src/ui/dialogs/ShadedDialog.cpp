@@ -8,6 +8,7 @@ namespace {
 
 constexpr Color kShade{0, 0, 0, 240};
 constexpr Color kAmber{255, 190, 92, 255};
+constexpr Vec2 kCardPosition{510, 292};
 constexpr int kContentZ = 1;
 
 }  // namespace
@@ -16,6 +17,8 @@ ShadedDialog::ShadedDialog() : UIBaseLayer(kShade) {}
 
 bool ShadedDialog::init() {
     menu_sound::PlayTap();
+    // Keeps the words of the screen below from showing through these.
+    AddPicture(*this, "UIScene/dialog_card.png", {kCardPosition});
     addTouchListener({.ended = [this](const Touch&) { onTouchEnded(); }});
     return true;
 }

@@ -20,6 +20,9 @@ namespace umbrine {
 namespace {
 
 constexpr float kFoldAfterSeconds = 3.f;
+constexpr float kRingStartScale = 2.f;
+constexpr float kRingDelaySeconds = 0.5f;
+constexpr float kRingShrinkSeconds = 0.5f;
 constexpr int kChildZ = 2;
 constexpr int kQuitDialogZ = 100;
 
@@ -67,8 +70,8 @@ void GameLayer::initItem() {
     ring->setTexture("circles.png");
     ring_ = MenuItem::create(ring, nullptr, [this](MenuItem*) { circleCallback(); });
     ring_->setPosition(width / 12, ItemButton::ShownY());
-    ring_->setScale(2.f);
-    ring_->runAction(act::sequence(act::delay(0.5f), act::scaleTo(0.5f, 1.f)));
+    ring_->setScale(kRingStartScale);
+    ring_->runAction(act::sequence(act::delay(kRingDelaySeconds), act::scaleTo(kRingShrinkSeconds, 1.f)));
 
     notes_ = make<ItemButton>("bookLogin.png", width / 5, Additional::kNotesGuideShown,
                               [this](MenuItem*) { bookCallback(); });

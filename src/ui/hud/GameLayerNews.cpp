@@ -25,10 +25,6 @@ constexpr float kOneSlideLockSeconds = 0.21f;
 constexpr float kFoldAfterNewsSeconds = 7.f;
 constexpr float kMapGuideDelaySeconds = 0.6f;
 
-Ref<Action> SinkAway() {
-    return act::spawn(act::fadeOut(kFadeOutSeconds), act::moveBy(kFadeOutSeconds, {0.f, -10.f}));
-}
-
 void PlaceUnseen(Node& node, Vec2 position) {
     node.stopAllActions();
     node.setPosition(position);

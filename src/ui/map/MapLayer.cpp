@@ -23,6 +23,9 @@ constexpr const char* kDarkCell = "small_map_back.png";
 constexpr int kCellTagBase = 1000;
 constexpr float kCellOverlap = 1.f;  // pixels that a picture shares with its neighbour
 constexpr int kMarkerZ = 5;
+constexpr float kMarkerStartScale = 0.3f;
+constexpr float kMarkerSmallScale = 0.8f;
+constexpr float kMarkerPulseSeconds = 1.f;  // each way
 
 Ref<MapLayer> instance;
 
@@ -125,9 +128,9 @@ void MapLayer::initPlayerSpr() {
     if (Node* ring = AddPicture(*marker_, "here.png", {marker_->getContentSize().center(), -1})) {
         ring->setGlobalZOrder(map_z::kRoom);
     }
-    marker_->setScale(0.3f);
+    marker_->setScale(kMarkerStartScale);
     marker_->runAction(
-        act::repeatForever(act::sequence(act::scaleTo(1.f, 0.8f), act::scaleTo(1.f, 1.f))));
+        act::repeatForever(act::sequence(act::scaleTo(kMarkerPulseSeconds, kMarkerSmallScale), act::scaleTo(kMarkerPulseSeconds, 1.f))));
 }
 
 Vec2 MapLayer::CentreOf(int id) const {

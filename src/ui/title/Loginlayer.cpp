@@ -126,11 +126,13 @@ bool Loginlayer::ShowIcon(Icon& icon, const IconLayout& layout, float delay,
         icon.button = AddButton(*this, layout.picture, {.zOrder = kWidgetZ},
                                 std::bind_front(layout.onClick, this));
     }
-    if (!icon.caption)
+    if (!icon.caption) {
         icon.caption = AddPicture(*this, layout.captionPicture, {.zOrder = kWidgetZ});
+    }
     if (!icon.button || !icon.caption) return false;
 
     icon.button->setName(layout.name);
+    icon.caption->setName(std::string(layout.name) + "Caption");
     Appear(*icon.button, layout.position, delay + layout.delay, std::move(then));
     Appear(*icon.caption, layout.captionPosition, delay + layout.delay);
     return true;

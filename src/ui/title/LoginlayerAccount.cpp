@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kFirstLoginNoticeZ = 500;
 constexpr int kServerNoticeZ = 1000;
-constexpr Vec2 kSink{0, -10};
-constexpr float kSinkSeconds = 0.5f;
-
-Ref<Action> SinkAway() {
-    return act::spawn(act::moveBy(kSinkSeconds, kSink), act::fadeOut(kSinkSeconds));
-}
 
 void SetTakesTouches(Button& button, bool takes) {
     button.setPressedEffectEnabled(takes);
@@ -119,6 +113,7 @@ void Loginlayer::ThirdPartyLoginSuccess() {
     for (const Icon& icon : {murmel_, tulo_, guest_}) {
         icon.button->runAction(act::sequence(SinkAway(), act::hide()));
         icon.button->setPressedEffectEnabled(false);
+        icon.caption->stopAllActions();  // its entrance may outlast this
         icon.caption->runAction(SinkAway());
     }
     AddAtlases();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kChooserName = "LoginlayerOperationChooseLayer_Child";
 constexpr int kChooserZ = 100000;
+constexpr int kShieldZ = 10;  // over the menu, under the dialogs
 
 // The row of icons, from the places that divide the screen evenly.
 constexpr Vec2 kIconOffset{50, -50};
@@ -185,6 +186,10 @@ void Loginlayer::FadeIntoPlay() {
     menu_sound::PlayTitleTap();
     unscheduleUpdate();
     stopAllActions();
+    // The menu takes no more taps: after a log-out the run would be saved under no account.
+    Node* shield = make<Node>();
+    shield->addTouchListener({});
+    addChild(shield, kShieldZ);
     const auto play = [] {
         Controller::PlayGame();
         updateGameState(true);
