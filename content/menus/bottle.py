@@ -39,10 +39,11 @@ def _bubbles(canvas: Canvas, phase: float) -> None:
         canvas.ring(at, radius, WHITE.alpha(0.85 * light), 0.9)
 
 
-def _bottle(phase: float, swing: float = 0) -> Canvas:
+def soul_bottle(phase: float, swing: float = 0, corded: bool = True) -> Canvas:
     canvas = _canvas()
     with canvas.at((0, 0), swing):
-        canvas.line([(0, 2), (0, -42)], THREAD, 2)
+        if corded:
+            canvas.line([(0, 2), (0, -42)], THREAD, 2)
         canvas.polygon(journal.rounded(Rect(-7.5, -52, 15, 15), 3), CORK)
         canvas.polygon(GOURD, GLASS.alpha(0.92))
         with canvas.clipped(GOURD):
@@ -70,11 +71,11 @@ def _shade() -> Canvas:
 @recipe
 def bottle(out: Output) -> None:
     for index, number in enumerate(BUBBLING_FRAMES):
-        out.png(f"{FOLDER}/stop/AIpzjz000{number}.png", _bottle(index / len(BUBBLING_FRAMES)))
+        out.png(f"{FOLDER}/stop/AIpzjz000{number}.png", soul_bottle(index / len(BUBBLING_FRAMES)))
     for index, number in enumerate(SWINGING_FRAMES):
         left = 1 - (index + 1) / len(SWINGING_FRAMES)
         swing = 13 * left**1.5 * math.sin(0.72 * index)
         out.png(
-            f"{FOLDER}/Shake/AIpzyh000{number}.png", _bottle(index / len(BUBBLING_FRAMES), swing)
+            f"{FOLDER}/Shake/AIpzyh000{number}.png", soul_bottle(index / len(BUBBLING_FRAMES), swing)
         )
     out.png(f"{FOLDER}/bottleShade.png", _shade())

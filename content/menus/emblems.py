@@ -5,14 +5,14 @@ from collections.abc import Callable
 from baker import journal
 from baker.art.strokes import spiral
 from baker.canvas import Canvas, linear
-from baker.colour import AMBER, INK, RED, WHITE, rgb
+from baker.colour import AMBER, INK, RED, rgb
 from baker.geometry import Rect, arc, polar, ribbon, spline, symmetric
 from baker.journal import BRASS, BRASS_DARK, BRASS_LIGHT, FADED, PAPER, SEPIA, VERMILION
-from baker.noise import seeded
+from menus.bottle import soul_bottle
 from menus.fittings import roundel
 
 SIZE = 90  # at which the signs are drawn
-HIDE, CLOTH, GLOWWORM = rgb("#8a4a2a"), rgb("#a68b58"), rgb("#d6f57e")
+HIDE, CLOTH = rgb("#8a4a2a"), rgb("#a68b58")
 METAL = [(0, BRASS_DARK), (0.3, BRASS_LIGHT), (0.6, BRASS), (1, BRASS_DARK)]
 
 
@@ -66,21 +66,10 @@ def chart(c: Canvas) -> None:
             c.line([(17 - lean, 6), (17 + lean, 14)], VERMILION, 2.2)
 
 
-def jar(c: Canvas) -> None:
-    """The glowworms that light the way back to a checkpoint."""
-    half = [(0, -27), (13, -26), (19, -17), (19, 4), (14, 13), (10, 16), (10, 21), (0, 21)]
-    glass = spline(symmetric(half)[:-1], closed=True)
-    c.polygon(glass, GLOWWORM.alpha(0.16))
-    c.glow((0, -7), 36, GLOWWORM.alpha(0.7))
-    between = seeded("jar").uniform
-    for index in range(9):
-        worm = polar((0, -7), 4 + 1.3 * index, 137 * index + between(-15, 15))
-        c.glow(worm, 6, GLOWWORM)
-        c.circle(worm, between(0.9, 1.6), WHITE)
-    c.line(glass, PAPER, 1.4, closed=True)
-    c.line(spline([(-14, -15), (-15, -2), (-11, 8)]), WHITE.alpha(0.6), 1.5)
-    c.polygon(journal.rounded(Rect(-9, 20, 18, 9), 2), CLOTH)
-    c.line([(-11, 17), (11, 17), (17, 11)], RED, 2.2)
+def gourd(c: Canvas) -> None:
+    """The same bottle that leads to the chapters from the bag and the diary."""
+    with c.at((0, 54), scale=0.56):
+        c.draw(soul_bottle(phase=0.3, corded=False))
 
 
 def bell(c: Canvas) -> None:

@@ -80,10 +80,24 @@ def back_button() -> Canvas:
     return canvas
 
 
+def dialog_card() -> Canvas:
+    """A piece of the binding that a question and its answers are written on."""
+    canvas = Canvas.centred(900, 270)
+    face = canvas.bounds.grown(-3)
+    with canvas.clipped(face.corners()):
+        journal.leather(canvas, seed=5)
+    for inset, strength in ((0, 0.8), (7, 0.3)):
+        canvas.line(face.grown(-inset).corners(), BRASS.alpha(strength), 1, closed=True)
+    journal.corners(canvas, face)
+    journal.rule(canvas, (0, face.y + 22), 300, BRASS.alpha(0.6))
+    return canvas
+
+
 @recipe
 def shared_pictures(out: Output) -> None:
     out.png("UIScene/Bubble/backB.png", back_button())
     out.png("UIScene/CheckBox.png", tablet(124, 42))
+    out.png("UIScene/dialog_card.png", dialog_card())
     black = Canvas.over(SCREEN)
     black.fill(BLACK)
     out.png("UIScene/Loginlayer/pureblack.png", black)

@@ -75,7 +75,10 @@ def language_selection(out: Output) -> None:
     for row, hint in enumerate(_in_every_language("language_hint")):
         canvas.text(hint, (104, HEIGHT - 42 - 27 * row), 21, PARCHMENT_TEXT, align=0)
     out.png("UIScene/switchLanguageBG.png", canvas)
-    out.png("UIScene/switchLanguageButtonBG.png", tablet(220, 60, lit=True))
+    # Dark, since the language that is not chosen is written on it in grey.
+    button = tablet(220, 60)
+    button.line(journal.rounded(button.bounds.grown(-2), 7), AMBER, 2.5, closed=True)
+    out.png("UIScene/switchLanguageButtonBG.png", button)
 
 
 @recipe

@@ -15,6 +15,7 @@ FOLDER = "UIScene/Loginlayer"
 NAME_PLACE = (185, 372)  # where the game puts the middle of the frame
 NAME_CENTRE, NAME_SCALE = (262, 492), 0.86  # where the name shows, clear of the menu
 LOGIN_SIZE, SMALL_SIZE = 112, 60
+MURMEL_DROP = 5  # by which the game puts that button lower than the other two
 
 CAPTIONS = {
     "Login_MurmelText.png": "murmel",
@@ -55,10 +56,10 @@ def pictures(out: Output) -> None:
         "big_light.png": title_view.sunlight(),
         "login_light.png": title_view.glowworms(),
         "LoginLayer_fog.png": title_view.fog(),
-        "Login_MurmelImage.png": emblem(emblems.bell, LOGIN_SIZE),
+        "Login_MurmelImage.png": about(emblem(emblems.bell, LOGIN_SIZE), (0, -MURMEL_DROP)),
         "Login_TuloImage.png": emblem(emblems.kite, LOGIN_SIZE),
         "Login_GuestImage.png": emblem(emblems.paw, LOGIN_SIZE),
-        "souleLogin.png": emblem(emblems.jar),
+        "souleLogin.png": emblem(emblems.gourd),
         "SetButton.png": emblem(emblems.cog, SMALL_SIZE),
     }
     out.atlas(f"{FOLDER}/LoginLayerAtlas.plist", frames)

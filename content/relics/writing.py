@@ -18,7 +18,7 @@ LOWEST_BASELINE = 100
 HAND = CHINESE  # its Latin letters are pen-written too
 HAND_SIZE, LEADING = 22, 33
 SLANT = 0.13  # of Latin letters
-LABEL_SIZES = (21, 19, 17)
+LATIN_LABEL_SIZE, CHINESE_LABEL_SIZE = 18, 21
 
 # What a line may break after: a word and its space, or a character with the marks that cling to it.
 _UNBROKEN = re.compile(r"[“（]*[\u4e00-\u9fff][，。、；：？！”）…—]*|[^\s\u4e00-\u9fff]+\s*|\s+")
@@ -42,13 +42,11 @@ def wrap(words: str, width: float, face: str | None = None, bold: bool = False) 
 
 
 def label(words: str, width: float, height: float, colour: Colour) -> Canvas:
-    """A name on one line, as large as fits, or else on two."""
+    """A name on one line or two. All are of one size, since they stand side by side."""
     canvas = Canvas.centred(width, height)
     bold = words[0].isascii()
-    for size in LABEL_SIZES:
-        lines = wrap(words, (width - 8) / size, bold=bold)
-        if len(lines) == 1:
-            break
+    size = LATIN_LABEL_SIZE if bold else CHINESE_LABEL_SIZE
+    lines = wrap(words, (width - 8) / size, bold=bold)
     if len(lines) > 2:
         raise SourceError(f'the name "{words}" does not fit its label')
     for index, pieces in enumerate(lines):

@@ -3,16 +3,16 @@
 from collections.abc import Mapping
 
 from baker import journal
-from baker.canvas import Canvas, radial
+from baker.canvas import Canvas
 from baker.colour import INK
 from baker.geometry import Point, Rect, lerp, polar
 from baker.journal import FADED, PAPER, SEPIA, VERMILION
 from baker.recipe import Output, recipe
 from baker.rig import heading
 from characters.cast import draw_boy, draw_dog
-from screens import keypad
+from screens import keypad, vistas
 from screens.hints import pointing_hand
-from screens.view import HAZES, HEIGHT, WIDTH
+from screens.view import HEIGHT, WIDTH
 from text import strings
 
 Words = Mapping[str, str]
@@ -151,10 +151,13 @@ def _snapshot(canvas: Canvas, card: Rect) -> Rect:
     view = Rect(card.x + 20, card.y + 68, card.width - 40, card.height - 88)
     middle = view.x + view.width / 2
     journal.paper(canvas, card, seed=int(card.x), torn=1)
-    sky = [(0, HAZES[1]), (1, HAZES[1].mix(INK, 0.72))]
-    canvas.rect(view, radial((middle, view.y + 110), 210, sky))
-    canvas.rect((view.x, view.y, view.width, 62), INK)
-    draw_boy(canvas, (middle, view.y + 62), "run", 8, scale=0.7)
+    forest = vistas.paint(1).blur(5)  # soft and dim, so that the controls stand out
+    forest.fill(INK.alpha(0.45))
+    scale = view.width / WIDTH
+    with canvas.clipped(view.corners()):
+        with canvas.at((view.x - scale * forest.bounds.x, view.y), scale=scale):
+            canvas.draw(forest)
+    draw_boy(canvas, (middle, view.y + scale * vistas.FLOOR), "run", 8, scale=0.6)
     return view
 
 
@@ -163,7 +166,8 @@ def _choice_page(words: Words) -> Canvas:
     view = _snapshot(canvas, KEYPAD_CARD)
     for pad, x, y in ((keypad.direction_pad(), 72, 72), (keypad.action_pad(), 284, 32)):
         with canvas.at((view.x + x, view.y + y), scale=0.48):
-            canvas.draw(pad)
+            for _ in range(3):  # in play the pad is faint
+                canvas.draw(pad)
     view = _snapshot(canvas, TOUCH_CARD)
     _finger(canvas, (view.x + 76, view.y + 108), LEFT, RIGHT)
     _finger(canvas, (view.right - 84, view.y + 108), UP)
