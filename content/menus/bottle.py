@@ -76,6 +76,7 @@ def bottle(out: Output) -> None:
         left = 1 - (index + 1) / len(SWINGING_FRAMES)
         swing = 13 * left**1.5 * math.sin(0.72 * index)
         out.png(
-            f"{FOLDER}/Shake/AIpzyh000{number}.png", soul_bottle(index / len(BUBBLING_FRAMES), swing)
+            f"{FOLDER}/Shake/AIpzyh000{number}.png",
+            soul_bottle(index / len(BUBBLING_FRAMES), swing),
         )
     out.png(f"{FOLDER}/bottleShade.png", _shade())

@@ -1,7 +1,9 @@
 // The natives of the desktop host's class Desktop.
 
 #include "account/SdkAgency.h"
+#include "app/Controller.h"
 #include "desktop/Desktop.h"
+#include "engine/core/MainThread.h"
 #include "engine/java/Types.h"
 #include "engine/text/Toast.h"
 
@@ -23,8 +25,11 @@ JNIEXPORT jint Java_umbrine_host_Desktop_run(JNIEnv*, jclass, jstring resourceDi
     return RunDesktop({readString(resourceDir), readString(dataDir), fullscreen == JNI_TRUE});
 }
 
-JNIEXPORT void Java_umbrine_host_Desktop_showPrompt(JNIEnv*, jclass, jstring text) {
-    showToast(readString(text));
+JNIEXPORT void Java_umbrine_host_Desktop_showPrompt(JNIEnv*, jclass, jstring chinese,
+                                                    jstring english) {
+    runOnMainThread([chinese = readString(chinese), english = readString(english)] {
+        showToast(Controller::GetCurrentLanguage() == kSimplifiedChinese ? chinese : english);
+    });
 }
 
 }  // extern "C"

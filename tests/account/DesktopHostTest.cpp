@@ -23,7 +23,10 @@ std::string TextsIn(const Node& node) {
 
 class DesktopHostTest : public AccountTest {
 protected:
-    DesktopHostTest() { Restart(data_.path()); }
+    DesktopHostTest() {
+        Controller::SetCurrentLanguage(kEnglish);
+        Restart(data_.path());
+    }
 
     static void Restart(const std::string& dataDir) {
         agency().Reset();
@@ -34,7 +37,7 @@ protected:
     /// Lets the host answer, and gives what the window then shows.
     static std::string Shown() {
         JavaHost::WaitUntilIdle();
-        Step();
+        Step(2);  // one to choose the language, one to show the line
         return TextsIn(director().overlay());
     }
 };
@@ -97,17 +100,21 @@ TEST_F(DesktopHostTest, APictureThatWasNotSavedIsNoSuccess) {
     EXPECT_EQ(heard_[message::kShareFailed], 2);
 }
 
-TEST_F(DesktopHostTest, EveryPromptIsInEnglishUnlessTheSystemIsChinese) {
+TEST_F(DesktopHostTest, PromptsFollowTheGamesLanguage) {
+    Controller::SetCurrentLanguage(kSimplifiedChinese);
+    agency().LoginWithTourist();
+    EXPECT_EQ(Shown(), prompt::kGuestLoginSucceeded);
+}
+
+TEST_F(DesktopHostTest, EveryPromptHasItsEnglish) {
     using namespace prompt;
-    const auto translate = [](const std::string& text, const std::string& language) {
-        return jni::Class("umbrine/host/Prompts")
-            .callStatic<std::string>("translate", text, language);
+    const auto inEnglish = [](const std::string& text) {
+        return jni::Class("umbrine/host/Prompts").callStatic<std::string>("inEnglish", text);
     };
     for (const char* text : {kLoginSucceeded, kGuestLoginSucceeded, kLoginFailed, kLoginCancelled,
                              kNoNetwork, kTuloNotInstalled, kMurmelNotInstalled, kNoGuestAccount,
                              kNetworkError, kServerError, kServerBusy, kShared, kNotShared}) {
-        EXPECT_THAT(translate(text, "de"), testing::MatchesRegex("[A-Za-z .]+"));
-        EXPECT_EQ(translate(text, "zh"), text);
+        EXPECT_THAT(inEnglish(text), testing::MatchesRegex("[A-Za-z .]+"));
     }
 }
 

@@ -20,8 +20,8 @@ constexpr float kPageSlideSeconds = 0.3f;
 constexpr float kCoverSeconds = 0.05f;
 constexpr float kCoverX = 50.f;
 constexpr float kKnifeX = 40.f;
-constexpr float kKnifeMargin = 30.f;  // from the top of the screen
-constexpr float kOtherTabShown = 0.75f;  // of its width
+constexpr float kKnifeMargin = 30.f;       // from the top of the screen
+constexpr float kOtherTabShown = 0.75f;    // of its width
 constexpr Vec2 kBadgeOffset{-5.f, -20.f};  // from its place under the tab's middle
 constexpr int kEmptyLabelOpacity = 100;
 
@@ -208,9 +208,9 @@ void Baglayer::PlayClosing() {
         RunCloseCallBack();
         FinishClosing();
     };
-    background_->runAction(act::sequence(act::after(kTrinketsLeave, putDecorationsAway), act::delay(kBagLeaves - kTrinketsLeave),
-                                         act::moveTo(kStepSeconds, {-WidthOf(background_), 0.f}),
-                                         act::call(finish)));
+    background_->runAction(act::sequence(
+        act::after(kTrinketsLeave, putDecorationsAway), act::delay(kBagLeaves - kTrinketsLeave),
+        act::moveTo(kStepSeconds, {-WidthOf(background_), 0.f}), act::call(finish)));
 
     const Vec2 up{0.f, kBottleSize.height};
     MoveLater(getChildByName(kBottleShadeName), kTrinketsLeave, up);

@@ -71,7 +71,8 @@ void GameLayer::initItem() {
     ring_ = MenuItem::create(ring, nullptr, [this](MenuItem*) { circleCallback(); });
     ring_->setPosition(width / 12, ItemButton::ShownY());
     ring_->setScale(kRingStartScale);
-    ring_->runAction(act::sequence(act::delay(kRingDelaySeconds), act::scaleTo(kRingShrinkSeconds, 1.f)));
+    ring_->runAction(
+        act::sequence(act::delay(kRingDelaySeconds), act::scaleTo(kRingShrinkSeconds, 1.f)));
 
     notes_ = make<ItemButton>("bookLogin.png", width / 5, Additional::kNotesGuideShown,
                               [this](MenuItem*) { bookCallback(); });

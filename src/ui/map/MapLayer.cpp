@@ -130,7 +130,8 @@ void MapLayer::initPlayerSpr() {
     }
     marker_->setScale(kMarkerStartScale);
     marker_->runAction(
-        act::repeatForever(act::sequence(act::scaleTo(kMarkerPulseSeconds, kMarkerSmallScale), act::scaleTo(kMarkerPulseSeconds, 1.f))));
+        act::repeatForever(act::sequence(act::scaleTo(kMarkerPulseSeconds, kMarkerSmallScale),
+                                         act::scaleTo(kMarkerPulseSeconds, 1.f))));
 }
 
 Vec2 MapLayer::CentreOf(int id) const {

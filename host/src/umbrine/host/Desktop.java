@@ -11,6 +11,6 @@ final class Desktop {
     /** Opens the window and runs the game on this thread until it ends. Gives the exit code. */
     static native int run(String resourceDir, String dataDir, boolean fullscreen);
 
-    /** Shows a line in the window for a few seconds. Any thread may call it. */
-    static native void showPrompt(String text);
+    /** Shows a line for a few seconds, in the game's language. Any thread may call it. */
+    static native void showPrompt(String chinese, String english);
 }

@@ -2,10 +2,9 @@ package umbrine.host;
 
 import static java.util.Map.entry;
 
-import java.util.Locale;
 import java.util.Map;
 
-/** Shows the game's prompts, which come in Chinese, in English unless the system is Chinese. */
+/** Shows the game's prompts, which come in Chinese, in the language that the player chose. */
 public final class Prompts {
     static final String PICTURE_SAVED = "图片已保存到：";
     static final String NOT_SHARED = "分享失败";
@@ -31,8 +30,8 @@ public final class Prompts {
     private Prompts() {}
 
     /** A text without a translation stays as it is. */
-    public static String translate(String chinese, String language) {
-        return language.equals("zh") ? chinese : ENGLISH.getOrDefault(chinese, chinese);
+    public static String inEnglish(String chinese) {
+        return ENGLISH.getOrDefault(chinese, chinese);
     }
 
     static void show(String chinese) {
@@ -40,6 +39,6 @@ public final class Prompts {
     }
 
     static void show(String chinese, String detail) {
-        Desktop.showPrompt(translate(chinese, Locale.getDefault().getLanguage()) + detail);
+        Desktop.showPrompt(chinese + detail, inEnglish(chinese) + detail);
     }
 }
