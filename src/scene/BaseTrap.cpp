@@ -53,8 +53,9 @@ NPhysicsSprite* BaseTrap::AddBodySprite(b2Body* body, const std::string& frameNa
 SquareBox* BaseTrap::MakeBox(const MapObject& object, b2Body* body, bool pushable,
                              bool keepFilter) {
     using enum SquareBox::Box_Push_Able;
-    SquareBox* box = SquareBox::createWithSpriteFrameName(object.GetString("sprite_filename"),
-                                                          pushable ? kPushable : kFixed);
+    SquareBox* box = SquareBox::create(pushable ? kPushable : kFixed);
+    const std::string frameName = object.GetString("sprite_filename");
+    if (!frameName.empty()) box->setSpriteFrame(frameName);
     box->setB2World(scene_);
     box->setB2Body(body, keepFilter);
     box->setStartPosition(PixelPositionOf(body));

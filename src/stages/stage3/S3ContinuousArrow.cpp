@@ -34,6 +34,7 @@ void S3ContinuousArrow::Configure(const ObjectGroup& group) {
 
 void S3ContinuousArrow::CreateArrow(const MapObject& object) {
     arrow_ = AddMechanism<S3Arrow>(object);
+    arrow_->GetKinematic()->setName("arrow");
     b2Body* body = arrow_->GetBody();
     body->SetTransform(body->GetPosition(), kArrowRadians);
     arrow_->RefreshInitValue();
