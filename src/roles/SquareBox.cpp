@@ -91,8 +91,8 @@ void SquareBox::Listening(float) {
 void SquareBox::CollideBlockCount() {
     blockedSide_ = BlockedSide::kNone;
     b2Body* body = getB2Body();
-    for (b2ContactEdge* edge = body->GetContactList(); edge && edge->contact->IsTouching();
-         edge = edge->next) {
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+        if (!edge->contact->IsTouching()) continue;
         const auto spot = SpotOf(edge->contact);
         if (!spot || !CanBlock(edge->other)) continue;
         const b2Vec2 normal = spot->NormalTowards(body);

@@ -63,6 +63,20 @@ protected:
     BoyRole& boy() const { return *stage_->GetBoy(); }
     DogHuang& dog() const { return *stage_->GetDog(); }
 
+    template <class Trap = BaseTrap>
+    Trap& TrapNamed(const std::string& name) const {
+        return dynamic_cast<Trap&>(*scene().FindTrap(name));
+    }
+
+    template <class T>
+    static std::vector<T*> ChildrenOf(const Node& parent) {
+        std::vector<T*> found;
+        for (Node* child : parent.getChildren()) {
+            if (auto* match = dynamic_cast<T*>(child)) found.push_back(match);
+        }
+        return found;
+    }
+
     /// A rectangle that stands on the floor.
     static Rect OnFloor(float x, float width = 64.f, float height = 200.f) {
         return {x, kFloorY, width, height};

@@ -7,7 +7,8 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import machines, motifs, parts
-from chapters.chapter3.parts import CROSSBOW, RIDDLE, THORNS, TRIPWIRE, casket, dog_jump, hint, page
+from chapters.chapter3.parts import CROSSBOW, RIDDLE, THORNS, TRIPWIRE, casket
+from chapters.wayside import dog_jump, hint, page
 
 LEFT, RIGHT = 2, 3  # the ways in which a mover can go
 ARROW_FLAG = 2
@@ -20,7 +21,7 @@ def painted_hall(room: Room) -> None:
     """The painter's brush still lies on his scaffold."""
     floor = [(0, 0), (760, 0), (760, 110), (900, 110), (1160, 230), (1300, 230)]
     room.carve([*floor, (1300, 630), (1000, 520), (0, 520)])
-    page(room, 19, (520, 0))
+    page(room, 19, (590, 0))
     room.solid((0, 262, 130, 28), themes.TIMBER)
     room.ladder((150, 0), top=320, kind=2)
     room.mark("scaffold", (150, 0))
@@ -31,9 +32,9 @@ def painted_hall(room: Room) -> None:
     room.chart(58)
 
     room.paint(Depth.BACK, motifs.scaffold, (60, 0), width=100, height=266)
+    for x in (236, 804):
+        room.paint(Depth.BACK, buildings.column, (x, 0), seed=0, height=526, width=22)
     room.paint(Depth.BACK, motifs.mural, (520, 300))
-    for x in (240, 800):
-        room.paint(Depth.NEAR, buildings.column, (x, 0), height=530, width=40)
     room.brazier((350, 0))
     room.brazier((690, 0))
     room.paint(Depth.NEAR, ornaments.cauldron, (1220, 230))
@@ -64,8 +65,8 @@ def stair(room: Room) -> None:
     room.chart(59, area=(0, 0, 760, 420))
     room.chart(47, area=(-250, 420, 1010, 840))
 
-    room.paint(Depth.NEAR, ornaments.bell, (330, 1270), length=290, size=230)
-    room.light((330, 820), 420)
+    room.paint(Depth.NEAR, ornaments.bell, (330, 1270), length=330, size=230)
+    room.light((230, 620), 420)
     room.brazier((690, 310))
     room.brazier((-200, 843))
     parts.embers(room, 300, y=600)
@@ -93,8 +94,9 @@ def armoury(room: Room) -> None:
     room.frame((-40, -100, 1020, 573), area=(20, 0, 880, 420))
     room.chart(60)
 
-    room.paint(Depth.NEAR, motifs.weapon_rack, (590, floor), width=220)
-    room.light((600, 200), 340)
+    room.paint(Depth.NEAR, motifs.weapon_rack, (600, floor), width=220)
+    for x in (190, 820):
+        room.light((x, 130), 240)
 
 
 def guardroom(room: Room) -> None:

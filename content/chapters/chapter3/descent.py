@@ -6,7 +6,8 @@ from baker.geometry import Point, Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import air, machines, motifs, parts
-from chapters.chapter3.parts import ARCH, TIMBERS, casket, dog_jump, hint, page
+from chapters.chapter3.parts import ARCH, TIMBERS, casket
+from chapters.wayside import dog_jump, hint, page
 
 BRAZIER_RIM = 104
 # The game holds the arch's first three stones by these points of their pictures.
@@ -62,7 +63,10 @@ def passage(room: Room, fires: Group) -> None:
 def _brazier(fires: Group, number: int, x: float) -> None:
     bowl = machines.fire_bowl(BRAZIER_RIM)
     fires.add("brazier", (x, BRAZIER_RIM - 24), prop=bowl, type=number, scale=1, layer=41)
-    for lead, file, scale, layer in ((110, "effects/flame.plist", 1.7, 42), (80, air.FIRELIGHT, 1, 40)):
+    for lead, file, scale, layer in (
+        (110, "effects/flame.plist", 1.7, 42),
+        (80, air.FIRELIGHT, 1, 40),
+    ):
         keys = {"type": number, "filename": file, "scale": scale, "layer": layer}
         fires.add("trigger", (x - lead, 0, 2 * lead, 360), **keys)
 

@@ -35,10 +35,10 @@ def level(out: Output) -> None:
 def _way_down(world: Level) -> None:
     world.room("well", (150, 1500), (480, 860), looks.WELL)
     porch = world.room("porch", (250, 1450), (1000, 480), looks.PORCH)
-    passage = world.room("passage", porch.beyond(), (1800, 380), looks.PASSAGE, below=140)
+    passage = world.room("passage", porch.beyond(), (1800, 380), looks.PASSAGE, below=160)
     grotto = world.room("grotto", passage.beyond(-500), (1250, 960), looks.GROTTO)
     arch = world.room("arch", grotto.beyond(), (1000, 400), looks.CAVE, below=280)
-    quarry = world.room("quarry", arch.beyond(-270), (1600, 470), looks.QUARRY, below=140)
+    quarry = world.room("quarry", arch.beyond(-270), (1600, 470), looks.QUARRY, below=160)
     chute = world.room("chute", quarry.beyond(-380), (800, 740), looks.CHUTE, below=180)
 
     lights = passage.group(parts.BRAZIERS)
@@ -52,8 +52,8 @@ def _way_down(world: Level) -> None:
 
 def _way_up(world: Level) -> None:
     painted = world.room("painted", (9240, 130), (1300, 560), looks.PAINTED_HALL)
-    stair = world.room("stair", painted.beyond(230), (760, 620), looks.STAIR)
-    world.room("stairhead", stair.point((-410, 620)), (1170, 640), looks.STAIR)
+    stair = world.room("stair", painted.beyond(230), (760, 430), looks.STAIR)
+    world.room("stairhead", stair.point((-410, 430)), (1170, 830), looks.STAIRHEAD)
     ascent.painted_hall(painted)
     ascent.stair(stair)
     ascent.armoury(world.room("armoury", stair.beyond(310), (900, 420), looks.ARMOURY))

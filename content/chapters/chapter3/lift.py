@@ -9,7 +9,8 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import machines, motifs, parts
-from chapters.chapter3.parts import LIFT, RIDDLE, casket, hint, page
+from chapters.chapter3.parts import LIFT, RIDDLE, casket
+from chapters.wayside import hint, page
 
 GALLERY, TOP = 600, 1560  # above the hall's floor
 HALL_HALF, GALLERY_HALF, VAULT_HALF = 1000, 760, 520
@@ -38,7 +39,9 @@ def hall(room: Room, lift: Group) -> None:
     stops = {"skewOne": (GALLERY - 1) / 32, "skewTwo": (TOP - 1) / 32}
     tail = machines.pillar(44, 640)
     deck = machines.deck(DECK_LIP)
-    lift.add("platform", (0, DECK_LIP), prop=deck, type=0, speed=RISE_SPEED, tail_filename=tail, **stops)
+    lift.add(
+        "platform", (0, DECK_LIP), prop=deck, type=0, speed=RISE_SPEED, tail_filename=tail, **stops
+    )
     for number, side in ((1, -1), (2, 1)):
         _gear(room, lift, number, (side * 104, 400), side, roof=520)
     room.mark("lift", (0, 0))

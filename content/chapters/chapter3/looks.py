@@ -48,6 +48,7 @@ TOY_HALL = Backdrop(
 )
 PAINTED_HALL = themes.hall(EMBER).without(NEAR)
 STAIR = themes.CRYPT.without(NEAR).plus(LAMPS)
+STAIRHEAD = replace(themes.hall(EMBER).without(NEAR).without(MID).plus(SCRIPT), fog=1.5)
 ARMOURY = themes.hall(CINNABAR).without(NEAR).plus(BANNERS)
 GUARDROOM = replace(themes.CRYPT, palette=CINNABAR).without(NEAR).plus(BANNERS)
 THORNS = themes.RUNE_HALL
@@ -65,7 +66,9 @@ VAULT = replace(GALLERY, palette=GOLD).plus(
 )
 PALACE = themes.hall(GOLD).without(NEAR).plus(LAMPS)
 SICKROOM = themes.hall(CINNABAR).without(NEAR)
-CHASM = themes.hall(GOLD).without(NEAR).plus(
-    Scatter(FAR, statues.guardian, 700, height=Tall(0.8, 0.8), lit=True)
+CHASM = (
+    themes.hall(GOLD)
+    .without(NEAR)
+    .plus(Scatter(FAR, statues.guardian, 700, height=Tall(0.8, 0.8), lit=True))
 )
 WAY_DOWN = replace(themes.CISTERN, palette=themes.DEEP_TEAL)

@@ -73,7 +73,9 @@ def _loose_stone(c: Canvas, rng: Random, tones: Tones, outline: Outline) -> None
 
 
 def timber(length: float, thickness: float, seed: int) -> Prop:
-    return props.plank(length, thickness, thickness > 15, seed).made_of(category=DEBRIS, mask=ROLES | BASKETS)
+    return props.plank(length, thickness, thickness > 15, seed).made_of(
+        category=DEBRIS, mask=ROLES | BASKETS
+    )
 
 
 # The riddle of the egg
@@ -203,7 +205,9 @@ def _dial_stand(c: Canvas, rng: Random, tones: Tones) -> None:
     body, foot = tones.body.mix(tones.detail, 0.75), -DIAL_HEIGHT - 50
     c.polygon(symmetric([(22, foot), (22, foot + 40), (11, foot + 70), (9, -120), (34, -84)]), body)
     for angle in range(0, 360, 15):
-        c.polygon([polar((0, 0), *at) for at in ((90, angle - 7), (104, angle), (90, angle + 7))], body)
+        c.polygon(
+            [polar((0, 0), *at) for at in ((90, angle - 7), (104, angle), (90, angle + 7))], body
+        )
     c.circle((0, 0), 94, body)
     c.circle((0, 0), 83, tones.body)
     c.polygon(arc((0, 0), 76, 72, 108) + arc((0, 0), 42, 108, 72), AMBER.mix(WHITE, 0.7))

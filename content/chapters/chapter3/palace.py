@@ -9,7 +9,8 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import machines, motifs, parts
-from chapters.chapter3.parts import BRIDGE, LIFT, THRONE, dog_jump, hint, page
+from chapters.chapter3.parts import BRIDGE, LIFT, THRONE
+from chapters.wayside import dog_jump, hint, page
 
 THRONE_FLAG = 4
 CLOCKWISE, ANTICLOCKWISE = 4, 5
@@ -31,12 +32,14 @@ def sickroom(room: Room) -> None:
     start, travel = 640, 290
     trap = room.group(THRONE)
     keys = {"arrow_filename": machines.arrow(270, 110), "move_space": 62}
-    parts.railed_box(room, trap, ("throne", "left", "right"), (start, 0), -travel, machines.throne(), **keys)
+    parts.railed_box(
+        room, trap, ("throne", "left", "right"), (start, 0), -travel, machines.throne(), **keys
+    )
     trap.add("trigger", (start - 170, 0, 10, 60))
     parts.casket(room, 39, (start + 10, 0), getway=3, specific_parameter=THRONE_FLAG)
     room.mark("throne", (start, 0))
-    page(room, 21, (830, 0))
-    hint(room, 315, (730, 0))
+    hint(room, 315, (910, 0))
+    page(room, 21, (820, 0))
     room.frame((-20, -150, 1020, 573), area=(0, 0, 900, 400))
     room.chart(7)
 

@@ -2,19 +2,19 @@
 
 from typing import Any
 
-from baker.art import ornaments, props
+from baker.art import props
 from baker.art.props import Prop
 from baker.art.theme import Depth
 from baker.geometry import Point, Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import air, motifs
+from chapters.wayside import dog_jump
 
 BOX = 72
 BLOCK_WIDTH = 12
 PUSHING = {"effect": "sound/1Std01", "volume": 1}
 CASKET_DEPTH = 44  # from a treasure down to the foot of its casket
-DOG_TAKE_OFF = 26  # from an edge
 
 # The traps, as checkpoints' lists name them.
 BRAZIERS = "S3Glowworm"
@@ -55,26 +55,10 @@ def casket(room: Room, number: int, foot: Point, **keys: Any) -> None:
     room.treasure(number, (foot[0], foot[1] + CASKET_DEPTH), sprite_filename="bingo.png", **keys)
 
 
-def page(room: Room, number: int, foot: Point) -> None:
-    """A page of the diary, by one of the lamps where she sat down to write."""
-    room.page(number, Rect.standing(foot, 50, 220))
-    room.paint(Depth.BACK, ornaments.lantern, foot, seed=0, height=70)
-
-
-def hint(room: Room, number: int, foot: Point, **keys: Any) -> None:
-    room.hint(number, Rect.standing(foot, 60, 200), **keys)
-
-
-def dog_jump(room: Room, left_edge: Point, right_edge: Point, **keys: Any) -> None:
-    """Across a gap or a step, from some way before the one edge to some way past the other."""
-    start = (left_edge[0] - DOG_TAKE_OFF, left_edge[1])
-    room.dog_crossing(start, (right_edge[0] + DOG_TAKE_OFF, right_edge[1]), **keys)
-
-
 def spike_pit(room: Room, left: float) -> None:
     """A gap in the room's main floor that one jump clears."""
-    room.carve((left, -130, 100, 130))
-    room.spikes(left, left + 100, floor=-130)
+    room.carve((left, -150, 100, 150))
+    room.spikes(left, left + 100, floor=-150)
     dog_jump(room, (left, 0), (left + 100, 0))
 
 

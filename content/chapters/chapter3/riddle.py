@@ -6,7 +6,8 @@ from baker.geometry import Point, Rect, moved
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import machines, motifs, parts
-from chapters.chapter3.parts import CROSSBOW, RIDDLE, casket, hint, page
+from chapters.chapter3.parts import CROSSBOW, RIDDLE, casket
+from chapters.wayside import dog_jump, hint, page
 
 ROOF = 640
 PLATES = (250, 500, 720)
@@ -41,9 +42,9 @@ def hall(room: Room) -> None:
     _guardian(room, riddle)
     _niche(room, riddle)
 
-    page(room, 18, (605, 0))
+    page(room, 18, (PLINTH.right + 60, 0))
     room.dog_area(4, 2296)
-    parts.dog_jump(room, (0, 170), (30, 0), back=False)
+    dog_jump(room, (0, 170), (30, 0), back=False)
     room.frame((240, -125, 1330, 748), area=(610, 0, 900, ROOF))
     room.frame((-40, -125, 1600, 900), area=(0, 0, 610, ROOF))
     room.chart(56, 57)

@@ -17,20 +17,6 @@ enum Checkpoint { kEdge = 1, kArrows, kRoots, kSpikes, kGears, kStone, kGate };
 /// The real chapter. The walkthroughs show its puzzles being solved and its traps killing.
 class StageOneTest : public StageTest {
 protected:
-    template <class Trap = BaseTrap>
-    Trap& TrapNamed(const std::string& name) const {
-        return dynamic_cast<Trap&>(*scene().FindTrap(name));
-    }
-
-    template <class T>
-    static std::vector<T*> ChildrenOf(const Node& parent) {
-        std::vector<T*> found;
-        for (Node* child : parent.getChildren()) {
-            if (auto* match = dynamic_cast<T*>(child)) found.push_back(match);
-        }
-        return found;
-    }
-
     float HeightOf(const std::string& trap, const std::string& part) const {
         return TrapNamed(trap).getChildByName(part)->getPositionY();
     }
