@@ -1,13 +1,34 @@
-"""The waymarks at which the diary's pages were left, all the way down."""
+"""What marks the way in every chapter: the diary's pages, hints, and the dog's jumps."""
 
 from random import Random
+from typing import Any
 
 from baker.art.stamp import Tones
 from baker.art.strokes import lump, worn
+from baker.art.theme import Depth
 from baker.canvas import Canvas
 from baker.colour import rgb
+from baker.geometry import Point, Rect
+from baker.level.room import Room
 
+DOG_TAKE_OFF = 26  # from an edge
 PAPER = rgb("#efe4c0")
+
+
+def page(room: Room, number: int, foot: Point) -> None:
+    """A page of the diary, at one of the waymarks that she left."""
+    room.page(number, Rect.standing(foot, 50, 220))
+    room.paint(Depth.BACK, waymark, foot, seed=0)
+
+
+def hint(room: Room, number: int, foot: Point) -> None:
+    room.hint(number, Rect.standing(foot, 60, 220))
+
+
+def dog_jump(room: Room, left_edge: Point, right_edge: Point, **keys: Any) -> None:
+    """Across a gap or a step, from some way before the one edge to some way past the other."""
+    start = (left_edge[0] - DOG_TAKE_OFF, left_edge[1])
+    room.dog_crossing(start, (right_edge[0] + DOG_TAKE_OFF, right_edge[1]), **keys)
 
 
 def waymark(c: Canvas, rng: Random, tones: Tones) -> None:

@@ -3,6 +3,7 @@
 from baker.art import buildings, ornaments, plants, props, statues, themes
 from baker.art.theme import Depth
 from baker.level.room import Room
+from chapters import waymarks
 from chapters.chapter1 import motifs, parts
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
@@ -24,17 +25,17 @@ def roots(room: Room) -> None:
     )
     room.carve([(1600, 0), (1864, 0), (1864, 280), (1600, 330)])
     room.checkpoint(3, (1740, 0), menu=True, reset=["RupturePile2", "RupturePile3"], dog=(1840, 0))
-    parts.hint(room, 105, (1860, 0))
+    waymarks.hint(room, 105, (1860, 0))
     for node, left, depth in (("RupturePile2", 1380, 100), ("RupturePile3", 840, 150)):
         room.carve((left, -depth, 168, depth))
         parts.loose_floor(room, room.group("collapse1", node), left + 168, left)
-        parts.dog_jump(room, (left, 0), (left + 168, 0))
+        waymarks.dog_jump(room, (left, 0), (left + 168, 0))
     room.spikes(840, 1008, floor=-150)
     room.mark("hollow", (1548, 0))
     room.mark("spike_pit", (1008, 0))
     room.carve((420, -240, 100, 240))
     room.mark("root_shaft", (520, 0))
-    parts.hint(room, 106, (570, 0))
+    waymarks.hint(room, 106, (570, 0))
     room.chart(121, 122, area=(300, -130, 1600, 560))
     room.ambience("sound/amb_cave", (-100, -700, 6700, 1150), 0.6, cr=6000)
     room.camera((700, -150, 1000, 500), zoom=530, look=(-60, 30))
@@ -69,7 +70,7 @@ def hall(room: Room) -> None:
     room.solid((520, 0, 190, 70), themes.RUINS)
     room.checkpoint(4, (840, 0), menu=True, reset=["S1SecondTrap"])
     _spike_floor(room)
-    parts.page(room, 4, (1900, 0))
+    waymarks.page(room, 4, (1900, 0))
     room.solid((2000, 0, 170, 60), themes.MASONRY)
     compass = (2110, 110)
     room.treasure(9, compass, sprite_filename="bingo.png")
@@ -87,8 +88,8 @@ def hall(room: Room) -> None:
     # Far enough from the plate to be out of sight, so that a call there always brings him.
     parts.dog_detour(room, (280, 640), (440, 0))
     for left, right, top in ((520, 710, 70), (2000, 2170, 60)):
-        parts.dog_jump(room, (left - 20, 0), (left, top))
-        parts.dog_jump(room, (right, top), (right + 20, 0))
+        waymarks.dog_jump(room, (left - 20, 0), (left, top))
+        waymarks.dog_jump(room, (right, top), (right + 20, 0))
 
     room.shaft((170, 420), length=480, slant=4)
     room.paint(BACK, buildings.broken_column, (660, 70), height=110)
@@ -109,7 +110,7 @@ def _spike_floor(room: Room) -> None:
     room.bare((left - 20, -10, width + 40, 40))
     room.dog_call(0, (1024, 0, 82, 140))
     room.dog_release((1790, 0, 120, 300))
-    parts.hint(room, 107, (930, 0))
+    waymarks.hint(room, 107, (930, 0))
     room.mark("spike_plate", (1060, 0))
     room.mark("past_spikes", (1790, 0))
     room.camera((900, 0, 900, 400), zoom=540, look=(140, 100), within=(660, -190, 1340, 640))

@@ -5,6 +5,7 @@ from baker.art.theme import Depth
 from baker.level.level import Unchecked
 from baker.level.room import Room
 from baker.noise import seeded
+from chapters import waymarks
 from chapters.chapter1 import machines, motifs, parts
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
@@ -19,7 +20,7 @@ def edge(room: Room) -> None:
     room.carve((1400, -70, 90, 70))
     room.checkpoint(1, (300, 14), menu=True, dog=(230, 19))
     room.page(1, (270, 20, 60, 100))
-    parts.hint(room, 101, (520, 0))
+    waymarks.hint(room, 101, (520, 0))
     room.mark("ditch", (1400, 0))
     room.chart(96, 97)
     room.ambience("sound/amb_forest", (-200, -100, 4600, 900), 0.6, cr=4000)
@@ -27,8 +28,8 @@ def edge(room: Room) -> None:
 
     room.dog_area(60, 756, top=30)
     room.dog_area(764, 1396, top=64)
-    parts.dog_jump(room, (740, 0), (760, 64))
-    parts.dog_jump(room, (1400, 0), (1490, 0))
+    waymarks.dog_jump(room, (740, 0), (760, 64))
+    waymarks.dog_jump(room, (1400, 0), (1490, 0))
 
     room.paint(BACK, motifs.ginkgo, (150, 24), height=540)
     room.paint(NEAR, ornaments.lantern, (610, 0), height=104)
@@ -65,13 +66,13 @@ def clearing(room: Room) -> None:
     room.box((340, 0))
     room.box_stop((60, 0))
     room.bare((280, -10, 400, 40))
-    parts.hint(room, 103, (120, 0))
-    parts.page(room, 2, (250, 0))
+    waymarks.hint(room, 103, (120, 0))
+    waymarks.page(room, 2, (250, 0))
     room.mark("yard_wall", (680, 0))
     room.chart(98)
 
     room.dog_area(-206, 676)
-    parts.dog_jump(room, (590, 0), (680, 175))
+    waymarks.dog_jump(room, (590, 0), (680, 175))
 
     room.paint(NEAR, motifs.hut, (120, 0))
     room.paint(NEAR, motifs.woodpile, (330, 0))
@@ -82,7 +83,7 @@ def avenue(room: Room) -> None:
     """A gallery of arrows, and then a false door with no floor to speak of."""
     room.ground((0, 0), (1500, 0), (1500, 260), (1470, 330), (1530, 520), (1600, 825))
     room.checkpoint(2, (90, 0), menu=True, reset=["S1FisrtTrap", "RupturePile1"])
-    parts.hint(room, 104, (210, 0))
+    waymarks.hint(room, 104, (210, 0))
     room.hint(102, (60, 0, 60, 220), parameter=1)
     _arrow_gallery(room)
     parts.pitfall(room, room.group("collapse1", "RupturePile1"), 1240, 1500, drop=505)
@@ -91,7 +92,7 @@ def avenue(room: Room) -> None:
     room.camera((130, 0, 800, 400), zoom=540, look=(120, 90), within=(-100, -200, 1400, 900))
 
     room.dog_area(-216, 1236)
-    parts.dog_jump(room, (1240, 0), (1270, -parts.PITFALL_DEPTH), back=False)
+    waymarks.dog_jump(room, (1240, 0), (1270, -parts.PITFALL_DEPTH), back=False)
 
     room.paint(NEAR, statues.lion, (170, 0), height=150)
     room.paint(NEAR, motifs.blind_door, (1390, 0), footing=parts.PITFALL_DEPTH)

@@ -6,6 +6,7 @@ from baker.colour import rgb
 from baker.geometry import Rect
 from baker.level.room import Room
 from baker.level.site import Group
+from chapters import waymarks
 from chapters.chapter1 import machines, motifs, parts
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
@@ -38,10 +39,10 @@ def rampart(room: Room) -> None:
     room.dog_area(4, wall - 4)
     room.dog_area(484, wall - 4, floor=gallery)
     room.dog_area(wall + 4, 1396, floor=300)
-    parts.dog_jump(room, (410, 0), (480, gallery))
-    parts.dog_jump(room, (wall - 20, gallery), (wall, 300))
+    waymarks.dog_jump(room, (410, 0), (480, gallery))
+    waymarks.dog_jump(room, (wall - 20, gallery), (wall, 300))
     for x, top in ((1400, 300), (1520, 200), (1640, 100)):
-        parts.dog_jump(room, (x, top), (x + 14, top - 100))
+        waymarks.dog_jump(room, (x, top), (x + 14, top - 100))
     room.dog_area(1404, 1516, floor=200)
     room.dog_area(1524, 1636, floor=100)
     room.dog_area(1644, room.area.right + WALL - 4)
@@ -62,7 +63,7 @@ def court(room: Room) -> None:
     room.ground((0, 0), (WALL, 0), (WALL, TERRACE), (1900, TERRACE))
     room.rock([(1800, 500), (1900, 500), (1900, 1300), (1830, 900), (1760, 700), (1790, 600)])
     room.checkpoint(11, (80, 0), menu=True, reset=["S1FinalTrap", "m_pRupturePileFinal"])
-    parts.hint(room, 123, (200, 0))
+    waymarks.hint(room, 123, (200, 0))
     room.hint(113, (450, 0, 500, 220), parameter=BUTTON_PRESSED_FLAG)
     trap = room.group("S1FinalTrap")
     _stones(room, trap)
@@ -137,7 +138,7 @@ def threshold(room: Room) -> None:
     room.mark("last_floor", (560, 0))
     room.chart(109, area=(0, 0, 900, 460))
     room.ambience("sound/amb_cave", (-700, -760, 1600, 1220), 0.6, cr=1500)
-    parts.dog_jump(room, (560, 0), (590, -parts.PITFALL_DEPTH), back=False)
+    waymarks.dog_jump(room, (560, 0), (590, -parts.PITFALL_DEPTH), back=False)
 
     room.paint(NEAR, statues.head, (670, 0), height=400, lit=True)
     room.paint(NEAR, buildings.arcade, (690, -parts.PITFALL_DEPTH), height=130, span=260, above=40)

@@ -4,6 +4,7 @@ from baker.art import buildings, land, ornaments, plants, statues, themes
 from baker.art.theme import Depth
 from baker.level.room import Room
 from baker.noise import seeded
+from chapters import waymarks
 from chapters.chapter1 import motifs, parts
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
@@ -17,7 +18,7 @@ def ridge(room: Room) -> None:
     )  # fmt: skip
     room.checkpoint(8, (540, 0), area=(390, -10, 260, 260))
     room.treasure(12, (120, 50))
-    parts.page(room, 7, (1180, 140))
+    waymarks.page(room, 7, (1180, 140))
     room.clad((1000, 50, 400, 90), themes.RUINS)
     room.chart(80, 81, 82, 83)
     room.camera((900, 0, 700, 600), zoom=600, look=(60, 130))
@@ -27,7 +28,7 @@ def ridge(room: Room) -> None:
     room.dog_area(384, 996, top=50)
     room.dog_area(1004, 1796, floor=60, top=140)
     parts.dog_detour(room, (480, -680), (1100, 140))
-    parts.dog_jump(room, (980, 50), (1000, 140))
+    waymarks.dog_jump(room, (980, 50), (1000, 140))
     _fallen_bridge(room)
 
     for x in (250, 410):
@@ -50,7 +51,7 @@ def _fallen_bridge(room: Room) -> None:
     for left, right in ((1800, 1890), (2030, 2120), (2280, 2442)):
         room.carve((left, bed, right - left, deck - bed))
         room.spikes(left, right, floor=bed)
-        parts.dog_jump(room, (left, deck), (right, deck))
+        waymarks.dog_jump(room, (left, deck), (right, deck))
     room.clad((1760, bed, 740, deck - bed), themes.RUINS)
     room.dog_area(1894, 2026, floor=deck)
     room.dog_area(2124, 2276, floor=deck)
@@ -83,7 +84,7 @@ def descent(room: Room) -> None:
         (0, 600), (120, 600), (120, 510), (280, 510), (280, 270), (480, 270), (900, 0), (1100, 0)
     )
     room.checkpoint(10, (20, 600))
-    parts.hint(room, 115, (20, 600))
+    waymarks.hint(room, 115, (20, 600))
     room.mark("drop", (280, 510))
     room.chart(106, area=(0, -60, 1100, 900))
     room.camera((0, 400, 300, 500), zoom=620, look=(140, -130))
@@ -91,9 +92,9 @@ def descent(room: Room) -> None:
 
     room.dog_area(124, 276, floor=510)
     room.dog_area(284, 1096, top=270)
-    parts.dog_jump(room, (1100, 0), (1100, 0))
-    parts.dog_jump(room, (120, 600), (140, 510))
-    parts.dog_jump(room, (280, 510), (330, 270), back=False)
+    waymarks.dog_jump(room, (1100, 0), (1100, 0))
+    waymarks.dog_jump(room, (120, 600), (140, 510))
+    waymarks.dog_jump(room, (280, 510), (330, 270), back=False)
 
     room.paint(NEAR, land.waterfall, (400, 1300), height=1030, width=60)
     room.paint(BACK, ornaments.bones, (400, 270))

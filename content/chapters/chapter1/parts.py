@@ -3,18 +3,15 @@
 import math
 from typing import Any
 
-from baker.art.theme import Depth
 from baker.geometry import Point, Rect
 from baker.level.plan import Way
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter1 import machines
-from chapters.waymarks import waymark
 
 PITFALL_DEPTH = 170  # too deep to climb out of, and not yet deadly
 SLIDE_DEGREES = 38
 FLAGSTONE_WIDTH = 28
-DOG_TAKE_OFF = 26  # from an edge
 
 
 def plate(trap: Group, name: str, foot: Point, **keys: Any) -> None:
@@ -45,22 +42,6 @@ def pitfall(room: Room, pile: Group, left: float, right: float, drop: float) -> 
     room.carve([(left, 0), (right, 0), (right, top[1]), top, end, *roof])
     room.road([end, (top[0], end[1]), top], slippery=True)
     room.camera(Rect.between(end[0] + 200, end[1], right, top[1] + 70), look=(-200, -110))
-
-
-def page(room: Room, number: int, foot: Point) -> None:
-    """A page of the diary, at one of the waymarks that she left."""
-    room.page(number, Rect.standing(foot, 50, 220))
-    room.paint(Depth.BACK, waymark, foot, seed=0)
-
-
-def hint(room: Room, number: int, foot: Point) -> None:
-    room.hint(number, Rect.standing(foot, 60, 220))
-
-
-def dog_jump(room: Room, left_edge: Point, right_edge: Point, **keys: Any) -> None:
-    """Across a gap or a step, from some way before the one edge to some way past the other."""
-    start = (left_edge[0] - DOG_TAKE_OFF, left_edge[1])
-    room.dog_crossing(start, (right_edge[0] + DOG_TAKE_OFF, right_edge[1]), **keys)
 
 
 def dog_detour(room: Room, start: Point, end: Point) -> None:

@@ -4,6 +4,7 @@ from baker.art import buildings, ornaments, plants, props, statues, themes
 from baker.art.theme import Depth
 from baker.level.room import Room
 from baker.level.site import Group
+from chapters import waymarks
 from chapters.chapter1 import machines, motifs, parts
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
@@ -20,8 +21,8 @@ def gears(room: Room) -> None:
         [(0, 0), (1300, 0), (1300, 620), (480, 620), (480, 510), (320, 510), (320, 400), (0, 400)]
     )
     room.checkpoint(5, (200, 0), menu=True, reset=["S1ThirdTrap"])
-    parts.page(room, 5, (1020, 0))
-    parts.hint(room, 109, (340, 0))
+    waymarks.page(room, 5, (1020, 0))
+    waymarks.hint(room, 109, (340, 0))
     room.hint(114, (170, 0, 60, 220), parameter=4)
     trap = room.group("trap3", "S1ThirdTrap")
     _piston(room, trap)
@@ -32,7 +33,7 @@ def gears(room: Room) -> None:
 
     room.dog_area(-226, 816)
     room.dog_area(908, 1296)
-    parts.dog_jump(room, (820, 0), (904, 0))
+    waymarks.dog_jump(room, (820, 0), (904, 0))
 
     room.paint(NEAR, motifs.cogwheel, (860, 300), radius=170)
     room.paint(NEAR, motifs.cogwheel, (1078, 446), radius=96)
@@ -93,7 +94,7 @@ def ramp(room: Room) -> None:
     room.carve((2400, 195, 100, 445))
     room.ladder((2422, 195), top=670, kind=2)
     room.checkpoint(6, (760, -100), menu=True, reset=["S1RollingStonelTrap"])
-    parts.hint(room, 110, (1060, -78))
+    waymarks.hint(room, 110, (1060, -78))
     room.treasure(33, (1220, -160))
 
     trap = room.group("S1RollingStonelrap", "S1RollingStonelTrap")
@@ -110,9 +111,9 @@ def ramp(room: Room) -> None:
     room.dog_area(1184, 1326, floor=-200, top=-160)
     room.dog_area(1334, 2496, floor=-40, top=195)
     parts.dog_detour(room, (-190, -420), (940, -86))
-    parts.dog_jump(room, (420, 0), (450, -109))
-    parts.dog_jump(room, (1180, -74), (1190, -200))
-    parts.dog_jump(
+    waymarks.dog_jump(room, (420, 0), (450, -109))
+    waymarks.dog_jump(room, (1180, -74), (1190, -200))
+    waymarks.dog_jump(
         room, (1300, -178), (1330, -40), nodes=(RAMP_DOG_NODE, None), closed=[RAMP_DOG_NODE]
     )
 
@@ -138,7 +139,7 @@ def gallery(room: Room) -> None:
     room.bare((300, -10, 840, 40))
     room.carve((480, 420, 100, 260))
     room.ladder((558, 172), top=710, kind=1)
-    parts.hint(room, 111, (1120, 0))
+    waymarks.hint(room, 111, (1120, 0))
     room.mark("gallery_pit", (1366, 0))
     room.mark("well", (558, 0))
     room.mark("gallery_wall", (300, 0))
@@ -150,7 +151,7 @@ def gallery(room: Room) -> None:
     room.dog_area(1370, 1696)
     room.dog_area(304, 1266)
     parts.dog_detour(room, (1620, -445), (1000, 0))
-    parts.dog_jump(room, (1270, 0), (1366, 0))
+    waymarks.dog_jump(room, (1270, 0), (1366, 0))
 
     room.shaft((530, 460), length=520, width=120, slant=6)
     room.paint(NEAR, ornaments.bell, (960, 430), length=110, size=130)

@@ -8,7 +8,7 @@ from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import machines, motifs, parts
 from chapters.chapter3.parts import CROSSBOW, RIDDLE, THORNS, TRIPWIRE, casket
-from chapters.wayside import dog_jump, hint, page
+from chapters.waymarks import dog_jump, hint, page
 
 LEFT, RIGHT = 2, 3  # the ways in which a mover can go
 ARROW_FLAG = 2

@@ -7,7 +7,7 @@ from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import air, machines, motifs, parts
 from chapters.chapter3.parts import ARCH, TIMBERS, casket
-from chapters.wayside import dog_jump, hint, page
+from chapters.waymarks import dog_jump, hint, page
 
 BRAZIER_RIM = 104
 # The game holds the arch's first three stones by these points of their pictures.

@@ -10,7 +10,7 @@ from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import machines, motifs, parts
 from chapters.chapter3.parts import LIFT, RIDDLE, casket
-from chapters.wayside import hint, page
+from chapters.waymarks import hint, page
 
 GALLERY, TOP = 600, 1560  # above the hall's floor
 HALL_HALF, GALLERY_HALF, VAULT_HALF = 1000, 760, 520

@@ -10,7 +10,7 @@ from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import machines, motifs, parts
 from chapters.chapter3.parts import BRIDGE, LIFT, THRONE
-from chapters.wayside import dog_jump, hint, page
+from chapters.waymarks import dog_jump, hint, page
 
 THRONE_FLAG = 4
 CLOCKWISE, ANTICLOCKWISE = 4, 5

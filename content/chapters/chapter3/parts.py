@@ -9,7 +9,7 @@ from baker.geometry import Point, Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import air, motifs
-from chapters.wayside import dog_jump
+from chapters.waymarks import dog_jump
 
 BOX = 72
 BLOCK_WIDTH = 12

@@ -7,7 +7,7 @@ from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter3 import machines, motifs, parts
 from chapters.chapter3.parts import CROSSBOW, RIDDLE, casket
-from chapters.wayside import dog_jump, hint, page
+from chapters.waymarks import dog_jump, hint, page
 
 ROOF = 640
 PLATES = (250, 500, 720)
