@@ -13,6 +13,7 @@ from baker.geometry import Outline, Point, Rect
 
 LATIN = "Linux Libertine O"
 CHINESE = "LXGW WenKai"
+FIRST_CHINESE = 0x2E80  # code point
 
 Paint = Colour | cairo.Pattern
 Stops = Sequence[tuple[float, Colour]]
@@ -37,6 +38,23 @@ def _with_stops(gradient: cairo.Gradient, stops: Stops) -> cairo.Pattern:
     for offset, colour in stops:
         gradient.add_color_stop_rgba(offset, *colour)
     return gradient
+
+
+def set_font(
+    ctx: cairo.Context, face: str, size: float, bold: bool = False, italic: bool = False
+) -> None:
+    """Always unhinted. Cairo keeps the hinting of a face's first use for the whole process, so any
+    other choice would make a picture depend on the recipes that ran before it."""
+    ctx.select_font_face(
+        face,
+        cairo.FONT_SLANT_ITALIC if italic else cairo.FONT_SLANT_NORMAL,
+        cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL,
+    )
+    options = cairo.FontOptions()
+    options.set_hint_metrics(cairo.HINT_METRICS_OFF)
+    options.set_hint_style(cairo.HINT_STYLE_NONE)
+    ctx.set_font_options(options)
+    ctx.set_font_size(size)
 
 
 class Canvas:
@@ -124,16 +142,8 @@ class Canvas:
         """One line on its baseline; align 0 starts at the point, 1 ends there. Gives its width."""
         self.use(paint)
         with self.at(at, scale=(1, -1)):
-            self.ctx.select_font_face(
-                face or (CHINESE if any(ord(letter) >= 0x2E80 for letter in words) else LATIN),
-                cairo.FONT_SLANT_ITALIC if italic else cairo.FONT_SLANT_NORMAL,
-                cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL,
-            )
-            options = cairo.FontOptions()
-            options.set_hint_metrics(cairo.HINT_METRICS_OFF)
-            options.set_hint_style(cairo.HINT_STYLE_NONE)
-            self.ctx.set_font_options(options)
-            self.ctx.set_font_size(size)
+            usual = CHINESE if any(ord(letter) >= FIRST_CHINESE for letter in words) else LATIN
+            set_font(self.ctx, face or usual, size, bold, italic)
             width = self.ctx.text_extents(words).x_advance
             self.ctx.move_to(-width * align, 0)
             self.ctx.text_path(words)

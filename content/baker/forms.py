@@ -15,17 +15,10 @@ from shapely.ops import unary_union
 
 from baker import geometry
 from baker.art import strokes
-from baker.canvas import CHINESE, Canvas, Paint
+from baker.canvas import CHINESE, Canvas, Paint, set_font
+from baker.geometry import points
 
 Shape = BaseGeometry
-
-
-def points(text: str) -> list[geometry.Point]:
-    found = []
-    for word in text.split():
-        x, y = word.rstrip("!").split(",")
-        found += [(float(x), float(y))] * (2 if word.endswith("!") else 1)
-    return found
 
 
 def join(shapes: Iterable[Shape]) -> Shape:
@@ -108,8 +101,7 @@ def star(x: float, y: float, radius: float, rays: int = 4, waist: float = 0.25) 
 def sign(character: str, x: float, y: float, size: float) -> Shape:
     """One written character, by its centre."""
     ctx = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
-    ctx.select_font_face(CHINESE)
-    ctx.set_font_size(100)
+    set_font(ctx, CHINESE, 100)
     ctx.text_path(character)
     shape, contour = Polygon(), []
     for step, point in ctx.copy_path_flat():

@@ -85,12 +85,6 @@ def scaled(points: Outline, sx: float, sy: float | None = None) -> list[Point]:
     return [(x * sx, y * (sx if sy is None else sy)) for x, y in points]
 
 
-def rotated(points: Outline, degrees: float) -> list[Point]:
-    """Turned anticlockwise about the origin."""
-    cos, sin = polar((0, 0), 1, degrees)
-    return [(x * cos - y * sin, x * sin + y * cos) for x, y in points]
-
-
 def symmetric(right_half: Outline) -> list[Point]:
     """The whole of an outline that is the same on both sides of x = 0."""
     return [*right_half, *((-x, y) for x, y in reversed(right_half) if x)]
@@ -110,13 +104,18 @@ def spline(points: Outline, closed: bool = False, steps: int = 8) -> list[Point]
     return curve if closed else [*curve, points[-1]]
 
 
-def curve(text: str, closed: bool = False) -> list[Point]:
-    """A spline through points written as "x,y x,y! x,y", with "!" after each corner."""
-    points = []
+def points(text: str) -> list[Point]:
+    """Reads "x,y x,y! x,y". A point with "!" comes twice, which makes a corner in a spline."""
+    found = []
     for word in text.split():
         x, y = map(float, word.rstrip("!").split(","))
-        points += [(x, y)] * (2 if word.endswith("!") else 1)
-    return spline(points, closed, steps=5)
+        found += [(x, y)] * (2 if word.endswith("!") else 1)
+    return found
+
+
+def curve(text: str, closed: bool = False) -> list[Point]:
+    """A spline through `points`."""
+    return spline(points(text), closed, steps=5)
 
 
 def ribbon(spine: Outline, widths: Sequence[float]) -> list[Point]:

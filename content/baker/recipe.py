@@ -12,7 +12,6 @@ Any module under content/ may hold recipes. One runs again when its module, anyt
 imports, or a data file in the folder of one of them has changed.
 """
 
-import io
 import json
 import plistlib
 from collections.abc import Callable, Iterable, Mapping
@@ -51,11 +50,6 @@ class Output:
     def png(self, path: str, picture: Picture) -> None:
         self.file(path, atlas.encode_png(_image(picture)))
 
-    def jpeg(self, path: str, picture: Picture) -> None:
-        file = io.BytesIO()
-        _image(picture).convert("RGB").save(file, "JPEG", quality=92)
-        self.file(path, file.getvalue())
-
     def plist(self, path: str, value: dict | list) -> None:
         self.file(path, plistlib.dumps(value, sort_keys=False))
 
@@ -82,12 +76,14 @@ class Output:
         self.png(str(png), texture)
         self.plist(path, {"texture": png.name, "scale": min(scales, default=1), "frames": entries})
         if not private:
-            self.result.offers += [["frame", name, path] for name in frames]
+            self.offers("frame", frames, path)
 
     def armature(self, path: str, document: dict) -> None:
-        """Writes an armature file; maps may then name its armatures."""
+        """Writes an armature file; maps may then name its armatures and their movements."""
         self.json(path, document)
-        self.result.offers += [["armature", name, path] for name in document["armatures"]]
+        self.offers("armature", document["armatures"], path)
+        for name, armature in document["armatures"].items():
+            self.offers("movement", [f"{name}/{each['name']}" for each in armature["movements"]])
 
     def particles(self, path: str, texture: Picture | str, **settings: Any) -> None:
         """A particle system with the keys of docs/formats.md. A picture is written beside it."""
@@ -114,9 +110,14 @@ class Output:
         for name in names:
             self.needs("file" if PurePosixPath(name).suffix else "sound", name)
 
+    def offers(self, kind: str, names: Iterable[object], file: str = "") -> None:
+        """Meets other recipes' `needs`. The file, if any, must be loaded to have the things."""
+        self.result.offers += [[kind, str(name), file] for name in names]
+
     def needs(self, kind: str, name: str, stage: int | str = "", asker: str = "") -> None:
-        """Fails the bake unless some recipe makes that "frame", "armature", "shape", "sound" or
-        "file". Given a stage, the file that holds a frame or armature joins its loading list."""
+        """Fails the bake unless some recipe makes that "file", "frame", "shape", "sound",
+        "armature", "movement" (as "armature/movement"), "hint", "page" or "treasure". Given a
+        stage, the file that holds a frame or armature joins its loading list."""
         self.result.needs.append([kind, name, str(stage), asker or self.name])
 
     def warn(self, message: str) -> None:

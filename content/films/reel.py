@@ -19,8 +19,7 @@ from screens.view import HEIGHT, WIDTH
 from text import LANGUAGES, strings
 
 DIP = 0.55  # seconds from a cut to full light, either way
-# Seconds of black, then of dawning. The game's own fade-in would show the layers apart.
-LEADER, FIRST_LIGHT = 1.5, 2.8
+LEADER, FIRST_LIGHT = 1.5, 2.8  # seconds to the end of the opening black, and to full light
 CAPTION_AT = complex(WIDTH / 2, 30 - HEIGHT)
 CAPTION_SIZE = 27
 ACTORS_Z, ROLE_Z, FRONT_Z, SCREEN_Z = 1000, 100, 2000, 3000
@@ -52,7 +51,8 @@ def write_film(
 
         return Movement(LANGUAGES[language].folder, reel.frames, pose)
 
-    armature = Armature(name, (0, 0), bones, [movement(language) for language in LANGUAGES])
+    movements = [movement(language) for language in LANGUAGES]
+    armature = Armature(name, (0, 0), bones, movements, solid=True)
     write_armatures(out, f"Animation/{name}.ExportJson", armature)
 
 

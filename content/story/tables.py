@@ -67,6 +67,7 @@ def treasures(out: Output) -> None:
         for treasure in TREASURES
     ]
     out.json("treasure_data.json", {"array": records})
+    out.offers("treasure", [treasure.id for treasure in TREASURES])
     texts = {language: _treasure_texts(language) for language in LANGUAGES}
     for language, entries in texts.items():
         out.json(localised(language, "treasure_nameAndDescription.json"), {"array": entries})
@@ -95,6 +96,7 @@ def diary(out: Output) -> None:
         got = new = False
         records[str(page.id)] = [page.id, page.picture, page.figure, int(page.condition), got, new]
     out.plist("myScriptData.plist", _versioned(records))
+    out.offers("page", records)
 
 
 def _hint_key(name: str) -> str:
@@ -114,6 +116,7 @@ def hints(out: Output) -> None:
         for name in tables[0]
     }
     out.plist("international/BubbleData.plist", _versioned(records))
+    out.offers("hint", map(int, tables[0]))
 
 
 @recipe

@@ -1,5 +1,6 @@
 """Levels, from a source to the maps that the game reads."""
 
+import re
 import tempfile
 import unittest
 from pathlib import Path
@@ -14,6 +15,7 @@ from baker.core.store import Store, write_whole
 from baker.errors import SourceError
 from baker.geometry import Rect
 from baker.level.level import Level
+from baker.level.needs import Unchecked
 from baker.level.plan import Grid, Way
 from baker.level.planes import Painter
 from baker.recipe import Output
@@ -65,11 +67,38 @@ class LevelTest(unittest.TestCase):
         frames = {name for _, name, _ in out.result.offers}
         self.assertLessEqual({"5.png", "6.png", "small_map_back.png"}, frames)
 
-    def test_an_unknown_frame_is_told_with_its_line(self):
+    def test_what_nobody_makes_is_told_with_its_line_and_object(self):
         level, room = meadow()
-        room.decoration("nothing.png", (50, 50))
-        (error,) = link({"level": self.bake(level).result}).errors
-        self.assertRegex(error, r'test_level.py:\d+: there is no frame "nothing.png"')
+        trap = room.group("trap1", hum="sound/hum")
+        trap.add("gate", (50, 50), shape_name="slab", sprite3="leaf.png", stem=Unchecked("a.png"))
+        room.decoration("vase.png", (50, 50))
+        room.music("tune")
+        room.effect("dust", "fall", (50, 50))
+        room.effect("dust", "rise", (50, 50))
+        room.hint(101)
+        room.hint(102)
+        room.page(54, (0, 0, 9, 9))
+        room.treasure(74, (50, 50))
+        others = Output("others", self.store)
+        others.armature(
+            "dust.ExportJson", {"armatures": {"dust": {"movements": [{"name": "fall"}]}}}
+        )
+        others.offers("hint", [101])
+        errors = link({"level": self.bake(level).result, "others": others.result}).errors
+        self.assertCountEqual(
+            [re.sub(r"^content/test_level.py:\d+", "HERE", error) for error in errors],
+            [
+                'stage 7, group "trap1": there is no sound "sound/hum"',
+                'HERE: "gate": there is no shape "slab"',
+                'HERE: "gate": there is no frame "leaf.png"',
+                'HERE: "vase.png": there is no frame "vase.png"',
+                'HERE: "bmusic": there is no sound "tune"',
+                'HERE: "dust": there is no movement "dust/rise"',
+                'HERE: there is no hint "102"',
+                'HERE: there is no page "54"',
+                'HERE: there is no treasure "74"',
+            ],
+        )
 
     def test_the_dog_s_nodes_are_joined_within_and_between_areas(self):
         level, room = meadow()
@@ -92,7 +121,7 @@ class LevelTest(unittest.TestCase):
     def test_mistakes_stop_the_bake(self):
         concave = [(0, 0), (90, 0), (40, 20), (90, 90)]
         cases = {
-            "concave": lambda r: r.road(concave),
+            '"road": the polygon is concave': lambda r: r.road(concave),
             "crosses itself": lambda r: r.rock([(0, 0), (90, 90), (90, 0), (0, 90)]),
             'no group has the node "Gate"': lambda r: r.checkpoint(2, (400, 0), reset=["Gate/A*1"]),
             "boy would come back inside": lambda r: r.checkpoint(2, (400, -30)),
@@ -104,6 +133,7 @@ class LevelTest(unittest.TestCase):
             "has 1 rooms": lambda r: r.chart(3),
             "mark gap already": lambda r: [r.mark("gap", (x, 0)) for x in (1, 2)],
             "inside a dog area": lambda r: r.dog_crossing((10, 0), (90, 0)),
+            "hint 9 will not show": lambda r: r.treasure(1, (50, 50), relate_bubble=9),
             "off the map": lambda r: r.hint(101, (5000, 0, 50, 50)),
         }
         for reason, mistake in cases.items():

@@ -1,5 +1,7 @@
 """The canvas, the atlas packer and the cutting of outlines."""
 
+import subprocess
+import sys
 import unittest
 
 import numpy as np
@@ -12,6 +14,8 @@ from baker.canvas import Canvas
 from baker.colour import RED, WHITE
 from baker.geometry import Rect, arc, is_convex, polar, signed_area
 from baker.noise import seeded
+
+from . import CONTENT
 
 
 class CanvasTest(unittest.TestCase):
@@ -28,6 +32,17 @@ class CanvasTest(unittest.TestCase):
         *colour, alpha = canvas.blur(3).image().getpixel((11, 10))
         self.assertTrue(20 < alpha < 128)
         np.testing.assert_allclose(colour, RED.bytes()[:3], atol=6)
+
+    def test_letters_do_not_depend_on_what_the_process_drew_before(self):
+        text = "print(text.text('黄', (0, 0), 21, WHITE), crc32(text.image().tobytes()))"
+        sign = "print(forms.sign('黄', 0, 0, 40).area)"
+        head = "from zlib import crc32; from baker import forms; from baker.canvas import Canvas;"
+        head += "from baker.colour import WHITE; text = Canvas.centred(60, 60)"
+        printed = [
+            subprocess.check_output([sys.executable, "-c", ";".join(steps)], cwd=CONTENT)
+            for steps in ((head, text, sign), (head, sign, text))
+        ]
+        self.assertCountEqual(*(output.splitlines() for output in printed))
 
 
 class AtlasTest(unittest.TestCase):

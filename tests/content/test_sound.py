@@ -2,7 +2,6 @@
 
 import importlib
 import pkgutil
-import re
 import unittest
 from functools import cache
 
@@ -15,9 +14,9 @@ from baker.sound import ensemble, master, score
 from baker.sound.master import Level
 from baker.sound.signal import RATE, samples, times
 
-from . import CONTENT
+from . import CONTENT, RESOURCES
 
-BAKED = CONTENT.parent / "build/resources/sound"
+BAKED = RESOURCES / "sound"
 MODULES = [importlib.import_module(f"sound.{m.name}") for m in pkgutil.iter_modules(sound.__path__)]
 SOUNDS = {name: s for m in MODULES if hasattr(m, "bank") for name, s in m.bank.sounds.items()}
 SCORES = {p.stem: score.read(p.read_text(), p.name) for p in CONTENT.glob("sound/music/*.toml")}
@@ -43,12 +42,6 @@ def tune(line: str, tempo: int = 120) -> score.Score:
 
 
 class BakedSoundTest(unittest.TestCase):
-    def test_every_sound_that_the_code_names_is_baked(self):
-        code = "".join(path.read_text() for path in CONTENT.parent.glob("src/**/*.[ch]*"))
-        named = set(re.findall(r'"sound/(\w+)"', code))
-        self.assertIn("Sntjb01", named)
-        self.assertEqual(named - {path.stem for path in BAKED.iterdir()}, set())
-
     def test_each_is_as_loud_as_its_level_and_does_not_clip(self):
         for name in [*SOUNDS, *SCORES]:
             with self.subTest(name):

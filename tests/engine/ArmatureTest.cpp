@@ -146,6 +146,20 @@ TEST_F(ArmatureTest, BonesTurnClockwiseAboutThePositionWhateverTheAnchor) {
     EXPECT_THAT(QuadrantsAround(320, 180, 10), ElementsAre(kBlue, kRed, kWhite, kGreen));
 }
 
+TEST_F(ArmatureTest, ASolidOneFadesWithoutShowingWhatItsPicturesCover) {
+    data_.Write("rig/film.ExportJson", R"({"atlases": ["parts.plist"], "armatures": {"film": {
+      "solid": true, "movements": [],
+      "bones": [{"name": "back", "pictures": [{"frame": "square"}]},
+                {"name": "front", "pictures": [{"frame": "square"}], "green": 0, "blue": 0}]}}})");
+    ASSERT_TRUE(ArmatureDataManager::addFile("rig/film.ExportJson"));
+    Armature* film = Armature::create("film");
+    film->setPosition(300, 300);
+    film->setOpacity(100);
+    Run(film);
+    constexpr Color kDarkRed{100, 0, 0};
+    EXPECT_THAT(QuadrantsAround(300, 300, 10), ElementsAre(kDarkRed, kBlack, kBlack, kDarkRed));
+}
+
 TEST_F(ArmatureTest, AMovementBlendsInEvenWhileHeld) {
     animation().play("jump");
     animation().play("aside");

@@ -282,19 +282,6 @@ def vine(c: Canvas, rng: Random, tones: Tones, length: float = 140) -> None:
     fill_path(c, tones.body)
 
 
-def liana(c: Canvas, rng: Random, tones: Tones, span: float = 300, sag: float = 80) -> None:
-    """Slung from the origin to a point `span` to its right."""
-    for droop, width in ((1, 3.4), (rng.uniform(0.55, 0.8), 1.8)):
-        rope = [
-            (span * n / 24, -sag * droop * (1 - (n / 12 - 1) ** 2) + rng.uniform(-1, 1))
-            for n in range(25)
-        ]
-        c.line(rope, tones.body, width)
-        for point in rng.sample(rope, 3):
-            with c.at((point[0], point[1] - 6)):
-                vine(c, rng, tones, rng.uniform(20, 90))
-
-
 def roots(c: Canvas, rng: Random, tones: Tones, length: float = 90) -> None:
     """Hang from the origin."""
     for _ in range(rng.randint(2, 4)):

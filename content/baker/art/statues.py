@@ -5,7 +5,7 @@ from random import Random
 from baker.art.stamp import Tones
 from baker.art.strokes import coil, crack, fret, glyph, taper, worn
 from baker.canvas import Canvas
-from baker.geometry import Outline, Point, Rect, arc, spline, symmetric
+from baker.geometry import Outline, Point, Rect, arc, points, spline, symmetric
 
 
 def pedestal(c: Canvas, rng: Random, tones: Tones, half: float, top: float, scale: float) -> None:
@@ -36,41 +36,9 @@ def guardian(c: Canvas, rng: Random, tones: Tones, height: float = 260, lit: boo
     """An armoured general with both hands on his sword."""
     with c.at((0, 0), scale=height / 112):
         pedestal(c, rng, tones, 22, 12, height / 112)
-        robe = [
-            (0, 11),
-            (16, 11),
-            (16, 11),
-            (14.5, 22),
-            (13, 34),
-            (15.5, 36),
-            (15.5, 36),
-            (12, 52),
-            (14, 55),
-            (19.5, 53),
-        ]
-        robe += [
-            (21.5, 62),
-            (19, 73),
-            (21.5, 75),
-            (21.5, 75),
-            (17, 81),
-            (8, 84),
-            (5, 86),
-            (5, 86),
-            (9.5, 86),
-            (9.5, 86),
-        ]
-        robe += [
-            (7.2, 92),
-            (7.2, 97),
-            (11, 102),
-            (11, 102),
-            (6, 100),
-            (3.5, 103.5),
-            (1.2, 105),
-            (2.4, 108),
-            (0, 113),
-        ]
+        robe = points("0,11 16,11! 14.5,22 13,34 15.5,36! 12,52 14,55 19.5,53")
+        robe += points("21.5,62 19,73 21.5,75! 17,81 8,84 5,86! 9.5,86!")
+        robe += points("7.2,92 7.2,97 11,102! 6,100 3.5,103.5 1.2,105 2.4,108 0,113")
         c.polygon(symmetric(spline(robe, steps=4)), tones.body)
         c.polygon(
             symmetric([(0, 13), (1.7, 17), (1.7, 52), (6, 52.5), (6, 54.5), (1, 55), (1, 60)]),
@@ -103,44 +71,9 @@ def lion(c: Canvas, rng: Random, tones: Tones, height: float = 150, lit: bool = 
     """A seated guardian beast, facing right, with a paw on a ball."""
     with c.at((0, 0), scale=height / 104):
         pedestal(c, rng, tones, 40, 16, height / 104)
-        back = [
-            (-30, 15),
-            (-30, 15),
-            (-34, 26),
-            (-29, 41),
-            (-17, 53),
-            (-9, 68),
-            (-6, 86),
-            (5, 97),
-            (18, 97),
-            (27, 92),
-        ]
-        face = [
-            (30, 87),
-            (37, 86),
-            (40, 81),
-            (38, 76),
-            (38, 76),
-            (27, 74),
-            (27, 74),
-            (35, 69),
-            (35, 69),
-            (31, 64),
-            (24, 62),
-        ]
-        front = [
-            (27, 54),
-            (24, 44),
-            (20, 34),
-            (19, 22),
-            (24, 19),
-            (24, 15),
-            (24, 15),
-            (9, 15),
-            (9, 15),
-            (8, 28),
-            (5, 36),
-        ]
+        back = points("-30,15! -34,26 -29,41 -17,53 -9,68 -6,86 5,97 18,97 27,92")
+        face = points("30,87 37,86 40,81 38,76! 27,74! 35,69! 31,64 24,62")
+        front = points("27,54 24,44 20,34 19,22 24,19 24,15! 9,15! 8,28 5,36")
         belly = [(1, 30), (-2, 22), (4, 19), (4, 15), (4, 15)]
         c.polygon(spline(back + face + front + belly, steps=5), tones.body)
         taper(c, spline([(18, 54), (28, 44), (31, 31)]), tones.body, 13, 9, 9)
@@ -223,35 +156,9 @@ def tortoise(c: Canvas, rng: Random, tones: Tones, height: float = 200, bears: b
 def head(c: Canvas, rng: Random, tones: Tones, height: float = 320, lit: bool = False) -> None:
     """A colossal crowned mask, sunk to its chin."""
     with c.at((0, 0), scale=height / 100):
-        side = [
-            (36, -4 - tones.footing * 100 / height),
-            (34, -4),
-            (20, 2),
-            (20, 2),
-            (26, 12),
-            (29, 30),
-            (29, 30),
-            (35, 26),
-            (39, 44),
-            (47, 64),
-            (47, 64),
-        ]
-        side += [
-            (31, 58),
-            (31, 58),
-            (31, 70),
-            (35, 72),
-            (35, 72),
-            (38, 92),
-            (38, 92),
-            (27, 83),
-            (27, 83),
-            (20, 96),
-            (20, 96),
-            (11, 86),
-            (11, 86),
-            (0, 104),
-        ]
+        side = [(36, -4 - tones.footing * 100 / height)]
+        side += points("34,-4 20,2! 26,12 29,30! 35,26 39,44 47,64!")
+        side += points("31,58! 31,70 35,72! 38,92! 27,83! 20,96! 11,86! 0,104")
         c.polygon(worn(rng, symmetric(spline(side, steps=3)), 0.3, 5), tones.body)
         fret(c, -29, 29, 75, 6, tones.detail)
         for flip in (-1, 1):
@@ -286,33 +193,8 @@ def dragon_head(
 ) -> None:
     """A spout that juts to the right from a wall at the origin; its mouth is at (length, 0)."""
     with c.at((0, 0), scale=length / 100):
-        crown = [
-            (-12, 18),
-            (-12, 18),
-            (20, 20),
-            (42, 27),
-            (56, 29),
-            (66, 21),
-            (82, 18),
-            (92, 26),
-            (100, 22),
-            (101, 10),
-            (101, 10),
-        ]
-        jaws = [
-            (82, 6),
-            (62, 1),
-            (62, 1),
-            (80, -7),
-            (95, -8),
-            (95, -8),
-            (90, -17),
-            (66, -19),
-            (46, -24),
-            (22, -19),
-            (-12, -24),
-            (-12, -24),
-        ]
+        crown = points("-12,18! 20,20 42,27 56,29 66,21 82,18 92,26 100,22 101,10!")
+        jaws = points("82,6 62,1! 80,-7 95,-8! 90,-17 66,-19 46,-24 22,-19 -12,-24!")
         c.polygon(spline(crown + jaws, steps=4), tones.body)
         for x in (74, 84, 94):
             c.polygon([(x - 3, 10), (x, x / 12 - 7), (x + 3, 10)], tones.body)

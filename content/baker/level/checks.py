@@ -22,7 +22,8 @@ TRAP_LISTS = ("refers", "strike", "fileStrike", "uiStrike")
 
 def check(plan: Plan) -> None:
     """Raises one error that tells every fault."""
-    rules = (_checkpoints, _trap_lists, _overlaps, _ladders_and_boxes, _keys, _names, _small_map)
+    rules = [_checkpoints, _trap_lists, _overlaps, _ladders_and_boxes]
+    rules += [_keys, _names, _treasure_hints, _small_map]
     faults = [str(fault) for rule in rules for fault in rule(plan)]
     if faults:
         raise SourceError("\n  ".join([f"stage {plan.stage} is unsound:", *faults]))
@@ -111,6 +112,14 @@ def _repeats(kind: str, things: list[MapObject], key: str) -> Faults:
         seen[thing.keys[key]] += 1
         if seen[thing.keys[key]] == 2:
             yield thing.fault(f"there is a {kind} {thing.keys[key]} already")
+
+
+def _treasure_hints(plan: Plan) -> Faults:
+    placed = {bubble.keys["id"] for bubble in plan.objects("bubble")}
+    for treasure in plan.objects("treasure"):
+        hint = treasure.keys.get("relate_bubble")
+        if hint and hint not in placed:
+            yield treasure.fault(f"the treasure's hint {hint} will not show unless it is placed")
 
 
 def _small_map(plan: Plan) -> Faults:

@@ -14,7 +14,7 @@ from baker.canvas import Canvas
 from baker.core.store import digest
 from baker.core.workers import code_hash, memo
 from baker.geometry import Point, Rect
-from baker.level import checks, dog, small_map, tiles, tmx
+from baker.level import checks, dog, needs, small_map, tiles, tmx
 from baker.level.objects import Layer, MapObject
 from baker.level.plan import Grid, Place, Plan
 from baker.level.planes import DISTANCES, Painter, plain_plane
@@ -25,12 +25,6 @@ from baker.recipe import Output
 TEXTURE_BUDGET_MIB = 75
 PROP_SCALE = 2
 SCENERY_RIM = (0.7, 1.1)
-
-# The keys by which map objects name resources; "name" does so on some layers only.
-KEY_KINDS = {"sprite_filename": "frame", "res": "frame", "chain_png": "frame"}
-KEY_KINDS |= {"shape_name": "shape", "animation_name": "armature"}
-NAME_KINDS = {"back_above": "frame", "front_below": "frame", "ladder": "frame", "box": "frame"}
-NAME_KINDS |= {"effect": "armature", "particle": "file"}
 
 
 class Level(Room):
@@ -68,7 +62,7 @@ class Level(Room):
         texels += self._write_small_map(out)
         texels += self._write_maps(out, planes)
         out.preload(stage=self.plan.stage)  # a stage has a list even if it needs nothing
-        self._declare_needs(out)
+        needs.declare(self.plan, out)
         if (mebibytes := texels * 4 / 2**20) > TEXTURE_BUDGET_MIB:
             out.warn(f"stage {self.plan.stage} has {mebibytes:.0f} MiB of textures")
 
@@ -139,7 +133,7 @@ class Level(Room):
         files, texels = memo(out.store, digest(code_hash(__name__), path, key), pack)
         for name, data in files.items():
             out.file(name, data)
-        out.result.offers += [["frame", name, path] for name in frames]
+        out.offers("frame", frames, path)
         return texels
 
     def _write_small_map(self, out: Output) -> int:
@@ -149,20 +143,6 @@ class Level(Room):
         sketches = small_map.sketches(self.plan)
         frames = {name: partial(small_map.draw, sketch) for name, sketch in sketches.items()}
         return self._write_atlas(out, "small_map", repr(sketches), frames)
-
-    def _declare_needs(self, out: Output) -> None:
-        for layer in self.plan.layers:
-            kinds = KEY_KINDS | {"name": NAME_KINDS.get(layer.name)}
-            for thing in layer.objects:
-                for key, value in thing.keys.items():
-                    if isinstance(value, Unchecked) or not (isinstance(value, str) and value):
-                        continue
-                    if kind := "sound" if value.startswith("sound/") else kinds.get(key):
-                        out.needs(kind, value, self.plan.stage, thing.source)
-
-
-class Unchecked(str):
-    """A name that the bake need not find, such as the stem of several shapes' names."""
 
 
 def _scenery(stamp: Stamp, extent: Rect) -> Canvas:

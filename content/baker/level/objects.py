@@ -34,8 +34,13 @@ class MapObject:
     def name(self) -> str:
         return self.keys.get("name", "")
 
+    @property
+    def label(self) -> str:
+        """How an error points to it."""
+        return f'{self.source}: "{self.name}"' if self.name else self.source
+
     def fault(self, reason: str) -> SourceError:
-        return SourceError(f"{self.source}: {reason}")
+        return SourceError(f"{self.label}: {reason}")
 
 
 @dataclass

@@ -23,6 +23,13 @@ def is_outline(where: Where) -> bool:
     return not isinstance(where[0], (int, float))
 
 
+def _check_polygon(name: str, outline: Outline) -> None:
+    if not (len(outline) <= convex.MAX_POINTS and convex.is_sturdy(outline)):
+        raise SourceError(f'"{name}": a polygon needs 3 to {convex.MAX_POINTS} points and an area')
+    if not is_convex(outline):
+        raise SourceError(f'"{name}": the polygon is concave')
+
+
 class Site:
     """Turns local coordinates, with y up from the origin, into the map's."""
 
@@ -52,10 +59,7 @@ class Site:
         keys = {key: self._value(key, value) for key, value in keys.items() if value is not None}
         if is_outline(where):
             outline = self.outline(where)
-            if not (len(outline) <= convex.MAX_POINTS and convex.is_sturdy(outline)):
-                raise SourceError(f"a polygon needs 3 to {convex.MAX_POINTS} points and some area")
-            if not is_convex(outline):
-                raise SourceError("the polygon is concave")
+            _check_polygon(keys.get("name") or getattr(layer, "name", layer), outline)
             thing = MapObject(Rect.bounding(outline), keys, outline)
         elif len(where) == 2:
             thing = MapObject(

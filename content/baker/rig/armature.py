@@ -95,6 +95,7 @@ class Armature:
     size: tuple[float, float]
     bones: Sequence[Bone]
     movements: Sequence[Movement]
+    solid: bool = False  # it fades to black, not to clear, so its layers never show apart
 
 
 def write_armatures(out: Output, path: str, *armatures: Armature) -> None:
@@ -126,6 +127,7 @@ class _Pictures:
 def _armature_entry(armature: Armature, pictures: _Pictures) -> dict:
     return {
         "size": list(armature.size),
+        **({"solid": True} if armature.solid else {}),
         "bones": _bone_entries(armature.bones, pictures),
         "movements": [_movement_entry(m, armature.bones, pictures) for m in armature.movements],
     }

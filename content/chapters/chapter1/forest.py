@@ -2,7 +2,7 @@
 
 from baker.art import buildings, land, ornaments, plants, statues, themes
 from baker.art.theme import Depth
-from baker.level.level import Unchecked
+from baker.level.needs import Unchecked
 from baker.level.room import Room
 from baker.noise import seeded
 from chapters import waymarks

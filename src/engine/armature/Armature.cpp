@@ -7,6 +7,14 @@
 #include "engine/render/Renderer.h"
 
 namespace umbrine {
+namespace {
+
+/// The opaque colour that looks the same over black.
+Color overBlack(Color color) {
+    return Color{color.r, color.g, color.b} * Color{color.a, color.a, color.a};
+}
+
+}  // namespace
 
 bool Armature::init(const std::string& name) {
     std::shared_ptr<const ArmatureData> data = ArmatureDataManager::find(name);
@@ -20,9 +28,10 @@ bool Armature::init(const std::string& name) {
 }
 
 void Armature::draw(Renderer& renderer, const Transform& toWorld) {
-    const Color tint = getDisplayedColor();
+    Color tint = getDisplayedColor();
     const Transform origin = toWorld * Transform::translation(getAnchorPointInPoints());
     if (tint.a == 0 || !renderer.visibleRect(origin).intersects(animation_->bounds())) return;
+    if (animation_->data_->solid) tint = overBlack(tint);
 
     std::vector<BonePose> pose;
     animation_->pose(pose);

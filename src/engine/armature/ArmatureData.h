@@ -97,6 +97,7 @@ struct Movement {
 struct ArmatureData {
     std::string name;
     Size size;
+    bool solid = false;  ///< Fading darkens it, and leaves it opaque.
     Rect restBounds;
     std::shared_ptr<const Skeleton> skeleton;
     std::vector<Movement> movements;

@@ -139,6 +139,7 @@ Movement readMovement(const Value& data, const ArmatureData& armature, const Atl
 ArmatureData readArmature(const std::string& name, const Value& data, const AtlasFrames& frames) {
     ArmatureData armature = {.name = name,
                              .size = toSize(data["size"]),
+                             .solid = data["solid"].asBool(),
                              .skeleton = readSkeleton(data["bones"], frames)};
     std::vector<BonePose> rest;
     armature.skeleton->rest(rest);

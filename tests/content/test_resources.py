@@ -1,0 +1,182 @@
+"""Holds the baked resources, in each language, against what the game's code asks for by name."""
+
+import json
+import plistlib
+import re
+import unittest
+from collections.abc import Iterable
+from functools import cache
+
+from PIL import Image
+
+from story.catalogue import ACHIEVEMENTS, CHAPTERS, PAGES, TREASURES
+from text import LANGUAGES, localised
+
+from . import CONTENT, RESOURCES
+
+SOURCES = CONTENT.parent / "src"
+STRING_OR_COMMENT = re.compile(r"""("(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)')|//.*|/\*.*?\*/""")
+RESOURCE_NAME = r'"([^"\s:.]+\.(?:png|jpg|plist|json|ExportJson|csb|tmx|otf|ttf))"'
+TEXT_KEY = r'"([A-Z][A-Za-z]+_(?!Child)[A-Z][a-z]\w*)"'  # "..._Child" names a node
+
+# What the game writes for itself.
+SAVE_FILE = re.compile(
+    r".*_real(Read)?\.\w+|mySmallMapData_.*|sCaptureed\.jpg"
+    r"|(gameData|treasureVersion|curNotesPos|newCount|mySecretRoomCountData|UserDefault)\.plist"
+)
+# What it only unloads, or reads if it is there.
+OPTIONAL = {
+    "LoginLayerAtlas.png",
+    "UIScene/LoadingTips/UFts{:03}.png",
+    "ResourseData/LangungeUIResourcePath_{}.plist",
+}
+
+
+@cache
+def code(pattern: str = "**/*.[ch]*") -> str:
+    """The game's sources without their comments and includes."""
+    text = "".join(path.read_text() for path in sorted(SOURCES.glob(pattern)))
+    return STRING_OR_COMMENT.sub(lambda match: match[1] or "", re.sub(r"#include.*", "", text))
+
+
+def named(expression: str, pattern: str = "**/*.[ch]*") -> set[str]:
+    found = set(re.findall(expression, code(pattern)))
+    assert found, f"nothing in src/{pattern} matches {expression} any more"
+    return found
+
+
+@cache
+def plist(name: str):
+    return plistlib.loads((RESOURCES / name).read_bytes())
+
+
+@cache
+def files() -> list[str]:
+    return [str(path.relative_to(RESOURCES)) for path in RESOURCES.rglob("*") if path.is_file()]
+
+
+def frames(atlases: Iterable[str]) -> set[str]:
+    tables = [plist(name) for name in atlases if name.endswith(".plist")]
+    return {frame for table in tables if "frames" in table for frame in table["frames"]}
+
+
+def own_files(language: int) -> list[str]:
+    return [name for name in files() if name.startswith(localised(language, ""))]
+
+
+@cache
+def available(language: int) -> set[str]:
+    """Frames, and files as seen from any folder above them, which may be a search path."""
+    foreign = {name for other in LANGUAGES if other != language for name in own_files(other)}
+    paths = [name for name in files() if name not in foreign]
+    tails = {name.split("/", n)[-1] for name in paths for n in range(name.count("/") + 1)}
+    return tails | frames(paths)
+
+
+@cache
+def armatures() -> dict[str, dict]:
+    documents = [json.loads(path.read_bytes()) for path in RESOURCES.rglob("*.ExportJson")]
+    return {name: each for made in documents for name, each in made.get("armatures", {}).items()}
+
+
+def movements(*names: str) -> set[str]:
+    return {movement["name"] for name in names for movement in armatures()[name]["movements"]}
+
+
+def events(name: str) -> set[str]:
+    return {event for each in armatures()[name]["movements"] for _, event in each["events"]}
+
+
+def is_among(name: str, names: set[str]) -> bool:
+    """A format, such as "title{}.png", must fit at least one."""
+    expression = re.compile(".+".join(map(re.escape, re.split(r"\{.*?\}", name))))
+    return name in names or any(map(expression.fullmatch, names))
+
+
+class ResourceTest(unittest.TestCase):
+    def assertAllIn(self, wanted: Iterable[str], names: Iterable[str], language: object = None):
+        names = set(names)
+        missing = sorted(name for name in wanted if not is_among(name, names))
+        self.assertFalse(missing, "" if language is None else f"in language {language}")
+
+    def test_every_file_and_frame_that_the_code_names_is_baked(self):
+        wanted = {name for name in named(RESOURCE_NAME) if not SAVE_FILE.fullmatch(name)} - OPTIONAL
+        worded = named(r'Localised\("([^"]+)"') - OPTIONAL
+        for language in LANGUAGES:
+            self.assertAllIn(wanted, available(language), language)
+            self.assertAllIn([localised(language, name) for name in worded], files(), language)
+
+    def test_every_name_made_from_a_number_is_baked(self):
+        wanted = [
+            name.format(chapter)
+            for name in (
+                "UmbrineChapter{}.png",
+                "mask_after_mid{}.png",
+                "UIScene/LoadingScene/scene_{}.png",
+            )
+            for chapter in CHAPTERS
+        ]
+        wanted += [f"GameScene/Number/{digit}.png" for digit in range(10)]
+        wanted += [f"bz0{level}.{kind}" for level in range(1, 5) for kind in ("png", "plist")]
+        wanted += [
+            p for each in TREASURES + ACHIEVEMENTS for p in (each.picture, each.name_picture)
+        ]
+        wanted += [p for page in PAGES for p in (page.picture, page.figure)]
+        for language in LANGUAGES:
+            counts = plist(localised(language, "UIText.plist"))["Stage_Content_Count"]
+            self.assertEqual(len(counts), len(CHAPTERS) + 2, "chapters, and two endings")
+            lines = [
+                f"{c}Dgs{n + 1:03}.png" for c, size in enumerate(counts, 1) for n in range(size)
+            ]
+            panel = f"UIScene/Loginlayer/LoginmapLayer{language}.ExportJson"
+            self.assertAllIn([*wanted, *lines, panel], available(language), language)
+
+    def test_each_language_has_the_files_and_frames_of_every_other(self):
+        def holdings(language: int) -> set[str]:
+            own = own_files(language)
+            return {name.removeprefix(localised(language, "")) for name in own} | frames(own)
+
+        for language in LANGUAGES:
+            self.assertEqual(holdings(language), holdings(min(LANGUAGES)))
+
+    def test_the_texts_are_those_that_the_code_names(self):
+        readers = [path for path in SOURCES.rglob("*.cpp") if "GetUIText" in path.read_text()]
+        texts = "".join(code(str(path.relative_to(SOURCES))) for path in readers)
+        wanted = set(re.findall(TEXT_KEY, texts))
+        for language in LANGUAGES:
+            self.assertEqual(set(plist(localised(language, "UIText.plist"))), wanted, language)
+
+    def test_every_sound_that_the_code_names_is_baked(self):
+        self.assertAllIn([f"{name}.ogg" for name in named(r'"(sound/[^"]+)"')], files())
+
+    def test_every_armature_movement_and_event_that_the_code_names_is_baked(self):
+        self.assertAllIn(named(r'(?:Armature|Anim)::create\("(\w+)"'), armatures())
+        self.assertAllIn(named(r'animation\(\)\.play\("(\w+)"'), movements(*armatures()))
+
+        boy = named(r'"(\w+)"', "roles/boy/BoyMovements.h")
+        boy |= named(r'"(\w+)"', "roles/boy/JumpCombine.cpp")
+        self.assertEqual(boy, movements("newRole3"))
+        self.assertEqual(
+            named(r'event == "(\w+)"', "roles/boy/BoyRoleAnim.cpp"), events("newRole3")
+        )
+
+        ends = ("Begin", "End")
+        words = named(r'"(\w+)"', "roles/dog/DogHuangAnim.*") - {*ends}
+        idles = words - movements("GG")
+        self.assertEqual({idle + end for idle in idles for end in ends}, events("GG"))
+
+    def test_nothing_would_be_taken_for_a_save(self):
+        self.assertFalse([name for name in files() if SAVE_FILE.fullmatch(name.split("/")[-1])])
+
+    def test_what_the_game_stretches_over_the_screen_has_the_size_that_it_assumes(self):
+        with Image.open(RESOURCES / "UIScene/MapLayer/back_Ground.png") as picture:
+            self.assertEqual(picture.size, (1, 1))
+        atlases = [plist(name) for name in files() if name.endswith(".plist")]
+        sizes = {
+            tuple(side / atlas["scale"] for side in frame["size"])
+            for atlas in atlases
+            if "frames" in atlas
+            for name, frame in atlas["frames"].items()
+            if name.startswith("mask_after_mid")
+        }
+        self.assertEqual(sizes, {(1, 573)})
