@@ -4,11 +4,13 @@ import json
 import plistlib
 import re
 import unittest
+from collections import defaultdict
 from collections.abc import Iterable
 from functools import cache
 
 from PIL import Image
 
+from baker.sheets.stage import TileMap
 from story.catalogue import ACHIEVEMENTS, CHAPTERS, PAGES, TREASURES
 from text import LANGUAGES, localised
 
@@ -30,6 +32,7 @@ OPTIONAL = {
     "UIScene/LoadingTips/UFts{:03}.png",
     "ResourseData/LangungeUIResourcePath_{}.plist",
 }
+PAGES_GIVEN_BY_CODE = {1: {3, 6}}  # at the first call of the dog, and at the final trap
 
 
 @cache
@@ -164,6 +167,20 @@ class ResourceTest(unittest.TestCase):
         words = named(r'"(\w+)"', "roles/dog/DogHuangAnim.*") - {*ends}
         idles = words - movements("GG")
         self.assertEqual({idle + end for idle in idles for end in ends}, events("GG"))
+
+    def test_a_chapter_with_a_map_has_its_treasures_pages_and_the_hints_that_code_names(self):
+        (hint_ids,) = named(r"enum class HintId \{([^}]*)\}")
+        sent = set(map(int, re.findall(r"= (\d+)", hint_ids)))
+        worded = {int(key) for key in plist("international/BubbleData.plist") if key.isdigit()}
+        for path in sorted(RESOURCES.glob("scene/middlescene/[1-8]M01.tmx")):
+            chapter, placed = int(path.name[0]), defaultdict(set)
+            for thing in TileMap(path).things():
+                placed[thing.layer].add(int(thing.keys["id"]))
+            placed["script"] |= PAGES_GIVEN_BY_CODE.get(chapter, set())
+            for layer, things in (("treasure", TREASURES), ("script", PAGES)):
+                own = {thing.id for thing in things if thing.chapter == chapter}
+                self.assertEqual(placed[layer], own, f"{layer} in chapter {chapter}")
+            self.assertLessEqual({id for id in sent if id // 100 == chapter}, worded)
 
     def test_nothing_would_be_taken_for_a_save(self):
         self.assertFalse([name for name in files() if SAVE_FILE.fullmatch(name.split("/")[-1])])
