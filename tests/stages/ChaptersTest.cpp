@@ -28,7 +28,8 @@ TEST_P(ChaptersTest, ItsLoadingListBringsAllThatItIsBuiltFrom) {
 TEST_P(ChaptersTest, ItsCheckpointsNameOnlyTrapsThatAreThere) {
     StartChapter(GetParam(), kFirstCheckpoint);
     for (const Checkpoint& point : scene().GetReviver()->GetCheckpoints()) {
-        for (const auto* list : {&point.refers, &point.strike, &point.uiStrike, &point.fileStrike}) {
+        for (const auto* list :
+             {&point.refers, &point.strike, &point.uiStrike, &point.fileStrike}) {
             for (const TrapReference& trap : *list) {
                 EXPECT_TRUE(scene().FindTrap(trap.path))
                     << trap.path << " at checkpoint " << point.number;

@@ -3,14 +3,13 @@
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/physics/Contacts.h"
+#include "foundation/save/Hints.h"
 #include "foundation/save/TrapFlags.h"
 #include "mechanisms/KinematicBody_ZBN.h"
 #include "roles/SquareBox.h"
 
 namespace umbrine {
 namespace {
-
-constexpr int kLockedHint = 415;
 
 constexpr const char* kKickSchedule = "Del";
 constexpr float kKickDelaySeconds = 2.f;
@@ -85,7 +84,7 @@ void S4DoorH::Listening(float dt) {
 
 void S4DoorH::AnswerButton(bool on) {
     if (!g_TrapVector[TrapFlag::kChannelsSolved]) {
-        SendMessage(message::kShowHint, kLockedHint);
+        SendMessage(message::kShowHint, HintId::kLeverDoorNeedsWater);
         return;
     }
     if (on && stonesArmed_) {

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
+#include "foundation/save/Hints.h"
 #include "foundation/save/TrapFlags.h"
 #include "mechanisms/ExtendSprite.h"
 #include "mechanisms/KinematicStepIn.h"
@@ -19,7 +20,6 @@ namespace umbrine {
 namespace {
 
 constexpr int kPlatformZ = 10;
-constexpr int kRisingHint = 405;
 constexpr const char* kWithoutWater = "group1";
 
 }  // namespace
@@ -114,7 +114,7 @@ void S4RisablePlatform::StartRise() {
     PlatformRiseUp(/*withWater=*/true);
     bigGear_.Turn(/*clockwise=*/true);
     g_TrapVector[TrapFlag::kWaterPlatformRising] = true;
-    SendMessage(message::kShowHint, kRisingHint);
+    SendMessage(message::kShowHint, HintId::kWaterPlatformRising);
     if (!GetEffectName().empty()) Audio3D::play2d(GetEffectName());
 }
 
