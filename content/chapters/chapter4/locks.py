@@ -142,13 +142,16 @@ def sluices(room: Room, waters: Waters) -> None:
     swings the plate up as a bridge to the far bank."""
     left, pier, right, bed = 700, Rect(1000, -120, 200, 120), 1500, -430
     low, levels = -310, (-84, -12)
+    undercut = 70  # or a boy could jam between the wall and the end of the sinking plate
     room.carve(
         [
             (0, 0),
             (left, 0),
             (left, bed),
-            (right, bed),
-            (right, FAR_BANK),
+            (right + undercut, bed),
+(right + undercut, -110),
+(right, -36),
+(right, FAR_BANK),
             (2000, FAR_BANK),
             (2000, 520),
             (0, 520),
@@ -170,15 +173,15 @@ def sluices(room: Room, waters: Waters) -> None:
     room.treasure(22, (1036, 44), sprite_filename="bingo.png")
     fittings.page(room, 27, (1090, 0))
     room.chart(*cells(2, 2, 2))
-    room.frame((330, -400, 1320, 760), area=(400, bed, 1140, 900))
+    room.frame((330, -400, 1350, 760), area=(400, bed, 1140, 900))
 
     trap = room.group("S4SpilingWater")
     fittings.button(trap, "first", (600, 0), on=False)
     fittings.button(trap, "second", (1140, 0), on=False)
     rises = {f"skew{n}": (level - low) / METRE for n, level in enumerate(levels)}
-    water = Rect.between(left, low - 430, right, low)
+    water = Rect.between(left, low - 430, right + undercut, low)
     waters.pool(trap, "water", water, type=UP, speed=1.7, **rises)
-    trap.add("dead", Rect.between(left, water.y, right, low - 72))
+    trap.add("dead", Rect.between(left, water.y, water.right, low - 72))
     splash = {"effectWater": "sound/4Smtls01", "volumeWater": 3, "dropEffect0": "sound/Sdcld01"}
     trap.stand("spiling", (400, 1), things.raft(), effect=PUSH_SOUND, **splash)
     trap.add("floatingPlate", (pier.right - 3, -22), prop=things.plate())
@@ -186,13 +189,13 @@ def sluices(room: Room, waters: Waters) -> None:
     trap.add("door1", (left, -220), prop=things.sluice(1), type=LEFT, **opening)
     trap.add(
         "door3",
-        (right, -220),
+        (water.right, -220),
         prop=things.sluice(-1),
         type=RIGHT,
         effect="sound/sluice_rush",
         **opening,
     )
-    for x in (left + 24, right - 24):
+    for x in (left + 24, water.right - 24):
         room.effect(waters.stream((0, 0), 0, 150, 50), "flow", (x, -145), z=41)
     room.mark("basin", (left, 0))
     room.mark("pier", (pier.x, 0))

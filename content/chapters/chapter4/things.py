@@ -23,7 +23,7 @@ GATE_SIZE = 68
 SLIDE = 34  # of a button's handle
 
 LEAF, LEAF_EDGE = rgb("#12452f"), rgb("#9be08a")
-ROT = rgb("#c2602e")
+ROT = rgb("#d88a3c")
 PETAL = rgb("#ffe3e0")
 
 
@@ -170,25 +170,20 @@ def _pad(c: Canvas, rng: Random, tones: Tones) -> None:
 
 
 def _rotten_pad(c: Canvas, rng: Random, tones: Tones) -> None:
-    """Painted too bright, for the game darkens it. It sags, and is eaten through."""
-    for x in range(-36, 37, 12):
-        taper(c, wander(rng, (x, 2), -90, rng.uniform(14, 36), 24, step=5), ROT, 3, 0.4)
+    """Painted too bright, for the game darkens it. It is eaten through, and its pods droop."""
+    for x in (-24, 21):
+        stalk = wander(rng, (x, 4), 90, rng.uniform(30, 44), 6, rng.choice((-150, 150)), 4)
+        taper(c, stalk, ROT.shade(0.7), 2.2, 1.4)
+        c.ellipse(stalk[-1], 4, 5.5, ROT.shade(0.7))
+    rim = [(-45, 11), (-26, 7), (0, 4), (26, 7), (45, 11)]
     with c.group():
-        sag = spline(
-            [(-44, 9), (-24, 7), (0, 4), (24, 8), (44, 8), (34, -7), (0, -11), (-34, -7)], True
-        )
-        c.polygon(worn(rng, sag, 1.6, 4), ROT)
-        c.line(
-            worn(rng, [(-43, 9), (-22, 8), (0, 5), (24, 8), (43, 8)], 1)[:7],
-            RED.mix(WHITE, 0.25),
-            2,
-        )
+        blade = worn(rng, spline([*rim, (32, -6), (0, -11), (-32, -6)], closed=True), 1, 4)
+        c.polygon(blade, linear((0, 8), (0, -11), [(0, ROT), (1, ROT.shade(0.4))]))
+        c.line(spline(rim), RED.mix(WHITE, 0.4), 1.8)
         with c.blending(ERASE):
-            for x in (-25, -4, 19):
-                c.polygon([(x - 4, 14), (x + rng.uniform(-3, 3), -3), (x + 5, 14)], INK)
-    for x in (-30, 8, 31):
-        stalk = wander(rng, (x, 6), 90, rng.uniform(28, 44), 10, rng.choice((-170, 170)), 4)
-        taper(c, stalk, ROT, 2.4, 1.4, 3.4)
+            for x in (-31, -9, 13, 33):
+                c.polygon([(x - 3, 14), (x + rng.uniform(-3, 3), -2), (x + 4, 14)], INK)
+                c.circle((x + 10, rng.uniform(-5, 0)), rng.uniform(1.4, 2.6), INK)
 
 
 def _pedestal(c: Canvas, rng: Random, tones: Tones, height: float) -> None:
