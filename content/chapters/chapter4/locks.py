@@ -22,7 +22,7 @@ def column_hall(room: Room, waters: Waters) -> None:
     room.chart(*cells(1, 4))
     room.frame((200, -90, 1230, 690), area=(400, 0, 860, 620))
 
-    trap, crate, top, height = room.group("S4DoorF"), props.crate(84), 110, 360
+    trap, crate, top, height = room.group("S4DoorF"), props.crate(94), 110, 360
     fittings.button(trap, "first", (880, 0), on=True)
     trap.add(
         "column",
@@ -38,8 +38,8 @@ def column_hall(room: Room, waters: Waters) -> None:
         is_NeedPause=True,
     )
     trap.add("block", (430, top, 104, 70), cc=0)
-    trap.stand("box", (1040, 1), crate.made_of(density=1.4), effect_name=PUSH_SOUND, effect_volum=1)
-    trap.add("box_Pos", (586, 43))
+    trap.stand("box", (1040, 1), crate.made_of(density=1.1), effect_name=PUSH_SOUND, effect_volum=1)
+    trap.add("box_Pos", (591, 48))
     trap.add("trigger", (1130, 0, 30, 620))
     room.hint(403, (1110, 0, 30, 300))
     room.mark("column", (542, 0))
@@ -149,9 +149,9 @@ def sluices(room: Room, waters: Waters) -> None:
             (left, 0),
             (left, bed),
             (right + undercut, bed),
-(right + undercut, -110),
-(right, -36),
-(right, FAR_BANK),
+            (right + undercut, -110),
+            (right, -36),
+            (right, FAR_BANK),
             (2000, FAR_BANK),
             (2000, 520),
             (0, 520),
