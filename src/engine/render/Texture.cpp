@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -15,6 +17,9 @@ namespace umbrine {
 namespace {
 
 constexpr uint32_t kLargestSide = 8192;
+constexpr int kBandRows = 64;
+// The allocator would keep the memory of a decoded picture, and the game's size would only grow.
+constexpr int kLargePictureBytes = 4 << 20;
 
 /// The size that a PNG file states in its first chunk.
 std::optional<Size> readPngSize(const std::string& path) {
@@ -44,6 +49,22 @@ void premultiply(SDL_Surface& surface) {
                          kPixelFormat, surface.pixels, surface.pitch);
 }
 
+/// Converts a few rows at a time, so that a large picture is not held a second time.
+bool copyInBands(SDL_Surface& picture, SDL_Texture* texture, bool opaque) {
+    const SdlPtr<SDL_Surface> band(
+        SDL_CreateRGBSurfaceWithFormat(0, picture.w, kBandRows, 32, kPixelFormat));
+    if (!band) return false;
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < picture.h; y += kBandRows) {
+        const SDL_Rect rows{0, y, picture.w, std::min(kBandRows, picture.h - y)};
+        if (SDL_HasColorKey(&picture)) SDL_FillRect(band.get(), nullptr, 0);
+        if (SDL_BlitSurface(&picture, &rows, band.get(), nullptr) != 0) return false;
+        if (!opaque) premultiply(*band);
+        if (SDL_UpdateTexture(texture, &rows, band->pixels, band->pitch) != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture::~Texture() {
@@ -60,11 +81,14 @@ void Texture::upload() {
     SdlPtr<SDL_Surface> surface(painter_());
     if (!surface) return;
     opaque_ = !surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(&*surface);
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
-    if (!surface) return log::error("Texture::upload, {}", SDL_GetError());
-    if (!opaque_) premultiply(*surface);
-    handle_ = SDL_CreateTextureFromSurface(renderer->device(), surface.get());
-    if (!handle_) return log::error("Texture::upload, {}", SDL_GetError());
+    handle_ = SDL_CreateTexture(renderer->device(), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                surface->w, surface->h);
+    if (!handle_ || !copyInBands(*surface, handle_, opaque_)) {
+        return log::error("Texture::upload, {}", SDL_GetError());
+    }
+    const bool large = surface->pitch * surface->h >= kLargePictureBytes;
+    surface.reset();
+    if (large) malloc_trim(0);
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
     resyncTexturing(handle_);
 }
