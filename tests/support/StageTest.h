@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "roles/BoyRole.h"
 #include "scene/BaseScene.h"

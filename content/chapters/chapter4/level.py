@@ -1,8 +1,8 @@
 """Chapter 4, the cisterns. The way runs right along the top, left along the middle and right along
 the bottom; then up the great well to the channels, and down it again to the last door."""
 
-from baker.art import themes
-from baker.art.theme import Backdrop, Depth
+from baker.art import buildings, land, themes
+from baker.art.theme import Backdrop, Depth, Scatter, Tall
 from baker.geometry import Point
 from baker.level.level import Level
 from baker.level.room import Room
@@ -18,7 +18,14 @@ TOP, MIDDLE, BOTTOM = 3150, 2100, 1066
 GROTTO = themes.GROTTO
 CISTERN = themes.CISTERN
 # Machines are read best against a quiet background.
-WORKS = themes.WATERWORKS.without(Depth.NEAR).without(Depth.MID)
+WORKS = (
+    themes.WATERWORKS.without(Depth.NEAR)
+    .without(Depth.MID)
+    .plus(
+        Scatter(Depth.MID, land.waterfall, 820, level=1.05, height=Tall(1.05, 1.05)),
+        Scatter(Depth.MID, buildings.column, 700, jitter=0.1, height=Tall(1.02, 1.02), width=40),
+    )
+)
 HALL = themes.hall(themes.TEAL).without(Depth.NEAR).plus(themes.shafts(760))
 
 # Each room's origin, size, backdrop, and reach below its floor.

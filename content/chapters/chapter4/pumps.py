@@ -51,7 +51,7 @@ def first_pump(room: Room, waters: Waters) -> None:
     room.treasure(21, (2380, FIRST_LEDGE + 44), sprite_filename="bingo.png")
     room.chart(*cells(2, 4, 2))
     room.frame((220, -130, 1380, 776), area=(240, 0, 1040, 520))
-    room.camera((1280, -200, 1000, 900), zoom=600, look=(120, 30))
+    room.camera((1280, -200, 1000, 900), zoom=600, look=(120, -30))
 
     trap = room.group("S4FirstWaterPump")
     for side, x in (("left", 440), ("right", 980)):
@@ -118,7 +118,7 @@ def second_pump(room: Room, waters: Waters) -> None:
     room.hint(409, (treadle - 60, 0, 40, 200))
     room.chart(*cells(2, 7, 2))
     room.frame((250, -130, 1280, 720), area=(260, 0, 700, 520))
-    room.camera((960, -200, 1560, 820), zoom=600, look=(150, 30))
+    room.camera((960, -200, 1560, 820), zoom=600, look=(150, -10))
 
     trap = room.group("S4SecondWaterPump")
     for side, foot in (("left", (470, 0)), ("right", (2820, SECOND_LEDGE))):

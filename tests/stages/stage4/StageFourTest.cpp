@@ -18,7 +18,7 @@ namespace umbrine {
 namespace {
 
 enum Checkpoint { kSpring = 1, kFourthPool, kHarbour, kPumps, kWell, kGallery, kLastDoor };
-enum Side { kLeft = -1, kRight = 1 };
+using enum BoxSwitch::State;
 
 /// The real chapter. The walkthroughs show its puzzles being solved and its traps killing.
 class StageFourTest : public StageTest {
@@ -33,16 +33,15 @@ protected:
     }
 
     /// Slides a switch's box against its stop.
-    void Throw(const BoxSwitch& gate, Side side) const {
+    void Throw(const BoxSwitch& gate, BoxSwitch::State side) const {
         ASSERT_TRUE(StepUntil([&] {
-            gate.GetBoxBody()->SetLinearVelocity({3.f * side, 0.f});
-            return gate.GetOnState() ==
-                   (side == kLeft ? BoxSwitch::State::kLeft : BoxSwitch::State::kRight);
+            gate.GetBoxBody()->SetLinearVelocity({side == kLeft ? -3.f : 3.f, 0.f});
+            return gate.GetOnState() == side;
         }));
         StepSeconds(0.5f);
     }
 
-    void ThrowGates(std::string_view letters, Side side) const {
+    void ThrowGates(std::string_view letters, BoxSwitch::State side) const {
         const auto gates = ChildrenOf<OnOffSwitch>(TrapNamed("S4TopTrap"));
         for (char letter : letters) Throw(*gates[letter - 'A'], side);
         // The water moves on by one channel at each contact.
@@ -72,6 +71,7 @@ TEST_F(StageFourTest, ARottenPadCountsOneDrowning) {
 
 TEST_F(StageFourTest, AReviveWhileADoorMovesLeavesItsButtonAlive) {
     StartChapter(4, kLastDoor);
+    PlaceBoyAt("column", 600.f);  // it shoots up, and so has far to come back
     for (const std::string name : {"S4DoorF", "S4DoorH"}) {
         auto& trap = TrapNamed<S4LeverDoor>(name);
         Work(name + "_first");
