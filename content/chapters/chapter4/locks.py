@@ -42,6 +42,7 @@ def column_hall(room: Room, waters: Waters) -> None:
     trap.add("box_Pos", (591, 48))
     trap.add("trigger", (1130, 0, 30, 620))
     room.hint(403, (1110, 0, 30, 300))
+    room.box_stop((1330, 0))
     room.mark("column", (542, 0))
     room.bare((420, -20, 240, 60))
 
@@ -78,6 +79,7 @@ def harbour(room: Room, waters: Waters) -> None:
     )
     room.solid([(880, 504), (880, 400), (910, 350), (990, 350), (1020, 400), (1020, 504)])
     room.checkpoint(7, (1800, 0), menu=True, reset=["S4ShipAndDoor"], dog=(1860, 0))
+    room.checkpoint(8, (330, FAR_QUAY), dog=(380, FAR_QUAY))
     room.hint(404, (1690, 0, 40, 200))
     room.treasure(23, (760, 70))
     room.paint(Depth.BACK, motifs.dish, (760, 70), length=440)
@@ -168,7 +170,7 @@ def sluices(room: Room, waters: Waters) -> None:
             (pier.right, 0),
         ]
     )
-    room.checkpoint(8, (120, 0), reset=["S4SpilingWater"])
+    room.checkpoint(9, (120, 0), reset=["S4SpilingWater"])
     room.hint(406, (200, 0, 40, 200))
     room.treasure(22, (1036, 44), sprite_filename="bingo.png")
     fittings.page(room, 27, (1090, 0))
@@ -197,6 +199,7 @@ def sluices(room: Room, waters: Waters) -> None:
     )
     for x in (left + 24, water.right - 24):
         room.effect(waters.stream((0, 0), 0, 150, 50), "flow", (x, -145), z=41)
+    room.box_stop((220, 0))
     room.mark("basin", (left, 0))
     room.mark("pier", (pier.x, 0))
     room.mark("far_bank", (right, FAR_BANK))

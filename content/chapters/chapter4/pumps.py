@@ -45,8 +45,8 @@ def first_pump(room: Room, waters: Waters) -> None:
         ]
     )
     _sump(room, waters, edge, ledge)
-    room.checkpoint(9, (110, 0), menu=True, reset=["S4FirstWaterPump"])
-    room.checkpoint(10, (1280, 0), area=(1240, -10, 110, 260))
+    room.checkpoint(10, (110, 0), menu=True, reset=["S4FirstWaterPump"])
+    room.checkpoint(11, (1280, 0), area=(1240, -10, 110, 260))
     room.hint(408, (190, 0, 40, 200))
     room.treasure(21, (2380, FIRST_LEDGE + 44), sprite_filename="bingo.png")
     room.chart(*cells(2, 4, 2))
@@ -114,7 +114,7 @@ def second_pump(room: Room, waters: Waters) -> None:
                 (left + 130, piers),
             ]
         )
-    room.checkpoint(11, (150, 0), reset=["S4SecondWaterPump"])
+    room.checkpoint(12, (150, 0), reset=["S4SecondWaterPump"])
     room.hint(409, (treadle - 60, 0, 40, 200))
     room.chart(*cells(2, 7, 2))
     room.frame((250, -130, 1280, 720), area=(260, 0, 700, 520))

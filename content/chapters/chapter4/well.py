@@ -95,7 +95,7 @@ def well(room: Room, waters: Waters) -> Rect:
         room.carve((x, -200, 430 if x < 1000 else 310, 160))
     room.ladder((right - 20, 186), RISE + 20, kind=1)
     lists = {"reset": ["S4RisablePlatform"], "menu_solved": PUMPS, "saved_after": PUMPS}
-    room.checkpoint(12, (160, 0), menu=True, area=(80, -10, 960, 260), **lists)
+    room.checkpoint(13, (160, 0), menu=True, area=(80, -10, 960, 260), **lists)
     room.hint(407, (-160, 0, 40, 200), parameter=SECOND_PUMP_RUNS)
     room.hint(405, parameter=LIFT_RISES)
     room.treasure(40, (left - 170, RISE + 44), sprite_filename="bingo.png")
@@ -157,7 +157,7 @@ def gallery(room: Room, waters: Waters, leaf: Rect) -> None:
     room.ladder((280, 0), CATWALK + 20, kind=1)
     room.ladder((3020, 0), CATWALK + 20, kind=2)
     lifted = (*PUMPS, "S4RisablePlatform*water")
-    room.checkpoint(13, (150, 0), menu=True, menu_solved=lifted)
+    room.checkpoint(14, (150, 0), menu=True, menu_solved=lifted)
     room.hint(410, (600, 0, 40, 170))
     room.hint(413, (GATES["D"][0] - 150, 0, 30, 170))
     room.hint(411, (2780, 0, 220, 170), parameter=CHANNELS_SOLVED)
@@ -268,7 +268,7 @@ def last_door(room: Room, waters: Waters) -> None:
     room.add("block", (ditch.x - 4, -12, ditch.width + 8, 12))
     drained = (*PUMPS, "S4RisablePlatform*group1", "S4TopTrap")
     lists = {"reset": ["S4DoorH", "S4RisablePlatform"], "saved_after": ["S4TopTrap"]}
-    room.checkpoint(14, (560, 0), menu=True, near=True, menu_solved=drained, **lists)
+    room.checkpoint(15, (560, 0), menu=True, near=True, menu_solved=drained, **lists)
     fittings.page(room, 29, (1690, 0))
     room.hint(414, (700, 0, 40, 200))
     room.hint(415)

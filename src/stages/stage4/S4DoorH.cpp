@@ -119,6 +119,7 @@ void S4DoorH::Resetting(const ReviveArgs& args) {
     S4LeverDoor::Resetting(args);
     opened_ = stoneMustStop_ = buttonWasOn_ = false;
     stonesArmed_ = true;
+    unschedule(kKickSchedule);
     PutBack(bigStone_, b2_dynamicBody);
     for (b2Body* stone : smallStones_) PutBack(stone, b2_staticBody);
     g_TrapVector[TrapFlag::kWaterPlatformRising] = false;

@@ -45,7 +45,7 @@ protected:
         const auto gates = ChildrenOf<OnOffSwitch>(TrapNamed("S4TopTrap"));
         for (char letter : letters) Throw(*gates[letter - 'A'], side);
         // The water moves on by one channel at each contact.
-        for (float offset : {0.f, 20.f, 0.f}) PlaceBoyAt("checkpoint13", offset);
+        for (float offset : {0.f, 20.f, 0.f}) PlaceBoyAt("checkpoint14", offset);
     }
 
     std::vector<int> FlowingChannels() const {
@@ -132,7 +132,7 @@ TEST_F(StageFourTest, TheSecondPumpKeepsItsStrokeWhenSwitchedOnAfterAPause) {
     auto& pump = TrapNamed<S4SecondWaterPump>("S4SecondWaterPump");
     const auto seesaws = ChildrenOf<OnOffSeesaw>(pump);
     const KinematicRepeat& piston = *pump.GetPlatform(1);
-    PlaceBoyAt("checkpoint11");
+    PlaceBoyAt("checkpoint12");
     StepSeconds(0.5f);
     Throw(*seesaws[0], kRight);
     PlaceBoyAt("treadle");
@@ -154,13 +154,13 @@ TEST_F(StageFourTest, LeavingTheSecondPumpPutsItsPlatformsBack) {
     Throw(*ChildrenOf<OnOffSeesaw>(pump)[0], kRight);
     PlaceBoyAt("treadle");
     StepSeconds(1.f);
-    PlaceBoyAt("checkpoint11");
+    PlaceBoyAt("checkpoint12");
     const float pausedAt = Rise(pump.GetPlatform(1)->GetBody());
     StepSeconds(1.f);
     EXPECT_GT(pausedAt, 1.f);
     EXPECT_EQ(Rise(pump.GetPlatform(1)->GetBody()), pausedAt);
 
-    PlaceBoyAt("checkpoint11", -115.f);
+    PlaceBoyAt("checkpoint12", -115.f);
     EXPECT_EQ(Rise(pump.GetPlatform(1)->GetBody()), 0.f);
 }
 
@@ -190,7 +190,7 @@ TEST_F(StageFourTest, SolvingTheChannelsSwitchesAnEarlyTapOffAgain) {
     ASSERT_TRUE(door.GetButton()->IsOn());
     EXPECT_FALSE(door.GetDoor()->isMoved());
 
-    PlaceBoyAt("checkpoint13");
+    PlaceBoyAt("checkpoint14");
     ThrowGates("BCDG", kLeft);
     ThrowGates("DEFH", kRight);
     EXPECT_FALSE(door.GetButton()->IsOn());
