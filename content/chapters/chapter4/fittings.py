@@ -8,6 +8,7 @@ from baker.level.plan import Grid
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter4 import motifs, things
+from chapters.waymarks import waymark
 
 GRID = Grid(columns=15, rows=3, rooms=31)
 METRE = 32
@@ -65,7 +66,7 @@ def gong(room: Room, centre: Point, radius: float, roof: float) -> None:
 
 def page(room: Room, number: int, foot: Point) -> None:
     room.page(number, Rect.standing(foot, 60, 220))
-    room.paint(Depth.BACK, motifs.stake, foot, seed=0)
+    room.paint(Depth.BACK, waymark, foot, seed=0)
 
 
 def secret(room: Room, mouth: Point, way: int, treasure: int, cell: range, idol: Motif) -> None:

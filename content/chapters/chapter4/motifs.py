@@ -132,13 +132,6 @@ def culvert(c: Canvas, rng: Random, tones: Tones) -> None:
         c.line([polar((0, 30), reach, angle) for reach in (25, 38)], tones.body, 1.2)
 
 
-def stake(c: Canvas, rng: Random, tones: Tones) -> None:
-    """A surveyor's stake with a rag on it, where the diarist left a page."""
-    taper(c, [(0, -6), (3, 62)], tones.body, 3, 4.5)
-    c.glow((10, 50), 30, WHITE.alpha(0.3))
-    taper(c, spline([(3, 56), (13, 52), (20, 55), (29, 47)]), WHITE.mix(tones.light, 0.4), 6, 7, 1)
-
-
 def rail(c: Canvas, rng: Random, tones: Tones, length: float = 300, posts: float = 0) -> None:
     """A toothed rail that runs right from the origin, with posts that long (negative: under it)."""
     c.rect((0, -7, length, 12), tones.body)
