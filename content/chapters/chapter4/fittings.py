@@ -8,7 +8,6 @@ from baker.level.plan import Grid
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter4 import motifs, things
-from chapters.waymarks import waymark
 
 GRID = Grid(columns=15, rows=3, rooms=31)
 METRE = 32
@@ -62,11 +61,6 @@ def gong(room: Room, centre: Point, radius: float, roof: float) -> None:
         top = (centre[0] + side * radius * 0.7, roof)
         room.paint(Depth.NEAR, ornaments.chain, top, length=roof - centre[1], link=20)
     room.paint(Depth.NEAR, ornaments.medallion, centre, radius=radius, lit=True)
-
-
-def page(room: Room, number: int, foot: Point) -> None:
-    room.page(number, Rect.standing(foot, 60, 220))
-    room.paint(Depth.BACK, waymark, foot, seed=0)
 
 
 def secret(room: Room, mouth: Point, way: int, treasure: int, cell: range, idol: Motif) -> None:

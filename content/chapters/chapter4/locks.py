@@ -7,6 +7,7 @@ from baker.level.room import Room
 from chapters.chapter4 import fittings, motifs, things
 from chapters.chapter4.fittings import LEFT, METRE, PUSH_SOUND, RIGHT, UP, cells
 from chapters.chapter4.water import Waters
+from chapters.waymarks import page
 
 COLUMN_LEDGE = 316
 FAR_QUAY = -30
@@ -173,7 +174,7 @@ def sluices(room: Room, waters: Waters) -> None:
     room.checkpoint(9, (120, 0), reset=["S4SpilingWater"])
     room.hint(406, (200, 0, 40, 200))
     room.treasure(22, (1036, 44), sprite_filename="bingo.png")
-    fittings.page(room, 27, (1090, 0))
+    page(room, 27, (1090, 0))
     room.chart(*cells(2, 2, 2))
     room.frame((330, -400, 1350, 760), area=(400, bed, 1140, 900))
 

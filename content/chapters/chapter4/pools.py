@@ -10,6 +10,7 @@ from baker.level.site import Group
 from chapters.chapter4 import fittings, motifs, things
 from chapters.chapter4.fittings import cells
 from chapters.chapter4.water import Waters
+from chapters.waymarks import page
 
 POOL_DEPTH = 200
 WATER_LINE = -19
@@ -92,7 +93,7 @@ def second_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     room.carve((0, 0, 1400, 480))
     room.checkpoint(2, (90, 0), reset=["S4Duckweed"])
     _duckweed(room, duckweed, waters, SECOND, left=300)
-    fittings.page(room, 24, (1340, 0))
+    page(room, 24, (1340, 0))
     room.hint(402, (230, 0, 50, 200))
     room.hint(412, (110, 0, 40, 200), parameter=1)
     room.chart(*cells(0, 3))
@@ -111,7 +112,7 @@ def aqueduct(room: Room, waters: Waters) -> None:
     room.deadly((560, -120, 96, 70))
     waters.still(room, Rect(560, -120, 96, 130))
     room.checkpoint(3, (100, 0))
-    fittings.page(room, 25, (770, 180))
+    page(room, 25, (770, 180))
     room.chart(*cells(0, 4))
 
     room.paint(Depth.NEAR, buildings.gate, (608, 120), width=520, height=330)
@@ -163,7 +164,7 @@ def fourth_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     room.checkpoint(5, (1300, 0), menu=True, reset=["S4Duckweed"], dog=(1350, 0))
     _duckweed(room, duckweed, waters, FOURTH, left=320)
     room.treasure(26, (770, 22))
-    fittings.page(room, 26, (1220, 0))
+    page(room, 26, (1220, 0))
     room.chart(*cells(1, 5))
 
     room.paint(Depth.NEAR, motifs.plinth, (560, -30), width=216)

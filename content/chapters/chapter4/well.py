@@ -12,6 +12,7 @@ from baker.noise import seeded
 from chapters.chapter4 import fittings, motifs, things
 from chapters.chapter4.fittings import METRE, PUSH_SOUND, UP, cells
 from chapters.chapter4.water import BEHIND_BOY, MOVEMENT, Waters
+from chapters.waymarks import page
 
 RISE = 630
 PEDAL_CALL = 0
@@ -99,7 +100,7 @@ def well(room: Room, waters: Waters) -> Rect:
     room.hint(407, (-160, 0, 40, 200), parameter=SECOND_PUMP_RUNS)
     room.hint(405, parameter=LIFT_RISES)
     room.treasure(40, (left - 170, RISE + 44), sprite_filename="bingo.png")
-    fittings.page(room, 28, (left - 70, RISE))
+    page(room, 28, (left - 70, RISE))
     room.chart(*cells(2, 10), area=(0, -200, right, 700))
     room.chart(*cells(1, 10), area=(left - 260, 500, right - left + 260, 740))
     room.camera((0, -200, right, 1440), zoom=620, look=(120, 150), within=(-400, -170, 2100, 1500))
@@ -269,7 +270,7 @@ def last_door(room: Room, waters: Waters) -> None:
     drained = (*PUMPS, "S4RisablePlatform*group1", "S4TopTrap")
     lists = {"reset": ["S4DoorH", "S4RisablePlatform"], "saved_after": ["S4TopTrap"]}
     room.checkpoint(15, (560, 0), menu=True, near=True, menu_solved=drained, **lists)
-    fittings.page(room, 29, (1690, 0))
+    page(room, 29, (1690, 0))
     room.hint(414, (700, 0, 40, 200))
     room.hint(415)
     room.chart(*cells(2, 11))
