@@ -94,7 +94,8 @@ def grotto(room: Room, swarms: Group) -> None:
     casket(room, 38, (500, 0))
     room.chart(39, area=hidden, secret=True)
     hint(room, 318, (1000, 0))
-    room.light((520, 60), 260)
+    for at in ((520, 60), (940, 70), (800, 230)):
+        room.light(at, 240)
     for x in (450, 640, 770, 905):
         room.paint(Depth.BACK, plants.mushrooms, (x, 0), size=30)
 

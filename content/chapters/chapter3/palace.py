@@ -47,8 +47,8 @@ def sickroom(room: Room) -> None:
     room.paint(Depth.BACK, ornaments.bones, (400, 0))
     room.light((310, 10), 130, RED)
     room.light((130, 110), 300)
-    room.paint(Depth.MID, buildings.moon_wall, (590, 0), width=520, height=380)
-    room.light((560, 110), 340)
+    room.paint(Depth.NEAR, buildings.moon_wall, (570, 0), width=400, height=350)
+    room.light((570, 110), 460)
     room.paint(Depth.NEAR, ornaments.banner, (300, 400), length=200)
 
 

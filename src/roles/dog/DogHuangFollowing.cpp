@@ -95,6 +95,8 @@ void DogHuang::FollowOutsideAreas() {
 }
 
 void DogHuang::FollowInsideArea() {
+    // The way by which it came would lead it back there when its master next leaves the area.
+    path_.clear();
     const Vec2 goal = master_.GetPoint();
     if (std::abs(area_->rect.clamp(goal).x - getPositionX()) < kAtMasterDistance) {
         Stopping();

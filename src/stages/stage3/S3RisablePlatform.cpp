@@ -155,7 +155,8 @@ void S3RisablePlatform::PlayOuterBlockSound(const b2Contact* contact) const {
         outerBlocks_, [contact](const b2Body* body) { return IsContainBody(contact, body); });
     if (block == outerBlocks_.end()) return;
     // The map lists the blocks that the pattern wants a box against first and last.
-    const bool wanted = *block == outerBlocks_.front() || *block == outerBlocks_.back();
+    const auto place = block - outerBlocks_.begin();
+    const bool wanted = place == 0 || place == std::ssize(pattern_) - 1;
     Audio3D::play2d(wanted ? kLockSound : kKnockSound);
 }
 
