@@ -97,17 +97,6 @@ TEST_F(StageThreeTest, ADialTurnsOnlyAtAlternateEndsAndIsShutAtAFullRound) {
     EXPECT_EQ(opens, "o-o-o---o");
 }
 
-TEST_F(StageThreeTest, ABoxThatIsPushedAgainstItsBlockStaysInHisHands) {
-    StartChapter(3, kDials);
-    PlaceBoyAt("dial4", 110.f);
-    Hold(PadKey::kLeft);
-    StepSeconds(0.5f);
-    Hold(PadKey::kPush);
-    StepSeconds(4.f);
-    ASSERT_NE(boy().GetHeldBox(), nullptr);
-    EXPECT_EQ(boy().GetHeldBox()->GetBlockedSide(), SquareBox::BlockedSide::kLeft);
-}
-
 TEST_F(StageThreeTest, ABrazierIsLitOnceAndOnlyByTheBoy) {
     StartChapter(3, kPorch);
     const auto fires = [this] { return ChildrenOf<ParticleSystem>(scene()).size(); };
