@@ -9,7 +9,8 @@ from baker.level.plan import Way
 from baker.level.room import Room
 from chapters.chapter2 import beasts, stonework, weather
 from chapters.chapter2.fittings import PUSHING, Motion, Trail
-from chapters.chapter2.fittings import armature, chart, hall, lightning, page, pool, rain, spout
+from chapters.chapter2.fittings import armature, chart, hall, lightning, pool, rain, spout
+from chapters.waymarks import page
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 
@@ -30,7 +31,7 @@ def cascade(room: Room, dog: Trail) -> None:
         (190, 640),
     ]
     room.carve(floor + roof)
-    room.camera((380, 0, 900, 700), zoom=530, look=(90, 20))
+    room.camera((190, 0, 1090, 800), zoom=530, look=(170, 0))
     chart(room, 3, 0, 1)
 
     dog.through(room, (216, 460))
@@ -44,7 +45,8 @@ def cascade(room: Room, dog: Trail) -> None:
     room.ambience("sound/amb_waterfall", (300, -50, 1300, 750))
     for at in ((440, 460), (930, 230)):
         room.paint(BACK, plants.mushrooms, at, size=30)
-    room.light((380, 560), 260, themes.SLATE.light)
+    for at in ((380, 540), (600, 380), (1080, 220)):
+        room.light(at, 300, themes.SLATE.light)
 
 
 def mallet_hall(room: Room, dog: Trail) -> None:
@@ -116,8 +118,9 @@ def dragon_hall(room: Room, dog: Trail) -> None:
 def slipway(room: Room, dog: Trail) -> None:
     """The boy drops onto a stone sledge, which carries him down over a chasm. Under the far bank
     lives the white turtle."""
-    top, edge, width, run, slope = 634, 400, 240, 1100, math.tan(math.radians(14))
-    deck, chasm, brink = top - 166, -126, 2100
+    top, edge, width, run, slope = 634, 400, 240, 1100, math.tan(math.radians(14.9))
+    # The deck lies as low as a running jump onto it allows.
+    deck, chasm, brink = top - 148, -126, 2100
     bank, bank_top = edge + run + width + 4, deck - round(run * slope)
     ground = [(0, top), (edge, top), (edge, chasm), (bank, chasm), (bank, bank_top)]
     ground += [(brink, bank_top), (brink, 0), (2600, 0)]
@@ -138,6 +141,7 @@ def slipway(room: Room, dog: Trail) -> None:
     trap.add("sliderStone", (edge + 2 + width / 2, deck), prop=sledge)
     trap.add("trigger_1", (edge, deck, width, 20))
     trap.add("trigger_2", (bank - 8, bank_top - 120, 30, 200))
+    room.camera((100, top, edge - 100, 260), zoom=600, look=(190, -120))
     room.camera((280, chasm, bank - 280, 1000), zoom=600, look=(170, -30))
 
     hollow = (1810, 0, brink - 1810, 140)
@@ -157,10 +161,17 @@ def slipway(room: Room, dog: Trail) -> None:
     room.paint(NEAR, land.waterfall, (760, 880), height=960, width=90)
     room.paint(NEAR, statues.guardian, (1200, chasm + 60), height=720, lit=True)
     room.paint(BACK, stonework.trestle, rail, run=reach, drop=rail[1] - chasm)
+    room.paint(BACK, land.boulder, (brink + 130, 0), size=90)  # the turtle shows against it
     room.ambience("sound/amb_waterfall", (200, chasm, 1400, 1000))
     for foot in ((100, top), (1900, bank_top)):
         room.paint(BACK, ornaments.lantern, foot, seed=0)
-    for at in ((200, top + 110), (560, deck + 60), (1950, 60), (1900, bank_top + 110)):
+    for at in (
+        (100, top + 60),
+        (330, top + 70),
+        (560, deck + 60),
+        (1950, 60),
+        (1900, bank_top + 60),
+    ):
         room.light(at, 340, themes.SLATE.light)
     room.shaft((1560, 750), 900, 200)
 
@@ -193,7 +204,7 @@ def seesaw(room: Room, dog: Trail) -> None:
     trap.add("box_2_final", (1210, -80), rotation=90)
     trap.add("trigger_3", (1060, -40, 40, 80))
     trap.add("trigger_2", Rect.between(near, -200, far, -150))
-    room.frame((220, -250, 1200, 660), area=(200, -200, far - 200, 600))
+    room.frame((210, -290, 1270, 710), area=(200, -200, far - 200, 600))
 
     room.paint(Depth.FRONT, stonework.socket, (first, 0))
     room.paint(Depth.FRONT, stonework.conduit, (first, 0), length=second - first)

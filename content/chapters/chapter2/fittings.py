@@ -11,7 +11,6 @@ from baker.level.plan import Grid, Way
 from baker.level.room import Room
 from baker.level.site import Group, Where
 from chapters.chapter2 import weather
-from chapters.waymarks import waymark
 from effects import water
 
 METRE = 32
@@ -72,12 +71,6 @@ def armature(name: str, movement: str = "", opacity: int = 255, **keys: Any) -> 
     return usual | {"animation_name": name, "action_name": movement, "opacity": opacity} | keys
 
 
-def page(room: Room, number: int, foot: Point) -> None:
-    """A page keeps hints from showing for some seconds, so it goes just after one."""
-    room.page(number, Rect.standing(foot, 40, 260))
-    room.paint(Depth.BACK, waymark, foot, seed=0)
-
-
 def hall(room: Room, left: float, right: float, ceiling: float, door: float = 270) -> None:
     """Hollows out a hall whose ceiling is corbelled down to the height of a door at both ends."""
     for course in range(CORBELS + 1):
@@ -99,11 +92,13 @@ def pool(room: Room, left: float, right: float, level: float, bed: float) -> Non
     room.ambience("sound/amb_lapping", area.grown(300))
 
 
-def spout(room: Room, mouth: Point, fall: float, left: bool = False) -> None:
+def spout(
+    room: Room, mouth: Point, fall: float, left: bool = False, depth: Depth = Depth.BACK
+) -> None:
     """A dragon's head that pours for ever."""
     side = -1 if left else 1
     neck = (mouth[0] - side * 80, mouth[1])
-    room.paint(Depth.BACK, statues.dragon_head, neck, flip=left, seed=0, length=90)
+    room.paint(depth, statues.dragon_head, neck, flip=left, seed=0, length=90)
     keys = armature(weather.SPOUT, weather.POUR, 190, flipX=left)
     room.add("waterEffect", mouth, name="fall", **keys | {"scaleY": fall / weather.POUR_HEIGHT})
 

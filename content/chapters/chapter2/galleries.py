@@ -6,7 +6,8 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from chapters.chapter2 import beasts, stonework
 from chapters.chapter2.fittings import PUSHING, TREADING, Motion, Trail
-from chapters.chapter2.fittings import armature, chart, hall, mover, page, pool, spout
+from chapters.chapter2.fittings import armature, chart, hall, mover, pool, spout
+from chapters.waymarks import page
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 LEFT = -1
@@ -46,14 +47,14 @@ def carp_hall(room: Room, dog: Trail) -> None:
 
     dog.drain(room, (near, 0), (far, 0), floor=-330)
 
-    room.paint(NEAR, ornaments.medallion, (1024, 220), radius=120)
-    for x in (964, 1084):
-        room.paint(NEAR, ornaments.chain, (x, ceiling + 20), length=130, link=20)
+    room.paint(BACK, ornaments.medallion, (1024, 262), radius=84, lit=True)
+    for x in (974, 1074):
+        room.paint(BACK, ornaments.chain, (x, ceiling + 10), seed=0, length=116, link=20)
     for x, flip in ((800, False), (1250, True)):
         room.paint(NEAR, beasts.carp, (x, -100), flip=flip, height=340)
     for x, left in ((far + 40, False), (near - 40, True)):
-        room.paint(BACK, buildings.column, (x + (70 if left else -70), 0), seed=0, height=ceiling)
-        spout(room, (x, 270), 316, left)
+        room.paint(NEAR, buildings.column, (x + (70 if left else -70), 0), height=ceiling)
+        spout(room, (x, 270), 316, left, NEAR)
     room.paint(BACK, ornaments.lantern, (1710, 0), seed=0)
     room.light((330, 220), 330, themes.SLATE.light)
     room.shaft((1100, ceiling + 40), 520, 170)
@@ -67,8 +68,10 @@ def three_boxes(room: Room, dog: Trail) -> None:
     hall(room, 0, gate + 10, ceiling)
     room.solid((gate - 40, 210, 100, ceiling - 210))
     room.checkpoint(7, (2160, 0), menu=True, reset=["S2TrapTreeBox"], dog=(2210, 0))
-    room.hint(209, (1730, 0, 50, 260))
+    room.hint(209, (1760, 0, 30, 260))
     room.hint(204)
+    # On the way in the boy is still musing on 209, so this one waits until he comes back.
+    room.hint(227, (1746, 0, 10, 260))
 
     trap = room.group("trap_three_box", node="S2TrapTreeBox")
     for number, name, x, start in (
@@ -102,7 +105,8 @@ def three_boxes(room: Room, dog: Trail) -> None:
     mover(trap, "column_4", door, picture, Motion.UP, 186, 90, sound="sound/lift_grind")
     room.mark("tiger_gate", (gate, 0))
     room.dog_release((gate - 120, 0, 80, 200))
-    room.frame((550, -170, 1200, 640), area=(gate, -100, 1100, 500))
+    room.frame((550, -220, 1200, 670), area=(gate, -100, 1100, 500))
+    room.frame((820, -270, 1340, 750), area=(1740, -100, 330, 500))
 
     room.paint(BACK, beasts.tiger, (290, 0), height=250)
     room.treasure(4, (462, 112))
@@ -136,13 +140,12 @@ def cave_of_cones(room: Room, dog: Trail) -> None:
 
     trap = room.group("trap_three_stone_cone", node="S2TrapThreeStonecone")
     for number, x, trigger in ((1, 1130, 1440), (2, 880, 1090), (3, 680, 660), (4, 470, 520)):
-        picture = stonework.cone(120, 54, number).named(f"cone{number}")
-        trap.add(f"cone_{number}", (x, ceiling - 70), prop=picture, type=0, scale=1)
+        picture = stonework.cone(72, 54, number).named(f"cone{number}")
+        trap.add(f"cone_{number}", (x, ceiling - 46), prop=picture, type=0, scale=1)
         trap.add(f"trigger_{number}", (trigger, 0, 20, 250), type=-1)
         room.bare(Rect.around((x, ceiling), 150, 60))
-        room.light((x, ceiling - 110), 170, themes.SLATE.light)
         room.mark(f"cone{number}", (x, 0))
-    room.camera((360, -50, 1200, 500), zoom=540, look=(-130, 130))
+    room.camera((360, -50, 1200, 500), zoom=560, look=(-130, 150))
 
     room.carve((edge - 104, -400, 104, 400 + step))
     room.ladder((edge - 22, -400), step + 30, kind=1)
@@ -157,6 +160,8 @@ def cave_of_cones(room: Room, dog: Trail) -> None:
     dog.step(room, 620, 0, step, LEFT)
     dog.jump(room, (edge + 24, step), (edge - 50, -400))
 
+    for x in (570, 1000):
+        room.light((x, 240), 420, themes.SLATE.light)
     room.paint(BACK, ornaments.bones, (930, 0))
     room.paint(BACK, land.stalagmites, (1290, 0), width=150, height=70)
     room.paint(BACK, plants.mushrooms, (150, step), size=30)

@@ -14,6 +14,7 @@ from baker.shapes import Fixture
 from chapters.chapter2 import beasts
 
 CHAMFER = 7  # lets a box slide over the seams of the floor, and find its way into a socket
+CONE_POINT = 48
 MOON, CLOUD, RAIN = "moon", "cloud", "rain"
 
 
@@ -56,9 +57,12 @@ def long_stone(width: float, height: float) -> Prop:
 
 
 def cone(length: float, width: float, seed: int) -> Prop:
-    """Its picture goes on above its shape, into the ceiling."""
-    outline = symmetric([(4, -length / 2), (width / 2, length / 2)])
-    return props.shaped(_cone, outline, 18, seed, length=length, width=width).made_of(density=4)
+    """Its picture goes on beyond its shape: up into the ceiling, and down to a point that the floor
+    hides once it has fallen, so that it stands there driven in."""
+    outline = symmetric([(width / 4, -length / 2), (width / 2, length / 2)])
+    return props.shaped(_cone, outline, CONE_POINT + 2, seed, length=length, width=width).made_of(
+        density=4
+    )
 
 
 def mallet(reach: float) -> Prop:
@@ -171,13 +175,13 @@ def sign_stone(c: Canvas, rng: Random, tones: Tones, name: str) -> None:
 
 
 def _cone(c: Canvas, rng: Random, tones: Tones, length: float, width: float) -> None:
-    top = length / 2
-    side = [(2, -top), (width * 0.2, -top * 0.3), (width / 2, top - 6), (width * 0.42, top + 16)]
+    top, point = length / 2, -length / 2 - CONE_POINT
+    side = [(2, point), (width / 4, -top), (width / 2, top - 6), (width * 0.42, top + 16)]
     with c.group():
-        shade = linear((0, 0), (0, -top), [(0.2, tones.body), (1, RED.shade(0.75))])
+        shade = linear((0, -top / 2), (0, point), [(0.2, tones.body), (1, RED.shade(0.75))])
         c.polygon(worn(rng, symmetric(side), 1.4, 9), shade)
         with c.blending(ATOP):
-            for y in (0.15, 0.42, 0.7):
+            for y in (-0.5, 0, 0.5):
                 c.line(arc((0, top * y + 40), 40, 220, 320), tones.detail, 1.3)
             c.line(
                 [(-width, top - 9), (-6, top - 2), (4, top - 10), (width, top - 3)],

@@ -5,18 +5,10 @@ from baker.art.theme import Depth
 from baker.geometry import Rect
 from baker.level.plan import Way
 from baker.level.room import Room
-from chapters.chapter2 import beasts, ferry, stonework
-from chapters.chapter2.fittings import (
-    Motion,
-    Trail,
-    chart,
-    lightning,
-    mover,
-    page,
-    pool,
-    rain,
-    spout,
-)
+from chapters.chapter2 import beasts, ferry, stonework, walls
+from chapters.chapter2.fittings import Motion, Trail
+from chapters.chapter2.fittings import chart, lightning, mover, pool, rain, spout
+from chapters.waymarks import page
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 
@@ -29,9 +21,10 @@ def gate(room: Room, dog: Trail) -> None:
     room.box((800, court))
     room.checkpoint(1, (260, 0), menu=True)
     page(room, 8, (400, 0))
-    room.hint(201, (960, court, 60, 200))
+    room.hint(201, (620, court, 60, 200))
     room.treasure(35, (1290, top + 112))
     room.mark("court_wall", (1120, court))
+    room.camera((0, court, 600, 400), within=(-70, -400, 1500, 1200))
     chart(room, 0, 0, 1)
 
     dog.through(room, (26, 0))
@@ -81,7 +74,7 @@ def rising_columns(room: Room, dog: Trail) -> None:
     dog.through(room, (1046, top))
 
     room.paint(BACK, ornaments.bones, (240, 0))
-    room.paint(NEAR, buildings.moon_wall, (660, pit), width=640, height=500)
+    room.paint(NEAR, walls.garden_wall, (660, pit), width=660, height=440)
     room.paint(BACK, ornaments.lantern, (1060, top), seed=0)
     room.paint(BACK, buildings.balustrade, (1690, top), width=280)
     room.paint(BACK, plants.pine, (1860, top), flip=True, height=380, lean=20)
@@ -112,7 +105,7 @@ def lake(room: Room, dog: Trail) -> None:
 
     dog.step(room, 80, 150, 75)
     dog.step(room, 200, 75, 0)
-    dog.drain(room, (near, 0), (far, 0), floor=-210)
+    dog.drain(room, (near, 0), (far, 0), floor=-310)
 
     for x in (824, 1026):
         room.paint(BACK, buildings.column, (x, -130), seed=0, height=170, width=26)
@@ -143,13 +136,10 @@ def gatehouse(room: Room, dog: Trail) -> None:
 
     trap = room.group("trap_column_2", node="S2TrapColumn_2")
     for number, x, delay in ((1, 500, 0), (2, 796, 1.7)):
-        body, picture = Rect(x, ceiling - 26, width, 200), stonework.stamper(width, 200).named(
-            f"stamper{number}"
-        )
+        name, body = f"column_{number}", Rect(x, ceiling - 26, width, 200)
+        picture = stonework.stamper(width, body.height).named(f"stamper{number}")
         keys = {"isActive": True, "actionDelayTime": delay}
-        mover(
-            trap, f"column_{number}", body, picture, Motion.SHUTTLE_DOWN, travel, 300, 0.18, **keys
-        )
+        mover(trap, name, body, picture, Motion.SHUTTLE_DOWN, travel, speed=300, back=0.18, **keys)
         room.mark(f"stamper{number}", (x, 0))
     room.ambience("sound/ram_creak", (200, -50, 1000, 400))
     room.camera((280, -50, 840, 400), zoom=620, look=(60, 190))
@@ -160,7 +150,9 @@ def gatehouse(room: Room, dog: Trail) -> None:
     chart(room, 0, 8, area=(1300, -150, 600, 750))
 
     room.paint(Depth.FRONT, buildings.roof, (700, ceiling + 186), width=800, height=120)
-    room.paint(Depth.FRONT, ornaments.frieze, (700, ceiling + 40), width=560)
+    room.paint(Depth.FRONT, buildings.roof, (700, ceiling + 8), width=760, height=56)
+    for x in range(480, 921, 110):
+        room.paint(Depth.FRONT, walls.lit_window, (x, ceiling + 130))
     for x in (430, 700, 970):
         room.paint(BACK, buildings.column, (x, 0), seed=0, height=ceiling, width=34)
     for x in (565, 835):
@@ -188,21 +180,10 @@ def shaft(room: Room, dog: Trail) -> None:
 
     trap = room.group("trap_column_3", node="S2TrapColumn_3")
     for number, start, end in ((1, top, upper - 6), (2, lower, 146)):
-        body, picture = Rect(2, start - 40, width, 40), stonework.lift(width, 40).named(
-            f"lift{number}"
-        )
+        name, body, travel = f"column_{number}", Rect(2, start - 40, width, 40), start - end
+        picture = stonework.lift(width, body.height).named(f"lift{number}")
         keys = {"isActive": True, "actionDelayTime": 3}
-        mover(
-            trap,
-            f"column_{number}",
-            body,
-            picture,
-            Motion.SHUTTLE_DOWN,
-            start - end,
-            76,
-            1.4,
-            **keys,
-        )
+        mover(trap, name, body, picture, Motion.SHUTTLE_DOWN, travel, speed=76, back=1.4, **keys)
     room.ambience("sound/door_grind", (-200, 0, 700, top), 0.35)
 
     niche = (560, upper, 270, 160)
@@ -210,7 +191,8 @@ def shaft(room: Room, dog: Trail) -> None:
     room.secret(niche, entrance=(580, upper))
     room.treasure(36, (750, upper + 44), sprite_filename="bingo.png")
     room.hint(205, (440, upper, 60, 200))
-    room.camera((0, 60, 840, 930), look=(0, -10))
+    room.camera((0, upper, 840, 300), look=(150, -10))
+    room.camera((0, 60, 840, 930), look=(-60, -10))
     chart(room, 1, 8, area=(-40, 460, 600, 480))
     chart(room, 2, 8, area=(-40, -40, 600, 500))
     chart(room, 1, 9, area=Rect(*niche).grown(20, 30), secret=True)

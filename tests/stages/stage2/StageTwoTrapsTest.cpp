@@ -6,6 +6,7 @@
 #include "stages/stage2/S2TrapColumn_RotationStone.h"
 #include "stages/stage2/S2TrapForTortoise.h"
 #include "stages/stage2/S2TrapSeesaw.h"
+#include "stages/stage2/S2TrapThreeStonecone.h"
 #include "stages/stage2/S2TrapTreeBox.h"
 #include "stages/stage2/S2Trap_SliderStone.h"
 #include "stages/stage2/S2WaterDragon.h"
@@ -56,12 +57,8 @@ protected:
 
     /// The trap's parts of one class, in the order in which they were made.
     template <class Part>
-    std::vector<Part*> Parts(const Node* parent = nullptr) const {
-        std::vector<Part*> parts;
-        for (Node* child : (parent ? parent : trap_)->getChildren()) {
-            if (auto* part = dynamic_cast<Part*>(child)) parts.push_back(part);
-        }
-        return parts;
+    std::vector<Part*> Parts() const {
+        return ChildrenOf<Part>(*trap_);
     }
 
     BaseTrap* trap_ = nullptr;
@@ -71,7 +68,7 @@ TEST_F(StageTwoTrapsTest, TortoiseNeedsTwoTapsFromNearbyInEveryLife) {
     Add("tortoise", {460.f, kFloorY + 110.f, 64.f, 40.f}, {{"moveRange", 2}});
     StartWith<S2TrapForTortoise>();
     const auto startsAfter = [this](int taps) {
-        for (int i = 0; i < taps; ++i) TapNode(*Parts<Button>(&stage()).back());
+        for (int i = 0; i < taps; ++i) TapNode(*ChildrenOf<Button>(stage()).back());
         return Parts<KinematicBody_ZBN>().front()->isActive();
     };
 
@@ -227,7 +224,7 @@ TEST_F(StageTwoTrapsTest, TheWhiteTurtleFadesWithItsHint) {
     Add("white_turtle", OnFloor(900.f));
     map_.Add("bubble", "", OnFloor(800.f), {{"id", 207}});
     StartWith<S2Trap_SliderStone>();
-    const auto sprites = Parts<Sprite>(&stage());
+    const auto sprites = ChildrenOf<Sprite>(stage());
     const auto turtle = std::ranges::find(sprites, OnFloor(900.f).center(), &Sprite::getPosition);
     ASSERT_NE(turtle, sprites.end());
     EXPECT_TRUE((*turtle)->isVisible());
@@ -235,6 +232,30 @@ TEST_F(StageTwoTrapsTest, TheWhiteTurtleFadesWithItsHint) {
     PlaceBoy(830.f);
     StepSeconds(6.f);
     EXPECT_EQ((*turtle)->getOpacity(), 0);
+}
+
+TEST_F(StageTwoTrapsTest, AConeFallsAfterItsWarningAndIsHarmlessOnceItHasLanded) {
+    const ValueMap cone{{"shape_name", "cone1"}, {"scale", 1}};
+    Add("cone_1", Rect::around({900.f, kFloorY + 300.f}, kBox), cone);
+    Add("cone_2", Rect::around({1500.f, kFloorY + 300.f}, kBox), cone);
+    Add("trigger_1", OnFloor(600.f), {{"type", -1}});
+    Add("trigger_2", OnFloor(1300.f), {{"type", -1}});
+    StartWith<S2TrapThreeStonecone>();
+    const auto cones = Parts<NPhysicsSprite>();
+    ASSERT_EQ(cones.size(), 2u);
+    const auto hangs = [&](int i) { return cones[i]->getPositionY() > kFloorY + 299.f; };
+
+    ASSERT_TRUE(WalkTo(590.f));
+    EXPECT_FALSE(StepUntil([&] { return !hangs(0); }, 0.7f));
+    StepSeconds(2.f);
+    EXPECT_FALSE(hangs(0));
+    EXPECT_TRUE(hangs(1));
+    EXPECT_TRUE(WalkTo(1000.f));
+
+    trap_->Resetting({});
+    StepSeconds(1.f);
+    EXPECT_TRUE(hangs(0));
+    EXPECT_FALSE(RecordOf(cones[0]->getB2Body()).boyPasses);
 }
 
 TEST_F(StageTwoTrapsTest, OnlyABoyUnderTheSprayBringsUpTheArrows) {
@@ -250,6 +271,41 @@ TEST_F(StageTwoTrapsTest, OnlyABoyUnderTheSprayBringsUpTheArrows) {
     EXPECT_FALSE(StepUntil(isDead, 4.3f));
     EXPECT_TRUE(StepUntil(isDead, 0.5f));
     EXPECT_EQ(boy().GetDeadReason(), RoleDeadReason::kPierced);
+}
+
+/// The traps that no checkpoint of the map enters solved.
+class StageTwoBreakingTest : public StageTest {
+protected:
+    void SetUp() override { StartChapter(2, 1); }
+
+    BaseTrap& Break(const std::string& name) {
+        BaseTrap& trap = TrapNamed(name);
+        trap.Breaking({});
+        return trap;
+    }
+};
+
+TEST_F(StageTwoBreakingTest, SetsEveryWaitingMoverGoing) {
+    for (const char* name : {"S1TrapForTortoise", "S2TrapColumn_1"}) {
+        const auto movers = ChildrenOf<KinematicBody_ZBN>(Break(name));
+        ASSERT_FALSE(movers.empty());
+        EXPECT_TRUE(std::ranges::all_of(movers, &KinematicBody_ZBN::isActive)) << name;
+    }
+}
+
+TEST_F(StageTwoBreakingTest, HidesTheThreeBoxesAndOpensTheirGate) {
+    const BaseTrap& trap = Break("S2TrapTreeBox");
+    for (const SquareBox* box : ChildrenOf<SquareBox>(trap)) {
+        EXPECT_FALSE(box->isVisible() || box->GetPushable());
+    }
+    EXPECT_TRUE(ChildrenOf<KinematicBody_ZBN>(trap).back()->isActive());
+}
+
+TEST_F(StageTwoBreakingTest, SendsTheSledgeDownToItsStop) {
+    const SquareBox& sledge = *ChildrenOf<SquareBox>(Break("S2Trap_SliderStone")).front();
+    const float start = sledge.getPositionX();
+    ASSERT_TRUE(StepUntil([&] { return sledge.getB2Body()->GetType() == b2_staticBody; }, 20.f));
+    EXPECT_GT(sledge.getPositionX(), start + 1000.f);
 }
 
 }  // namespace
