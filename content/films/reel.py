@@ -52,7 +52,7 @@ def write_film(
         return Movement(LANGUAGES[language].folder, reel.frames, pose)
 
     movements = [movement(language) for language in LANGUAGES]
-    armature = Armature(name, (0, 0), bones, movements, solid=True)
+    armature = Armature(name, (WIDTH, HEIGHT), bones, movements, solid=True)
     write_armatures(out, f"Animation/{name}.ExportJson", armature)
 
 

@@ -55,6 +55,7 @@ class LevelTest(unittest.TestCase):
         trap.stand("gate", (500, 0), props.door(40, 120), speed=1.5, on=True)
         trap.add("ramp", [(0, 0), (80, 0), (80, 30)])
         room.chart(5, 6)
+        room.treasure(9, (50, 50))
         out = self.bake(level)
         things = {thing.keys.get("name"): thing for thing in self.read_back(out).things}
 
@@ -63,7 +64,10 @@ class LevelTest(unittest.TestCase):
         self.assertEqual((gate.keys["speed"], gate.keys["on"]), ("1.5", "true"))
         self.assertIn(gate.keys["shape_name"], out.result.shapes)
         self.assertEqual(things["ramp"].outline, [(100, 200), (180, 200), (180, 230)])
+        out.offers("treasure", [9])
         self.assertEqual(link({"level": out.result}).errors, [])
+        goals = level.plan.layer("achivement_data").keys
+        self.assertEqual(goals, {"_completeness": 100, "_treasureCount": 1})
         frames = {name for _, name, _ in out.result.offers}
         self.assertLessEqual({"5.png", "6.png", "small_map_back.png"}, frames)
 

@@ -10,6 +10,7 @@ from functools import cache
 
 from PIL import Image
 
+from baker.rig import strips
 from baker.sheets.stage import TileMap
 from story.catalogue import ACHIEVEMENTS, CHAPTERS, PAGES, TREASURES
 from text import LANGUAGES, localised
@@ -181,6 +182,12 @@ class ResourceTest(unittest.TestCase):
                 own = {thing.id for thing in things if thing.chapter == chapter}
                 self.assertEqual(placed[layer], own, f"{layer} in chapter {chapter}")
             self.assertLessEqual({id for id in sent if id // 100 == chapter}, worded)
+
+    def test_every_armature_can_be_drawn_as_a_contact_sheet(self):
+        for path in RESOURCES.rglob("*.ExportJson"):
+            if b'"armatures"' in path.read_bytes():
+                with self.subTest(path.name):
+                    self.assertGreater(strips.sheet(path).height, 0)
 
     def test_nothing_would_be_taken_for_a_save(self):
         self.assertFalse([name for name in files() if SAVE_FILE.fullmatch(name.split("/")[-1])])

@@ -77,6 +77,9 @@ class Level(Room):
         for figure, name in (("boy", "role"), ("dog", "dog")):
             for start in self.plan.layer("revive").named(figure)[:1]:
                 self.add("role", start.rect.centre, name=name)
+        if self.plan.grid:  # the chapter's achievement: every room and every treasure
+            goals = {"_completeness": 100, "_treasureCount": len(self.plan.objects("treasure"))}
+            self.plan.layer("achivement_data").keys = goals
 
     def _write_maps(self, out: Output, planes: list[tiles.Plane]) -> int:
         texels = 0

@@ -3,6 +3,7 @@
 import json
 import math
 import plistlib
+from contextlib import nullcontext
 from pathlib import Path
 
 import cairo
@@ -11,10 +12,12 @@ from PIL import Image
 
 from baker.canvas import ADD, OVER, Canvas, linear
 from baker.colour import INK, rgb
+from baker.geometry import Rect
 from baker.rig.armature import Place
 
 SHEET_WIDTH = 2000
 MOST_FRAMES = 14  # longer movements are sampled evenly
+CELL = 140  # pixels; the side of a usual cell, and of an armature that states no size
 MARGIN = 1.3  # of a cell, around the armature's own size
 FOG = [(0, rgb("#5d7a70")), (0.45, rgb("#b4c2a4")), (1, rgb("#7f9a8c"))]
 
@@ -86,15 +89,20 @@ def sheet(path: Path | str) -> Image.Image:
 
 def _strip(baked: BakedArmatures, name: str, movement: dict) -> Canvas:
     armature = baked.armatures[name]
-    width, height = (side * MARGIN for side in movement.get("size", armature["size"]))
+    is_film = armature.get("solid")  # it fills its size, from an origin at the top left
+    margin = 1 if is_film else MARGIN
+    width, height = ((side or CELL) * margin for side in movement.get("size", armature["size"]))
     count = min(movement["frames"], MOST_FRAMES if width < 400 else 5)
-    zoom = min(SHEET_WIDTH / count, SHEET_WIDTH / MOST_FRAMES * max(1, width / 140)) / width
+    zoom = min(SHEET_WIDTH / count, SHEET_WIDTH / MOST_FRAMES * max(1, width / CELL)) / width
     canvas = Canvas(SHEET_WIDTH, round(height * zoom))
     canvas.fill(linear((0, 0), (0, canvas.bounds.height), FOG))
     for cell in range(count):
         frame = round(cell * (movement["frames"] - 1) / max(count - 1, 1))
-        with canvas.at(((cell + 0.5) * width * zoom, height * zoom / 2), scale=zoom):
-            baked.draw(canvas, armature, movement, frame)
+        area = Rect(cell * width * zoom, 0, width * zoom, height * zoom)
+        origin = (area.x, area.top) if is_film else area.centre
+        with canvas.clipped(area.corners()) if is_film else nullcontext():
+            with canvas.at(origin, scale=zoom):
+                baked.draw(canvas, armature, movement, frame)
     canvas.text(f"{name}: {movement['name']}", (4, canvas.bounds.top - 13), 14, INK, align=0)
     return canvas
 

@@ -12,7 +12,6 @@ from chapters.chapter4.fittings import GRID
 from chapters.chapter4.water import Waters
 
 STAGE = 4
-TREASURES = 10
 TOP, MIDDLE, BOTTOM = 3150, 2100, 1066
 
 GROTTO = themes.GROTTO
@@ -60,7 +59,6 @@ def level(out: Output) -> None:
     _build(rooms, waters, world)
     trail.lay(world, rooms)
     world.music("sound/music_chapter4", volume=0.8)
-    world.group("achivement_data", _completeness=100, _treasureCount=TREASURES)
     waters.write(out)
     world.bake(out)
 
