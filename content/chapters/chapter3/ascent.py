@@ -22,16 +22,16 @@ def painted_hall(room: Room) -> None:
     floor = [(0, 0), (760, 0), (760, 110), (900, 110), (1160, 230), (1300, 230)]
     room.carve([*floor, (1300, 630), (1000, 520), (0, 520)])
     page(room, 19, (590, 0))
-    room.solid((0, 262, 130, 28), themes.TIMBER)
-    room.ladder((150, 0), top=320, kind=2)
+    room.solid((-20, 172, 150, 28), themes.TIMBER)
+    room.ladder((150, 0), top=230, kind=2)
     room.mark("scaffold", (150, 0))
-    room.treasure(16, (50, 320))
+    room.treasure(16, (60, 236))
     room.dog_area(764, 1436, 110, 230)
     dog_jump(room, (760, 0), (760, 110))
-    room.frame((-200, -100, 1150, 646), area=(0, 0, 740, 520))
+    room.frame((-300, -100, 1200, 674), area=(0, 0, 740, 520))
     room.chart(58)
 
-    room.paint(Depth.BACK, motifs.scaffold, (60, 0), width=100, height=266)
+    room.paint(Depth.BACK, motifs.scaffold, (60, 0), width=100, height=176)
     for x in (236, 804):
         room.paint(Depth.BACK, buildings.column, (x, 0), seed=0, height=526, width=22)
     room.paint(Depth.BACK, motifs.mural, (520, 300))
