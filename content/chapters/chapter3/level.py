@@ -29,7 +29,6 @@ def level(out: Output) -> None:
     _great_lift(world)
     _top(world)
     world.music("sound/music_chapter3", volume=0.7)
-    world.group("achivement_data", _completeness=100, _treasureCount=10)
     world.bake(out)
 
 
