@@ -24,16 +24,20 @@ std::vector<std::string> Split(const std::string& text) {
     return words;
 }
 
-void Append(const std::filesystem::path& path, int depth, std::vector<Line>& lines) {
+enum class Take { kAll, kIncludesOnly };
+
+void Append(const std::filesystem::path& path, Take take, int depth, std::vector<Line>& lines) {
     std::ifstream file(path);
     if (!file) throw Failure(fmt::format("cannot read {}", path.string()));
     if (depth > kDeepestInclude) throw Failure(fmt::format("{} includes itself", path.string()));
     int number = 0;
     for (std::string text; std::getline(file, text);) {
         const Line line{fmt::format("{}:{}", path.string(), ++number), text, Split(text)};
-        if (line.words.size() == 2 && line.words[0] == "include") {
-            Append(path.parent_path() / line.words[1], depth + 1, lines);
-        } else if (!line.words.empty()) {
+        const std::string command = line.words.size() == 2 ? line.words[0] : "";
+        if (command == "include" || command == "sections-of") {
+            const Take inner = command == "include" ? Take::kAll : Take::kIncludesOnly;
+            Append(path.parent_path() / line.words[1], inner, depth + 1, lines);
+        } else if (!line.words.empty() && take == Take::kAll) {
             lines.push_back(line);
         }
     }
@@ -80,7 +84,7 @@ std::string Words::Rest() const {
 
 std::vector<Line> ReadScript(const std::string& path) {
     std::vector<Line> lines;
-    Append(path, 0, lines);
+    Append(path, Take::kAll, 0, lines);
     return lines;
 }
 
