@@ -7,6 +7,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/Plist.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -87,6 +88,7 @@ void LoadScene::LinkNextStateResourceNameToValueVector() {
         "ResourseData/gameResourse_common.plist",
     };
     for (const std::string& list : lists) {
+        if (!FindStageFactory(g_nextStage) && !FileUtils::exists(list)) continue;
         const Value names = readPlist(list);
         for (const Value& name : names.asVector()) g_CurStringVector.push_back(name.asString());
     }
@@ -146,6 +148,7 @@ void LoadScene::update(float) {
 }
 
 void LoadScene::ReleaseLastResources() {
+    ReleaseUnusedPictures();  // again: in `init`, the last scene still held its own
     for (const std::string& name : g_LastStringVector) {
         log::info("LoadScene::update,release resource: {}", name);
         if (IsContianString(g_CurStringVector, name)) continue;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <malloc.h>
+
 #include <vector>
 
 #include "engine/render/Sdl.h"
@@ -8,6 +10,8 @@
 namespace umbrine {
 
 namespace {
+
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 Renderer* currentRenderer = nullptr;
 int renderersMade = 0;
@@ -65,6 +69,9 @@ Renderer* Renderer::current() { return currentRenderer; }
 std::unique_ptr<Renderer> Renderer::open(SDL_Window* window) {
     // SDL's own shaders take twice the time where there is no graphics card.
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    // There textures also live on the heap. Left alone, malloc raises this limit after the first
+    // large block is freed, and the holes that later ones leave are never given back.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     SDL_Renderer* device =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     return std::unique_ptr<Renderer>(device ? new Renderer(device) : nullptr);
