@@ -1,6 +1,7 @@
 #include "engine/files/Plist.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sdl.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
@@ -109,6 +110,37 @@ TEST_F(DrawingTest, ReAddingAnAtlasRestoresDroppedFramesAndAMissIsNotCached) {
     EXPECT_EQ(Sprite::create("late.png"), nullptr);
     captureFrame().save(data_.path() + "late.png");
     EXPECT_EQ(Sprite::create("late.png")->getContentSize(), Size(1020, 573));
+}
+
+TEST_F(DrawingTest, TexturesLongUndrawnMakeRoomAndComeBackWhenNeeded) {
+    constexpr int kSide = 4096;  // two of these are more than the textures' share of memory
+    std::map<int, int> paintings;
+    const auto hidden = [&](int id) {
+        const Ref<Texture> texture = new Texture({kSide, kSide}, [&paintings, id] {
+            ++paintings[id];
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB24);
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+            return surface;
+        });
+        Sprite* sprite = Put(make<Sprite>(Ref<SpriteFrame>(new SpriteFrame(texture))), {0, 0});
+        sprite->setVisible(false);
+        return sprite;
+    };
+    Sprite* sprites[] = {hidden(0), hidden(1)};
+    for (int shown : {0, 0, 1, 0}) {
+        sprites[shown]->setVisible(true);
+        EXPECT_EQ(captureFrame().at(5, 5), kRed);
+        sprites[shown]->setVisible(false);
+        captureFrame();
+    }
+    EXPECT_EQ(paintings[0], 2);
+
+    for (Sprite* sprite : sprites) sprite->setVisible(true);
+    captureFrame();
+    const std::map<int, int> once = paintings;
+    captureFrame();
+    EXPECT_EQ(paintings, once) << "what is on screen stays";
 }
 
 TEST_F(DrawingTest, BadPicturesAndAtlasesGiveOneLogLineAndNothing) {

@@ -11,7 +11,7 @@ namespace umbrine {
 
 namespace {
 
-constexpr int kOwnMappingBytes = 256 * 1024;
+constexpr int kOwnMappingBytes = 3 << 20;  // more than a frame, less than a page of tiles
 
 Renderer* currentRenderer = nullptr;
 int renderersMade = 0;
@@ -35,6 +35,7 @@ SDL_Rect toPixels(const Rect& rect) {
 struct Renderer::State {
     SdlPtr<SDL_Renderer> device;
     int serial = ++renderersMade;
+    long frameNumber = 0;
     SdlPtr<SDL_Texture> offscreenTarget;
     Size offscreenSize;
 
@@ -69,9 +70,10 @@ Renderer* Renderer::current() { return currentRenderer; }
 std::unique_ptr<Renderer> Renderer::open(SDL_Window* window) {
     // SDL's own shaders take twice the time where there is no graphics card.
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    // There textures also live on the heap. Left alone, malloc raises this limit after the first
+    // There textures also live on the heap. Left alone, malloc raises these limits after the first
     // large block is freed, and the holes that later ones leave are never given back.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kOwnMappingBytes);
     SDL_Renderer* device =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     return std::unique_ptr<Renderer>(device ? new Renderer(device) : nullptr);
@@ -100,6 +102,8 @@ SDL_Texture* Renderer::offscreenTarget(Size size) {
 
 int Renderer::serial() const { return state_->serial; }
 
+long Renderer::frameNumber() const { return state_->frameNumber; }
+
 int Renderer::drawCalls() const { return state_->drawCalls; }
 
 void Renderer::beginFrame(Size designSize, const Rect& viewport) {
@@ -109,6 +113,7 @@ void Renderer::beginFrame(Size designSize, const Rect& viewport) {
                      -viewport.size.height / designSize.height};
     s.screenToViewport = Transform::place({0, viewport.size.height}, 0, scale);
     s.drawCalls = 0;
+    ++s.frameNumber;
     s.camera = nullptr;
     s.projectedDepth.reset();
 

@@ -70,6 +70,7 @@ private:
     explicit Renderer(SDL_Renderer* device);
 
     int serial() const;
+    long frameNumber() const;
     const Transform& worldToScreen(float depth) const;
     void flush();
 

@@ -1,9 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -17,9 +15,17 @@ namespace umbrine {
 namespace {
 
 constexpr uint32_t kLargestSide = 8192;
-constexpr int kBandRows = 64;
-// The allocator would keep the memory of a decoded picture, and the game's size would only grow.
-constexpr int kLargePictureBytes = 4 << 20;
+constexpr int kStripRows = 64;
+constexpr float kMemoryShareBytes = 116 << 20;  // a whole chapter, its figures and a little more
+
+std::vector<Texture*>& uploaded() {
+    static auto& textures = *new std::vector<Texture*>;
+    return textures;
+}
+
+float bytesOf(const Texture& texture) {
+    return texture.getSize().width * texture.getSize().height * sizeof(Color);
+}
 
 /// The size that a PNG file states in its first chunk.
 std::optional<Size> readPngSize(const std::string& path) {
@@ -44,51 +50,62 @@ SDL_Surface* decode(const std::string& path) {
     return surface;
 }
 
-void premultiply(SDL_Surface& surface) {
-    SDL_PremultiplyAlpha(surface.w, surface.h, kPixelFormat, surface.pixels, surface.pitch,
-                         kPixelFormat, surface.pixels, surface.pitch);
-}
-
-/// Converts a few rows at a time, so that a large picture is not held a second time.
-bool copyInBands(SDL_Surface& picture, SDL_Texture* texture, bool opaque) {
-    const SdlPtr<SDL_Surface> band(
-        SDL_CreateRGBSurfaceWithFormat(0, picture.w, kBandRows, 32, kPixelFormat));
-    if (!band) return false;
-    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
-    for (int y = 0; y < picture.h; y += kBandRows) {
-        const SDL_Rect rows{0, y, picture.w, std::min(kBandRows, picture.h - y)};
-        if (SDL_HasColorKey(&picture)) SDL_FillRect(band.get(), nullptr, 0);
-        if (SDL_BlitSurface(&picture, &rows, band.get(), nullptr) != 0) return false;
-        if (!opaque) premultiply(*band);
-        if (SDL_UpdateTexture(texture, &rows, band->pixels, band->pitch) != 0) return false;
+/// Converts a strip at a time: a second copy of a large atlas would set the peak of memory.
+void copyPremultiplied(SDL_Surface& source, SDL_Texture* texture) {
+    const SdlPtr<SDL_Surface> strip(
+        SDL_CreateRGBSurfaceWithFormat(0, source.w, kStripRows, 32, kPixelFormat));
+    if (!strip) return;
+    SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
+    for (int top = 0; top < source.h; top += kStripRows) {
+        const SDL_Rect rows{0, top, source.w, std::min(kStripRows, source.h - top)};
+        if (SDL_HasColorKey(&source)) SDL_FillRect(strip.get(), nullptr, 0);
+        SDL_BlitSurface(&source, &rows, strip.get(), nullptr);
+        SDL_PremultiplyAlpha(rows.w, rows.h, kPixelFormat, strip->pixels, strip->pitch,
+                             kPixelFormat, strip->pixels, strip->pitch);
+        SDL_UpdateTexture(texture, &rows, strip->pixels, strip->pitch);
     }
-    return true;
 }
 
 }  // namespace
 
-Texture::~Texture() {
+Texture::~Texture() { unload(); }
+
+void Texture::unload() {
     const Renderer* renderer = Renderer::current();
     if (handle_ && renderer && renderer->serial() == rendererSerial_) SDL_DestroyTexture(handle_);
+    if (handle_) std::erase(uploaded(), this);
+    handle_ = nullptr;
+    rendererSerial_ = 0;
+}
+
+void Texture::makeRoom() const {
+    float bytes = bytesOf(*this);
+    for (const Texture* texture : uploaded()) bytes += bytesOf(*texture);
+    while (bytes > kMemoryShareBytes && !uploaded().empty()) {
+        Texture* oldest = std::ranges::min(uploaded(), {}, &Texture::lastUse_);
+        if (oldest->lastUse_ >= lastUse_ - 1) return;  // all the rest are on screen
+        bytes -= bytesOf(*oldest);
+        oldest->unload();
+    }
 }
 
 void Texture::upload() {
     const Renderer* renderer = Renderer::current();
-    if (!renderer || renderer->serial() == rendererSerial_) return;
+    if (!renderer) return;
+    lastUse_ = renderer->frameNumber();
+    if (renderer->serial() == rendererSerial_) return;
+    unload();
     rendererSerial_ = renderer->serial();
-    handle_ = nullptr;
+    makeRoom();
 
-    SdlPtr<SDL_Surface> surface(painter_());
+    const SdlPtr<SDL_Surface> surface(painter_());
     if (!surface) return;
     opaque_ = !surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(&*surface);
     handle_ = SDL_CreateTexture(renderer->device(), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
                                 surface->w, surface->h);
-    if (!handle_ || !copyInBands(*surface, handle_, opaque_)) {
-        return log::error("Texture::upload, {}", SDL_GetError());
-    }
-    const bool large = surface->pitch * surface->h >= kLargePictureBytes;
-    surface.reset();
-    if (large) malloc_trim(0);
+    if (!handle_) return log::error("Texture::upload, {}", SDL_GetError());
+    uploaded().push_back(this);
+    copyPremultiplied(*surface, handle_);
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
     resyncTexturing(handle_);
 }

@@ -15,7 +15,8 @@ namespace umbrine {
 enum class Blend { kAlpha, kAdditive };
 
 /// A picture for the renderer. Its pixels are made only when it is first drawn or uploaded, so a
-/// run that draws nothing decodes nothing.
+/// run that draws nothing decodes nothing; when all textures together outgrow their share of
+/// memory, those longest undrawn give their pixels up until they are needed again.
 class Texture : public RefCounted {
 public:
     /// Gives a new surface for the texture to own, or null.
@@ -32,10 +33,15 @@ public:
 private:
     friend class Renderer;
 
+    void unload();
+    /// Unloads others until this one fits.
+    void makeRoom() const;
+
     Size size_;
     Painter painter_;
     SDL_Texture* handle_ = nullptr;
     int rendererSerial_ = 0;  // of the renderer that the handle belongs to, and dies with
+    long lastUse_ = 0;        // the renderer's frame
     bool opaque_ = false;
 };
 
