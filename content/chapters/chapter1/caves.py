@@ -39,6 +39,7 @@ def roots(room: Room) -> None:
     room.chart(121, 122, area=(300, -130, 1600, 560))
     room.ambience("sound/amb_cave", (-100, -700, 6700, 1150), 0.6, cr=6000)
     room.camera((700, -150, 1000, 500), zoom=530, look=(-60, 30))
+    room.camera((300, -240, 400, 600), look=(90, 50))
     _armoury(room)
 
     room.dog_area(1012, 1376, top=26)
@@ -46,7 +47,7 @@ def roots(room: Room) -> None:
 
     room.paint(NEAR, motifs.taproot, (1200, 420))
     room.light((1200, 150), 300)
-    for x, y in ((1660, 0), (1290, 8), (720, 0), (330, 0)):
+    for x, y in ((1660, 0), (1290, 8), (720, 0)):
         room.paint(BACK, plants.mushrooms, (x, y), size=30)
     room.paint(BACK, ornaments.bones, (1050, 0))
 
@@ -58,8 +59,8 @@ def _armoury(room: Room) -> None:
     room.secret(hollow, entrance=(280, 0))
     room.treasure(11, (90, 50), sprite_filename="bingo.png")
     room.chart(120, area=hollow, secret=True)
-    room.paint(BACK, motifs.arrow, (316, 84), turn=-50)
-    room.paint(BACK, motifs.spent_arrows, (200, 14), width=110)
+    room.paint(BACK, motifs.arrow, (334, 12), turn=-34)
+    room.paint(BACK, motifs.spent_arrows, (200, 0), width=110)
     room.light((110, 70), 220)
 
 
@@ -70,11 +71,12 @@ def hall(room: Room) -> None:
     room.solid((520, 0, 190, 70), themes.RUINS)
     room.checkpoint(4, (840, 0), menu=True, reset=["S1SecondTrap"])
     _spike_floor(room)
-    waymarks.page(room, 4, (1900, 0))
+    waymarks.page(room, 4, (1250, 0))  # any later, and it would silence the gear room's hint
     room.solid((2000, 0, 170, 60), themes.MASONRY)
     compass = (2110, 110)
     room.treasure(9, compass, sprite_filename="bingo.png")
     room.chart(144, 145, 146)
+    room.camera((0, 0, 420, 400), look=(170, 60))
 
     course = room.group("playcourse")
     course.add("dog", (1020, 0, 80, 120))
@@ -106,7 +108,7 @@ def _spike_floor(room: Room) -> None:
     parts.plate(trap, "_step", (1060, 0), width=130, rises=True)
     # The game moves the zone a quarter of its size down and to the left.
     zone = (left + width / 4, -height / 4, width, height)
-    trap.add("_stab", zone, type=21, sprite_filename=props.spike(92, 20))
+    trap.add("_stab", zone, type=21, sprite_filename=props.spike(112, 24))
     room.bare((left - 20, -10, width + 40, 40))
     room.dog_call(0, (1024, 0, 82, 140))
     room.dog_release((1790, 0, 120, 300))

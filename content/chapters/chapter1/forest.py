@@ -84,7 +84,8 @@ def avenue(room: Room) -> None:
     room.ground((0, 0), (1500, 0), (1500, 260), (1470, 330), (1530, 520), (1600, 825))
     room.checkpoint(2, (90, 0), menu=True, reset=["S1FisrtTrap", "RupturePile1"])
     waymarks.hint(room, 104, (210, 0))
-    room.hint(102, (60, 0, 60, 220), parameter=1)
+    for x in (130, 270):  # after a quick death, hint 104 is still showing at the first
+        room.hint(102, (x, 0, 40, 220), parameter=1)
     _arrow_gallery(room)
     parts.pitfall(room, room.group("collapse1", "RupturePile1"), 1240, 1500, drop=505)
     room.mark("false_floor", (1240, 0))

@@ -31,6 +31,7 @@ def rampart(room: Room) -> None:
     room.box_stop((120, 0))
     room.bare((380, -10, wall - 380, 40))
     room.hint(108, (730, 0, 60, 120))
+    room.checkpoint(11, (1200, 300))
     room.treasure(13, (1830, 62))
     room.mark("gallery_end", (480, 0))
     room.chart(107)
@@ -49,7 +50,7 @@ def rampart(room: Room) -> None:
 
     room.clad((480, 0, 1160, 300), themes.RUINS)
     for x in (540, 740, 940):
-        room.paint(BACK, buildings.column, (x, 0), seed=0, height=gallery - 40, width=22)
+        room.paint(NEAR, buildings.column, (x, 0), height=gallery - 30, width=24)
     room.paint(NEAR, buildings.balustrade, (780, gallery), width=560)
     room.paint(NEAR, buildings.pagoda, (1240, 300), height=460, storeys=3)
     room.paint(BACK, ornaments.hanging_lamp, (1000, gallery - 40), length=30)
@@ -62,13 +63,14 @@ def court(room: Room) -> None:
     itself: the boy must stop on the plate."""
     room.ground((0, 0), (WALL, 0), (WALL, TERRACE), (1900, TERRACE))
     room.rock([(1800, 500), (1900, 500), (1900, 1300), (1830, 900), (1760, 700), (1790, 600)])
-    room.checkpoint(11, (80, 0), menu=True, reset=["S1FinalTrap", "m_pRupturePileFinal"])
+    room.checkpoint(12, (80, 0), menu=True, reset=["S1FinalTrap", "m_pRupturePileFinal"])
     waymarks.hint(room, 123, (200, 0))
-    room.hint(113, (450, 0, 500, 220), parameter=BUTTON_PRESSED_FLAG)
+    for x in (500, 660, 860):  # on the ways from the button to the plates
+        room.hint(113, Rect.standing((x, 0), 20, 220), parameter=BUTTON_PRESSED_FLAG)
     trap = room.group("S1FinalTrap")
     _stones(room, trap)
     _way_up(room, trap)
-    room.checkpoint(12, (1640, TERRACE))
+    room.checkpoint(13, (1640, TERRACE))
     room.treasure(1, (1600, TERRACE + 44), sprite_filename="bingo.png")
     room.treasure(34, (1850, TERRACE + 115))
     room.chart(108)
@@ -91,7 +93,7 @@ def _stones(room: Room, trap: Group) -> None:
         room.paint(BACK, ornaments.chain, (x, LINTEL + 10), seed=0, length=40)
     for name, x in (("_step1", 426), ("_step2", 980)):
         parts.plate(trap, name, (x, 0), rises=True)
-    trap.add("_treasures", (590, 100), sprite_filename=props.button(26))
+    trap.add("_treasures", (590, 100), sprite_filename=props.button(32))
     trap.add("trigger_first", (180, 0, 40, 300))
     dusts = {"_dust_first": 340, "_dust_1": 770, "_dust_2": 620, "_dust_1_left": 340}
     for name, x in (dusts | {"_dust_1_mid": 1066, "_dust_2_mid": 900, "_dust_2_left": 480}).items():
@@ -142,8 +144,11 @@ def threshold(room: Room) -> None:
 
     room.paint(NEAR, statues.head, (670, 0), height=400, lit=True)
     room.paint(NEAR, buildings.arcade, (690, -parts.PITFALL_DEPTH), height=130, span=260, above=40)
-    for x, length in ((470, 170), (390, 150), (270, 200), (120, 220), (-20, 200)):
-        room.paint(NEAR, ornaments.chain, (x, 0.8 * (x - 520)), length=length + 60)
+    for x, roof in ((400, -50), (200, -170), (0, -300)):
+        room.paint(BACK, ornaments.hanging_lamp, (x, roof), seed=0, length=90)
+        room.light((x, roof - 100), 200)
+    for x, slope in ((330, -330), (70, -530)):
+        room.paint(NEAR, statues.guardian, (x, slope), height=230, lit=True)
     room.paint(BACK, ornaments.banner, (300, 460), length=220)
     room.brazier((200, 0))
     room.brazier((490, 0))

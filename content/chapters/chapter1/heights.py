@@ -18,7 +18,7 @@ def ridge(room: Room) -> None:
     )  # fmt: skip
     room.checkpoint(8, (540, 0), area=(390, -10, 260, 260))
     room.treasure(12, (120, 50))
-    waymarks.page(room, 7, (1180, 140))
+    waymarks.page(room, 7, (700, 0))  # early, so as not to silence the bridge's hint
     room.clad((1000, 50, 400, 90), themes.RUINS)
     room.chart(80, 81, 82, 83)
     room.camera((900, 0, 700, 600), zoom=600, look=(60, 130))
@@ -38,7 +38,7 @@ def ridge(room: Room) -> None:
     room.paint(BACK, plants.bough, (30, 290), length=200)
     room.paint(BACK, plants.pine, (880, 44), height=420, lean=18)
     room.paint(NEAR, buildings.balustrade, (1190, 140), width=330)
-    room.paint(Depth.MID, motifs.village, (1440, 130), width=460)
+    room.paint(Depth.MID, motifs.village, (1440, 130), width=520)
     room.light((1440, 400), 460)
     room.paint(BACK, motifs.ginkgo, (2790, 0), flip=True, height=430)
     parts.leaves(room, (2760, 360))
@@ -53,6 +53,7 @@ def _fallen_bridge(room: Room) -> None:
         room.spikes(left, right, floor=bed)
         waymarks.dog_jump(room, (left, deck), (right, deck))
     room.clad((1760, bed, 740, deck - bed), themes.RUINS)
+    waymarks.hint(room, 112, (1940, deck))
     room.dog_area(1894, 2026, floor=deck)
     room.dog_area(2124, 2276, floor=deck)
     room.dog_area(2446, 3116, top=deck)

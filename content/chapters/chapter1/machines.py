@@ -8,8 +8,8 @@ from baker.art.stamp import Tones
 from baker.art.strokes import crack, fret, glyph, worn
 from baker.canvas import Canvas
 from baker.colour import AMBER, RED
-from baker.geometry import Outline, Rect, moved, polar, symmetric
-from baker.shapes import Fixture
+from baker.geometry import Outline, Point, Rect, moved, polar, symmetric
+from baker.shapes import Circle, Fixture
 from chapters.chapter1 import motifs
 
 ARROW_SHAPES = "1arrow"
@@ -46,6 +46,11 @@ def weight(width: float, height: float, seed: int = 0) -> Prop:
     return props.shaped(_weight, outline, 0, seed, width=width, height=height).made_of(density=8)
 
 
+def millstone(radius: float) -> Prop:
+    """The stone that rolls, toothed with red like the weights."""
+    return props.shaped(_millstone, Circle(radius), 1, radius=radius)
+
+
 def lift(width: float, height: float) -> Prop:
     """A piston. The game hangs its picture by a point a tenth below the middle."""
     size = (width + 12, height * 1.5)
@@ -73,7 +78,19 @@ def _weight(c: Canvas, rng: Random, tones: Tones, width: float, height: float) -
     teeth = round(width / 14)
     for n in range(teeth):
         middle = (width - 16) * ((n + 0.5) / teeth - 0.5)
-        c.polygon([(middle - 5, 15 - y), (middle + 5, 15 - y), (middle, 4 - y)], RED.shade(0.6))
+        _tooth(c, (middle, 4 - y))
+
+
+def _millstone(c: Canvas, rng: Random, tones: Tones, radius: float) -> None:
+    props.ball(radius).motif(c, rng, tones, radius)
+    for angle in range(0, 360, 20):
+        with c.at((0, 0), angle):
+            _tooth(c, (0, 5 - radius))
+
+
+def _tooth(c: Canvas, tip: Point) -> None:
+    """The mark of a stone that crushes; it points down."""
+    c.polygon(moved([(-5, 11), (5, 11), (0, 0)], *tip), RED.shade(0.6))
 
 
 def _lift(c: Canvas, rng: Random, tones: Tones, width: float, height: float, drop: float) -> None:

@@ -93,12 +93,28 @@ def stump(c: Canvas, rng: Random, tones: Tones) -> None:
 
 def ginkgo(c: Canvas, rng: Random, tones: Tones, height: float = 520) -> None:
     """A tree in autumn gold."""
-    for _ in range(round(height / 22)):
-        x, y = polar((0, 0), rng.random() ** 0.5, rng.uniform(-10, 190))
-        centre = (height * (0.05 + x * 0.42), height * (0.56 + y * 0.36))
-        gold = GOLD.mix(tones.body, rng.uniform(0, 0.45))
-        plants.foliage(c, rng, gold, centre, height * 0.12, 11)
-    plants.tree(c, rng, tones, height, 6, leaf=0)
+    width = height * 0.08
+    trunk = wander(rng, (0, -10), 88, height * 0.86, 7, -6, height / 16)
+    limbs = [
+        wander(rng, start, 90 + (-1) ** n * (62 - n * 3), height * (0.4 - n * 0.032), 12, step=22)
+        for n, start in enumerate(trunk[5:-1])
+    ]
+
+    def leaves(shade: float, share: float) -> None:
+        for limb in (*limbs, trunk[-4:]):
+            for centre in limb[len(limb) // 3 :]:
+                if rng.random() < share:
+                    gold = GOLD.mix(tones.body, shade * rng.uniform(0.4, 1))
+                    plants.foliage(c, rng, gold, centre, height * rng.uniform(0.06, 0.1), 11)
+
+    leaves(shade=0.55, share=0.8)
+    taper(c, spline(trunk, steps=4), tones.body, width * 1.3, width * 0.8, width * 0.5, 2)
+    c.polygon(
+        symmetric(spline([(width * 1.6, -10), (width * 0.7, 12), (4, width * 3)])), tones.body
+    )
+    for limb in limbs:
+        taper(c, spline(limb, steps=3), tones.body, width * 0.34, width * 0.16, 1)
+    leaves(shade=0.1, share=0.3)
 
 
 def sprig(c: Canvas, rng: Random, tones: Tones, length: float = 80) -> None:
@@ -151,13 +167,13 @@ def village(c: Canvas, rng: Random, tones: Tones, width: float = 420) -> None:
 
     brow = [(x, level(x)) for x in range(int(-width * 0.7), int(width * 0.7), 10)]
     c.polygon([*brow, (width, -tones.footing), (-width, -tones.footing)], tones.body)
-    for n in range(-3, 4):
-        x, size = n * width * 0.115 + rng.uniform(-6, 6), rng.uniform(42, 56)
-        with c.at((x, level(x) + 18)):
-            c.rect((-size * 0.38, -34, size * 0.76, 35), tones.body)
-            buildings.roof(c, rng, tones, size * 1.15, size * 0.34)
-            c.rect((-3, -12, 6, 7), tones.glow)
-    smoke = wander(rng, (8, level(0) + 30), 88, 170, 22, -40)
+    for n in range(-2, 3):
+        x, size = n * width * 0.18 + rng.uniform(-4, 4), rng.uniform(52, 64)
+        with c.at((x, level(x) + 26)):
+            c.rect((-size * 0.34, -46, size * 0.68, 47), tones.body)
+            buildings.roof(c, rng, tones, size * 1.1, size * 0.46)
+            c.rect((-5, -18, 10, 11), tones.glow)
+    smoke = wander(rng, (8, level(0) + 44), 88, 170, 22, -40)
     taper(c, spline(smoke, steps=3), tones.body.alpha(0.4), 2, 8, 14, 2)
 
 

@@ -22,7 +22,8 @@ def gears(room: Room) -> None:
     )
     room.checkpoint(5, (200, 0), menu=True, reset=["S1ThirdTrap"])
     waymarks.page(room, 5, (1020, 0))
-    waymarks.hint(room, 109, (340, 0))
+    for x in (340, 590):  # once more at the block, in case something else was being said
+        waymarks.hint(room, 109, (x, 0))
     room.hint(114, (170, 0, 60, 220), parameter=4)
     trap = room.group("trap3", "S1ThirdTrap")
     _piston(room, trap)
@@ -43,9 +44,9 @@ def gears(room: Room) -> None:
 
 
 def _piston(room: Room, trap: Group) -> None:
-    left, width, proud, height = 820, 84, 45, 100
+    left, width, proud, height = 820, 84, 45, 140
     middle = left + width / 2
-    room.carve((left, -height - 20, width, height + 20))
+    room.carve((left, -70, width, 70))  # shallow, so that the piston's foot never shows
     parts.plate(trap, "pedal2", (430, 0), width=130, rises=True)
     room.dog_call(1, (394, 0, 82, 140))
     trap.stand("box1", (660, 1), props.crate(72), effect="sound/1Std01", volume=1)
@@ -99,12 +100,13 @@ def ramp(room: Room) -> None:
 
     trap = room.group("S1RollingStonelrap", "S1RollingStonelTrap")
     parts.plate(trap, "_step", (1500, -40), width=170)
-    trap.add("_stone", (2130, 254), prop=props.ball(80))
+    trap.add("_stone", (2130, 254), prop=machines.millstone(80))
     room.mark("trench", (1240, -200))
     room.mark("stone_plate", (1415, -40))
     room.mark("ramp_ladder", (2422, 195))
     room.chart(125, 126, 127)
-    room.frame((930, -310, 1440, 810), area=(1080, -200, 1000, 600))
+    room.frame((690, -390, 1650, 927), area=(1000, -200, 1000, 600))
+    room.camera((2000, 100, 500, 540), zoom=540, look=(-190, 70))
 
     room.dog_area(4, 416)
     room.dog_area(424, 1176, floor=-110, top=-74)
@@ -145,12 +147,13 @@ def gallery(room: Room) -> None:
     room.mark("gallery_wall", (300, 0))
     room.chart(103, 104, area=(300, -110, 1500, 560))
     room.ambience("sound/amb_waterfall", (300, -100, 1500, 520), 0.5)
-    room.camera((1150, -150, 650, 500), zoom=540, look=(-80, 50))
+    room.camera((1150, -150, 650, 500), zoom=540, look=(-170, 60))
+    room.camera((300, 0, 260, 190), look=(130, 110))
     _shrine(room)
 
     room.dog_area(1370, 1696)
     room.dog_area(304, 1266)
-    parts.dog_detour(room, (1620, -445), (1000, 0))
+    parts.dog_detour(room, (1620, -445), (780, 0))
     waymarks.dog_jump(room, (1270, 0), (1366, 0))
 
     room.shaft((530, 460), length=520, width=120, slant=6)
@@ -159,7 +162,7 @@ def gallery(room: Room) -> None:
 
 
 def _shrine(room: Room) -> None:
-    """A secret high in the end wall. Its tree has put a golden twig through a crack."""
+    """A secret high in the end wall. Its tree has put out a golden shoot at the sill."""
     hollow = (0, 200, 300, 170)
     room.carve(hollow)
     room.secret(hollow, entrance=(290, 200))
@@ -167,6 +170,6 @@ def _shrine(room: Room) -> None:
     room.chart(102, area=hollow, secret=True)
     room.paint(NEAR, motifs.ginkgo, (70, 200), height=170)
     room.light((120, 280), 240)
-    room.paint(BACK, motifs.sprig, (296, 290))
+    room.paint(BACK, motifs.sprig, (292, 194), turn=26)
     room.paint(BACK, motifs.fallen_leaves, (350, 0))
     room.clad(hollow, themes.MASONRY)

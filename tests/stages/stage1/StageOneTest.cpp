@@ -112,6 +112,26 @@ TEST_F(StageOneTest, TheRollingStoneWindsUpTheGearRoom) {
     EXPECT_EQ(HeightOf("S1ThirdTrap", "box2"), hung);
 }
 
+TEST_F(StageOneTest, BrokenSpikesStayUpAndHarmNobody) {
+    StartChapter(1, kSpikes);
+    auto& spikes = TrapNamed<S1SecondTrap>("S1SecondTrap");
+    spikes.Breaking({});
+    PlaceBoyAt("spike_plate");
+    PlaceBoyAt("past_spikes", -200);
+    EXPECT_EQ(spikes.GetSpikeState(), S1SecondTrap::SpikeState::kShotUp);
+    EXPECT_EQ(boy().GetDeadReason(), RoleDeadReason::kNone);
+}
+
+TEST_F(StageOneTest, TheBrokenStoneRollsOverTheTrenchAndNeverComesBackToPlugIt) {
+    StartChapter(1, kStone);
+    PlaceBoyAt("trench");
+    BaseTrap& trap = TrapNamed("S1RollingStonelTrap");
+    trap.Breaking({});
+    StepSeconds(20.f);
+    EXPECT_LT(trap.getChildByName("stone")->getPositionX(), boy().getPositionX() - 600.f);
+    EXPECT_EQ(boy().GetDeadReason(), RoleDeadReason::kNone);
+}
+
 class GateTest : public StageOneTest {
 protected:
     void SetUp() override { StartChapter(1, kGate); }
@@ -127,7 +147,7 @@ protected:
     void Tread(const std::string& plate) const {
         PlaceBoyAt(plate);
         StepSeconds(1.5f);
-        PlaceBoyAt("checkpoint11");
+        PlaceBoyAt("checkpoint12");
     }
 };
 
