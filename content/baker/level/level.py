@@ -47,8 +47,9 @@ class Level(Room):
         room.add("rooms", room.area, name=name, floor=at[1])
         return room
 
-    def bake(self, out: Output) -> None:
-        """Checks the level and writes its maps, pictures, shapes and loading list."""
+    def bake(self, out: Output, large_prop: float = math.inf) -> None:
+        """Checks the level and writes its maps, pictures, shapes and loading list. Props with a
+        side over `large_prop` are drawn no finer than the ground, in a quarter of the memory."""
         self._complete()
         checks.check(self.plan)
         for doubt in checks.doubts(self.plan):
@@ -58,7 +59,7 @@ class Level(Room):
         else:
             painter = Painter(self.plan, out.store)
             planes, texels = painter.planes(), self._write_scenery(out, painter)
-        texels += self._write_props(out)
+        texels += self._write_props(out, large_prop)
         texels += self._write_small_map(out)
         texels += self._write_maps(out, planes)
         out.preload(stage=self.plan.stage)  # a stage has a list even if it needs nothing
@@ -110,14 +111,19 @@ class Level(Room):
         decorations[:] = decorations[own:] + decorations[:own]
         return self._write_atlas(out, "scenery", repr(sorted(frames)), frames)
 
-    def _write_props(self, out: Output) -> int:
+    def _write_props(self, out: Output, large_prop: float) -> int:
         props = self.plan.props
         for name, (prop, _) in props.items():
             if prop.fixtures:
                 out.shape(name, *prop.fixtures)
-        key = repr([(name, prop.size, stamp.key) for name, (prop, stamp) in props.items()])
-        frames = {f"{name}.png": partial(_prop, *made) for name, made in props.items()}
-        return self._write_atlas(out, "props", key, frames)
+        large = {name: made for name, made in props.items() if max(made[0].size) > large_prop}
+        small = {name: made for name, made in props.items() if name not in large}
+        texels = 0
+        for kind, own, scale in (("props", small, PROP_SCALE), ("large_props", large, 1)):
+            key = repr([(name, prop.size, stamp.key) for name, (prop, stamp) in own.items()])
+            frames = {f"{name}.png": partial(_prop, *made, scale) for name, made in own.items()}
+            texels += self._write_atlas(out, kind, key, frames)
+        return texels
 
     def _write_atlas(self, out: Output, kind: str, key: str, frames: dict) -> int:
         """Draws and packs the frames only if the key is new. Gives the texels that they take."""
@@ -154,7 +160,7 @@ def _scenery(stamp: Stamp, extent: Rect) -> Canvas:
     return canvas.rim(stamp.tones.light.alpha(0.22), SCENERY_RIM)
 
 
-def _prop(prop: Prop, stamp: Stamp) -> Canvas:
-    canvas = Canvas.centred(*prop.size, PROP_SCALE)
+def _prop(prop: Prop, stamp: Stamp, scale: float) -> Canvas:
+    canvas = Canvas.centred(*prop.size, scale)
     stamp.draw(canvas)
     return canvas

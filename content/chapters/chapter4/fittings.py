@@ -1,12 +1,13 @@
 """What several rooms of the chapter are fitted with."""
 
-from baker.art import ornaments, plants, props
+from baker.art import ornaments, plants, props, themes
 from baker.art.stamp import Motif
 from baker.art.theme import Depth
 from baker.geometry import Point, Rect
 from baker.level.plan import Grid
 from baker.level.room import Room
 from baker.level.site import Group
+from baker.noise import seeded
 from chapters.chapter4 import motifs, things
 
 GRID = Grid(columns=15, rows=3, rooms=31)
@@ -18,6 +19,7 @@ BUTTON_HEIGHT = 84
 SEESAW_TOP = 62
 SEESAW_BOX, SEESAW_TRAVEL = 68, 78  # the box goes this far either side of the pivot
 SECRET_SIZE = (320, 190)
+CREEPER_LENGTHS, CREEPER_SPACING = (130, 170, 210, 250), 170
 
 
 def cells(row: int, column: int, count: int = 1) -> range:
@@ -63,14 +65,37 @@ def gong(room: Room, centre: Point, radius: float, roof: float) -> None:
     room.paint(Depth.NEAR, ornaments.medallion, centre, radius=radius, lit=True)
 
 
+def overgrow(room: Room, roof: float, left: float = 0) -> None:
+    """Hangs a flat roof with creepers. They share a few pictures, as the ground's own cannot."""
+    right, rng = room.area.right, seeded("creepers", room.origin)
+    room.clad(Rect.between(left, roof - 2, right, roof + 2), themes.MASONRY)
+    for x in range(round(left) + 90, round(right) - 80, CREEPER_SPACING):
+        length = rng.choice(CREEPER_LENGTHS)
+        room.paint(
+            Depth.BACK,
+            motifs.creepers,
+            (x + rng.randint(-55, 55), roof),
+            seed=length,
+            length=length,
+        )
+
+
 def secret(room: Room, mouth: Point, way: int, treasure: int, cell: range, idol: Motif) -> None:
     """A chamber to the left (-1) or right of `mouth`. Glowing caps before it are the clue."""
     (x, y), (width, height) = mouth, SECRET_SIZE
     hollow = Rect(x if way > 0 else x - width, y, width, height)
-    room.carve(hollow)
+    vault = [
+        (width, 0),
+        (width, 110),
+        (width - 36, 164),
+        (width - 100, height),
+        (90, height),
+        (0, 140),
+    ]
+    room.carve([(x + way * dx, y + dy) for dx, dy in [(0, 0), *vault]])
     room.secret(hollow, entrance=(x + way * 20, y))
     room.chart(*cell, area=hollow, secret=True)
     room.treasure(treasure, (x + way * 170, y + 44), sprite_filename="bingo.png")
     room.light((x + way * 180, y + 70), 300)
     room.paint(Depth.NEAR, idol, (x + way * 170, y), height=150)
-    room.paint(Depth.BACK, plants.mushrooms, (x - way * 22, y), size=30)
+    room.paint(Depth.BACK, plants.mushrooms, (x - way * 22, y), seed=0, size=30)

@@ -13,6 +13,7 @@ from chapters.chapter4.water import Waters
 
 STAGE = 4
 TOP, MIDDLE, BOTTOM = 3150, 2100, 1066
+LARGE_PROP = 108  # the machines are seen from afar
 
 GROTTO = themes.GROTTO
 CISTERN = themes.CISTERN
@@ -60,7 +61,7 @@ def level(out: Output) -> None:
     trail.lay(world, rooms)
     world.music("sound/music_chapter4", volume=0.8)
     waters.write(out)
-    world.bake(out)
+    world.bake(out, large_prop=LARGE_PROP)
 
 
 def _build(rooms: dict[str, Room], waters: Waters, world: Level) -> None:

@@ -2,7 +2,7 @@
 
 from baker.art import buildings, ornaments, props, statues, themes
 from baker.art.theme import Depth
-from baker.geometry import Rect
+from baker.geometry import Rect, points
 from baker.level.room import Room
 from chapters.chapter4 import fittings, motifs, things
 from chapters.chapter4.fittings import LEFT, METRE, PUSH_SOUND, RIGHT, UP, cells
@@ -21,14 +21,14 @@ def column_hall(room: Room, waters: Waters) -> None:
     room.solid((0, 0, 420, COLUMN_LEDGE))
     room.checkpoint(6, (1400, 0), reset=["S4DoorF"], dog=(1450, 0))
     room.chart(*cells(1, 4))
-    room.frame((200, -90, 1230, 690), area=(400, 0, 860, 620))
+    room.frame((20, -150, 1340, 753), area=(400, 0, 860, 620))
 
     trap, crate, top, height = room.group("S4DoorF"), props.crate(94), 110, 360
     fittings.button(trap, "first", (880, 0), on=True)
     trap.add(
         "column",
-        (482, top - height / 2),
-        prop=things.column(120, height),
+        (480, top - height / 2),
+        prop=things.column(124, height),
         Action_Type=10,
         moveRange=7,
         actionSpeed=4.5,
@@ -61,23 +61,13 @@ def column_hall(room: Room, waters: Waters) -> None:
 
 def harbour(room: Room, waters: Waters) -> None:
     """One slider raises the portcullis. The other, which only the deck reaches, starts the ferry."""
-    left, right, line, bed = 500, 1500, -46, -230
+    left, right, line, bed = 500, 1500, -46, -192
     room.carve(
-        [
-            (0, FAR_QUAY),
-            (left, FAR_QUAY),
-            (left, bed),
-            (right, bed),
-            (right, 0),
-            (1960, 0),
-            (1960, 100),
-            (2120, 100),
-            (2120, 200),
-            (2300, 200),
-            (2300, 504),
-            (0, 504),
-        ]
+        [(0, FAR_QUAY), (left, FAR_QUAY), (left, bed), (right, bed), (right, 0)]
+        + points("1960,0 1960,100 2120,100 2120,200 2300,200 2300,504 0,504")
     )
+    fittings.overgrow(room, 504)
+    room.clad((left, bed, right - left, 2), themes.MASONRY)
     room.solid([(880, 504), (880, 400), (910, 350), (990, 350), (1020, 400), (1020, 504)])
     room.checkpoint(7, (1800, 0), menu=True, reset=["S4ShipAndDoor"], dog=(1860, 0))
     room.checkpoint(8, (330, FAR_QUAY), dog=(380, FAR_QUAY))
@@ -127,12 +117,11 @@ def stair_well(room: Room, waters: Waters) -> None:
     room.mark("shelf", (540, shelf))
     room.chart(*cells(1, 1), area=(0, 760, 800, 800))
     room.chart(*cells(2, 1), area=(0, 0, 800, 760))
-    room.camera(zoom=580, look=(0, 0))
+    room.camera((0, shelf, 800, 760), zoom=580, look=(-110, 0))
+    room.camera(zoom=580, look=(130, 0))
 
-    room.paint(Depth.NEAR, statues.dragon_head, (-10, 1270), length=190, lit=True)
-    waters.fall(room, (166, 1264), 450, 36)
-    waters.wheel(room, (290, 1060), 140, clockwise=False)
-    room.paint(Depth.NEAR, buildings.column, (290, shelf), height=250, width=34)
+    waters.dragon(room, (-10, 1270), 1, length=190, drop=1270 - shelf)
+    waters.wheel(room, (290, 1060), 140, floor=shelf, clockwise=False)
     room.paint(Depth.NEAR, ornaments.bell, (600, shelf - 40), length=170, size=120)
     room.ambience("sound/amb_waterfall", (-200, 700, 1000, 900), 0.5)
     room.shaft((520, top + 320), 1100, 170)
@@ -171,6 +160,7 @@ def sluices(room: Room, waters: Waters) -> None:
             (pier.right, 0),
         ]
     )
+    fittings.overgrow(room, 520, left=40)
     room.checkpoint(9, (120, 0), reset=["S4SpilingWater"])
     room.hint(406, (200, 0, 40, 200))
     room.treasure(22, (1036, 44), sprite_filename="bingo.png")

@@ -1,13 +1,14 @@
 """The chapter's own scenery."""
 
+from dataclasses import replace
 from random import Random
 
-from baker.art import buildings, ornaments
+from baker.art import buildings, ornaments, plants
 from baker.art.stamp import Tones
 from baker.art.strokes import coil, fret, taper, worn
 from baker.canvas import ERASE, Canvas
 from baker.colour import AMBER, RED, WHITE
-from baker.geometry import Rect, arc, polar, spline, symmetric
+from baker.geometry import Rect, arc, points, polar, spline, symmetric
 
 
 def carp(c: Canvas, rng: Random, tones: Tones, height: float = 360) -> None:
@@ -81,17 +82,7 @@ def pipe(c: Canvas, rng: Random, tones: Tones, through: tuple = (), width: float
 def boiler(c: Canvas, rng: Random, tones: Tones, height: float = 420) -> None:
     """The air vessel of a pump: a great banded gourd."""
     with c.at((0, 0), scale=height / 100):
-        side = [
-            (14, -20),
-            (14, 8),
-            (14, 8),
-            (27, 22),
-            (28, 40),
-            (13, 56),
-            (18, 70),
-            (13, 83),
-            (5, 90),
-        ]
+        side = points("14,-20 14,8! 27,22 28,40 13,56 18,70 13,83 5,90")
         c.polygon(symmetric([*spline(side), (5, 160)]), tones.body)
         fret(c, -25, 25, 44, 3.4, tones.detail)
         fret(c, -16, 16, 70, 3, tones.detail)
@@ -107,6 +98,35 @@ def fulcrum(c: Canvas, rng: Random, tones: Tones, height: float = 53) -> None:
         tones.body,
     )
     c.line(coil((0, 20), 9), tones.detail, 1.2)
+
+
+def stop(c: Canvas, rng: Random, tones: Tones) -> None:
+    """A low boss in the floor, at which a gate's travel ends."""
+    c.polygon(symmetric([(9, -2), (9, 9), (6, 13)]), tones.body)
+    c.line([(-5, 11), (5, 11)], AMBER, 1.6)
+
+
+def post(c: Canvas, rng: Random, tones: Tones, height: float = 200) -> None:
+    """A banded timber that carries an axle that far above the origin."""
+    c.polygon(symmetric([(26, -4), (24, 12), (12, 26), (8, height + 14)]), tones.detail)
+    for y in range(50, round(height), 70):
+        c.rect(Rect.around((0, y), 26, 6), tones.detail)
+    c.circle((0, height), 20, tones.detail)
+    c.circle((0, height), 9, tones.body)
+
+
+def shutter(c: Canvas, rng: Random, tones: Tones, width: float, height: float) -> None:
+    """A wall of beams, seen end on, that hangs from the origin."""
+    c.rect((-width / 2, -height, width, height), tones.body)
+    for y in range(0, -round(height), -30):
+        c.line([(2 - width / 2, y), (width / 2 - 2, y)], tones.detail, 1.2)
+
+
+def creepers(c: Canvas, rng: Random, tones: Tones, length: float = 200) -> None:
+    """A few vines that hang together from the origin."""
+    for x, share in ((-22, 0.62), (0, 1), (19, 0.8)):
+        with c.at((x, 4)):
+            plants.vine(c, rng, tones, length * share)
 
 
 def treadle(c: Canvas, rng: Random, tones: Tones, width: float = 120) -> None:
@@ -151,11 +171,20 @@ def trough(c: Canvas, rng: Random, tones: Tones, run: float = 200) -> None:
         fret(c, 6, length - 12, -6, 6, tones.detail)
 
 
-def hangers(c: Canvas, rng: Random, tones: Tones, run: float = 200, height: float = 200) -> None:
-    """The chains by which a trough hangs from a roof that far above it."""
-    for share in (0.18, 0.7):
-        with c.at((run * share, height)):
-            ornaments.chain(c, rng, tones, height, 10)
+def spindle(c: Canvas, rng: Random, tones: Tones, height: float = 200) -> None:
+    """A narrow pipe that comes down to the origin."""
+    pipe(c, rng, tones, ((0, 0), (0, height)), 10)
+
+
+def vat(c: Canvas, rng: Random, tones: Tones) -> None:
+    """A bronze cauldron, pale enough for the boy to show against it."""
+    bronze = replace(tones, body=tones.detail.mix(tones.light, 0.06), detail=AMBER.shade(0.8))
+    ornaments.cauldron(c, rng, bronze, height=130)
+
+
+def ditch_rail(c: Canvas, rng: Random, tones: Tones, length: float = 100) -> None:
+    """Pale, as it lies behind the ditch and is no floor for the boy."""
+    c.rect((0, -5, length, 5), tones.detail.mix(tones.light, 0.2))
 
 
 def gauge(c: Canvas, rng: Random, tones: Tones, marks: tuple = ()) -> None:

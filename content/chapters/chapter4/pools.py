@@ -12,7 +12,7 @@ from chapters.chapter4.fittings import cells
 from chapters.chapter4.water import Waters
 from chapters.waymarks import page
 
-POOL_DEPTH = 200
+POOL_DEPTH = 166
 WATER_LINE = -19
 PAD_GIVE = 3  # how far the pads dip before the block under them takes the weight
 
@@ -39,6 +39,7 @@ def _duckweed(room: Room, trap: Group, waters: Waters, chain: Chain, left: float
     trap, (width, thickness) = trap.within(room), things.PAD
     pool = Rect(left, -POOL_DEPTH, chain.pads * width, POOL_DEPTH)
     room.carve(pool)
+    room.clad((left, pool.y, pool.width, 2), themes.MASONRY)  # nothing grows down there
     pictures = {f"sprite{n}": things.pad(n in chain.rotten, n % 3) for n in range(chain.pads)}
     first = (left, -thickness, width, thickness)
     trap.add(chain.name, first, type=chain.pads, fixture_density=0.6, **pictures)
@@ -46,7 +47,7 @@ def _duckweed(room: Room, trap: Group, waters: Waters, chain: Chain, left: float
     waters.pool(trap, chain.water, water, shadows=chain.pads // 2)
     block = (left + 20, -thickness - PAD_GIVE - 30, pool.width - 40, 30)
     trap.add("block", block, fixture_density=1, body_fixedRotation=True)
-    trap.add("dead", (left, pool.y, pool.width, 90))
+    trap.add("dead", (left, pool.y, pool.width, 56))
     for n in chain.rotten:
         room.mark(f"{chain.name}{n}", (left + (n + 0.5) * width, 0))
     room.ambience("sound/amb_lapping", pool.grown(200, 400), 0.7)
@@ -65,8 +66,7 @@ def spring(room: Room, waters: Waters) -> None:
     room.chart(*cells(0, 1))
     fittings.secret(room, (0, 100), -1, treasure=27, cell=cells(0, 0), idol=motifs.frog)
 
-    room.paint(Depth.NEAR, statues.dragon_head, (20, 330), length=230, lit=True)
-    waters.fall(room, (240, 326), 330, 46)
+    waters.dragon(room, (20, 330), 1, length=230, drop=330)
     room.ambience("sound/amb_waterfall", (-200, -100, 880, 600), 0.6)
     room.paint(Depth.NEAR, buildings.moon_wall, (800, -60), width=420, height=300)
     room.paint(Depth.BACK, ornaments.lantern, (590, 0), seed=0)
@@ -76,6 +76,7 @@ def spring(room: Room, waters: Waters) -> None:
 def first_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     """Sound pads only, and a shrine on the far bank."""
     room.carve((0, 0, 1100, 480))
+    fittings.overgrow(room, 480)
     _duckweed(room, duckweed, waters, FIRST, left=220)
     room.hint(401, (80, 0, 60, 200))
     room.treasure(25, (950, 44), sprite_filename="bingo.png")
@@ -91,6 +92,7 @@ def first_pool(room: Room, waters: Waters, duckweed: Group) -> None:
 def second_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     """Two rotten pads, far apart, under the eyes of a sunken king."""
     room.carve((0, 0, 1400, 480))
+    fittings.overgrow(room, 480)
     room.checkpoint(2, (90, 0), reset=["S4Duckweed"])
     _duckweed(room, duckweed, waters, SECOND, left=300)
     page(room, 24, (1340, 0))
@@ -123,6 +125,7 @@ def aqueduct(room: Room, waters: Waters) -> None:
 def third_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     """One sound pad between two rotten ones."""
     room.carve((0, 0, 1200, 480))
+    fittings.overgrow(room, 480)
     room.checkpoint(4, (90, 0), reset=["S4Duckweed"])
     _duckweed(room, duckweed, waters, THIRD, left=260)
     room.chart(*cells(0, 5))
@@ -147,11 +150,11 @@ def cascade(room: Room, waters: Waters) -> None:
     room.chart(*cells(1, 6), area=(0, 0, 1160, 680))
     room.camera(zoom=600, look=(0, 10))
 
-    for x, top in ((190, 930), (420, 750), (800, 500)):
+    for x, top in ((130, 970), (520, 670), (800, 500)):
         room.paint(Depth.NEAR, buildings.column, (x, 0), height=top, width=46, vines=3)
-    room.paint(Depth.NEAR, statues.dragon_head, (1130, 960), flip=True, length=280, lit=True)
-    waters.fall(room, (866, 950), 414, 54)
-    waters.wheel(room, (300, 330), 150)
+    waters.dragon(room, (1140, 930), -1, length=280, drop=390)
+    waters.wheel(room, (250, 330), 150, floor=0)
+    waters.fall(room, (390, 770), 770, 34)
     room.ambience("sound/amb_waterfall", (300, 200, 1100, 1100), 0.7)
     room.shaft((620, 1400), 900, 190)
     for at in ((200, 1100), (560, 830), (900, 620), (820, 420)):
@@ -161,6 +164,7 @@ def cascade(room: Room, waters: Waters) -> None:
 def fourth_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     """Crossed from the right. The diarist went through a pad here, and lost her canteen."""
     room.cave((0, 0), (1400, 0), height=500, ends=330)
+    room.clad((0, -POOL_DEPTH, 1400, POOL_DEPTH + 10), themes.RUINS)
     room.checkpoint(5, (1300, 0), menu=True, reset=["S4Duckweed"], dog=(1350, 0))
     _duckweed(room, duckweed, waters, FOURTH, left=320)
     room.treasure(26, (770, 22))
@@ -170,5 +174,4 @@ def fourth_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     room.paint(Depth.NEAR, motifs.plinth, (560, -30), width=216)
     room.paint(Depth.NEAR, motifs.carp, (560, -20), height=360)
     room.paint(Depth.NEAR, plants.lotus, (960, -10), height=190)
-    waters.fall(room, (676, 300), 310, 22)
-    room.clad((0, -POOL_DEPTH - 10, 1400, POOL_DEPTH + 20), themes.RUINS)
+    waters.fall(room, (684, 300), 310, 22)

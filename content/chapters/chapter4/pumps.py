@@ -10,7 +10,7 @@ from chapters.chapter4.fittings import DOWN, METRE, RIGHT, UP, cells
 from chapters.chapter4.water import Waters
 
 STROKE, PISTON_SPEED = 240, 2.2  # pixels; metres a second
-SUMP_BED, SUMP_LINE = -210, -76
+SUMP_BED, SUMP_LINE = -194, -76
 BOARDING = -44  # the first piston dips below the floor, so that the boy can step onto it
 FIRST_LEDGE, SECOND_LEDGE = 380, 252
 TREADLE_CALL = 2
@@ -78,9 +78,9 @@ def first_pump(room: Room, waters: Waters) -> None:
 def mill_stair(room: Room, waters: Waters) -> None:
     room.carve([*fittings.stair(285, 160, 95), (700, 0), (700, 520), (400, 700), (0, 700)])
     room.chart(*cells(2, 6))
-    waters.wheel(room, (430, 430), 150)
-    waters.fall(room, (560, 610), 610, 34)
-    room.paint(Depth.NEAR, motifs.pipe, (430, 0), through=((0, 430), (0, 0)), width=30)
+    waters.wheel(room, (420, 380), 150, floor=95)
+    waters.fall(room, (560, 620), 620, 34)
+    room.light((200, 420), 360)
     room.ambience("sound/amb_waterfall", (100, -100, 900, 900), 0.5)
 
 
@@ -128,7 +128,7 @@ def second_pump(room: Room, waters: Waters) -> None:
     trap.add("rightSeesawBox2", thrown)
     trap.add("onceTrigger", Rect.standing((treadle, 0), 150, 30))
     trap.add("dogTrigger", (20, 0, 30, 500))
-    room.dog_call(TREADLE_CALL, Rect.standing((treadle, 0), 110, 140))
+    room.dog_call(TREADLE_CALL, Rect.standing((treadle, 0), 140, 140))
     room.mark("treadle", (treadle, 0))
     _piston(room, trap, 1, (edge + 64, BOARDING), UP)
     shuttle = {"type": RIGHT, "skewing": 580 / METRE, "speed": 2.6}

@@ -6,7 +6,7 @@ from typing import Any
 
 import numpy as np
 
-from baker.art import buildings, themes
+from baker.art import buildings, statues, themes
 from baker.art.theme import Depth
 from baker.canvas import Canvas, linear
 from baker.colour import INK, rgb
@@ -16,6 +16,7 @@ from baker.level.site import Group
 from baker.noise import seeded, smoothstep
 from baker.recipe import Output
 from baker.rig import Armature, Bone, Movement, Place, write_armatures
+from chapters.chapter4 import motifs
 
 FILE = "scene/effects/4water.ExportJson"
 MOVEMENT = "flow"
@@ -25,6 +26,7 @@ SURFACE_HEIGHT = 20  # of an armature whose origin the game puts on the water li
 SURFACE_FRAMES = 720
 RUN_LENGTH = 96
 FALL_WIDTH, FALL_LENGTH = 40, 128
+WALL_WIDTH = 24
 DEEPEST = 420  # water is as dark as the rock from here down
 BEHIND_BOY, OVER_GROUND = 41, 71
 
@@ -40,9 +42,18 @@ class Waters:
     def __init__(self) -> None:
         self._armatures: list[Armature] = []
 
-    def pool(self, trap: Group, name: str, area: Rect, shadows: int = 0, **keys: Any) -> None:
-        """A trap's water, in which things float."""
-        surface = self._keep(*_surface(area.width, area.height, shadows), SURFACE_FRAMES)
+    def pool(
+        self,
+        trap: Group,
+        name: str,
+        area: Rect,
+        shadows: int = 0,
+        walled: bool = False,
+        **keys: Any,
+    ) -> None:
+        """A trap's water, in which things float. Walls rise with it, and shut the doors it passes."""
+        size, bones, pose = _surface(area.width, area.height, shadows)
+        surface = self._keep(size, bones + (_walls(area) if walled else []), pose, SURFACE_FRAMES)
         trap.add(name, area, water_json=surface, water_count=1, **keys)
 
     def still(self, room: Room, area: Rect, shadows: int = 0) -> None:
@@ -66,8 +77,16 @@ class Waters:
 
         return self._keep((0, 0), bones, pose, PICTURES)
 
-    def wheel(self, room: Room, axle: Point, radius: float, clockwise: bool = True) -> None:
-        """A wheel that a fall turns."""
+    def dragon(self, room: Room, wall: Point, way: int, length: float, drop: float) -> None:
+        """A head that juts to the left (-1) or right, with a fall from its jaws."""
+        room.paint(Depth.BACK, statues.dragon_head, wall, flip=way < 0, length=length, lit=True)
+        self.fall(room, (wall[0] + way * length * 0.95, wall[1] + 4), drop + 4, length / 5)
+
+    def wheel(
+        self, room: Room, axle: Point, radius: float, floor: float, clockwise: bool = True
+    ) -> None:
+        """A wheel that a fall turns, on a post."""
+        room.paint(Depth.BACK, motifs.post, (axle[0], floor), height=axle[1] - floor)
         frames, turn = round(radius * 3), -360 if clockwise else 360
         scale = radius / _wheel().bounds.right * 1.1
 
@@ -122,6 +141,13 @@ def _surface(width: float, depth: float, shadows: int) -> tuple:
     return (width, SURFACE_HEIGHT), [*drifting, body, *ripples], pose
 
 
+def _walls(area: Rect) -> list[Bone]:
+    wall = Canvas(WALL_WIDTH, area.height, 1, (-WALL_WIDTH / 2, -area.height))
+    motifs.shutter(wall, seeded("wall"), themes.TEAL.tones(Depth.FRONT), WALL_WIDTH, area.height)
+    reach = (area.width + WALL_WIDTH) / 2
+    return [Bone(f"wall{side}", [wall], rest=Place(complex(side * reach))) for side in (-1, 1)]
+
+
 def _drift(number: int, count: int, time: float, width: float) -> Place:
     """A shadow crosses a part of the pool, coming out of the murk and going back into it."""
     rng = seeded("drift", number, width)
@@ -151,12 +177,12 @@ def _run(start: Point, run: float) -> list[Bone]:
 
 
 def _fall(top: Point, drop: float, width: float) -> list[Bone]:
-    """The last length thins out into mist."""
+    """The first length swells from its source, and the last thins out into mist."""
     count = max(round(drop / FALL_LENGTH), 1)
     return [
         Bone(
             f"fall{n}",
-            _falls(fading=n == count - 1),
+            _falls(swelling=n == 0, fading=n == count - 1),
             rest=_sized(
                 complex(top[0], top[1] - drop * n / count),
                 width / FALL_WIDTH * 1.25,
@@ -215,7 +241,7 @@ def _shadow(kind: int) -> Canvas:
 
 
 @cache
-def _falls(fading: bool) -> list[Canvas]:
+def _falls(swelling: bool, fading: bool) -> list[Canvas]:
     def picture(phase: float) -> Canvas:
         canvas = Canvas(FALL_WIDTH, FALL_LENGTH, 1, (-FALL_WIDTH / 2, -FALL_LENGTH))
         x, y = canvas.grid()
@@ -223,7 +249,9 @@ def _falls(fading: bool) -> list[Canvas]:
         offsets, down = rng.random(x.shape), -y / FALL_LENGTH
         streaks = np.sin(math.tau * (down - phase + offsets)) * 0.6
         streaks = streaks + np.sin(math.tau * (2 * (down - phase) + offsets[:, ::-1])) * 0.4
-        body = 1 - smoothstep(0.5, 0.98, abs(x) / (FALL_WIDTH / 2) + 0.1 * streaks)
+        girth = 1 - 0.8 * (1 - down) ** 6 if swelling else 1
+        body = 1 - smoothstep(0.5, 0.98, abs(x) / (girth * FALL_WIDTH / 2) + 0.1 * streaks)
+        body = body * (smoothstep(0, 0.05, down) if swelling else 1)
         body = body * (1 - smoothstep(0.6, 1, down) if fading else 1)
         canvas.wash(STREAM, body * 0.55)
         canvas.wash(FOAM, body * np.clip(0.35 + 0.6 * streaks, 0, 1))

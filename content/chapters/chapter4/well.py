@@ -103,13 +103,13 @@ def well(room: Room, waters: Waters) -> Rect:
     page(room, 28, (left - 70, RISE))
     room.chart(*cells(2, 10), area=(0, -200, right, 700))
     room.chart(*cells(1, 10), area=(left - 260, 500, right - left + 260, 740))
-    room.camera((0, -200, right, 1440), zoom=620, look=(120, 150), within=(-400, -170, 2100, 1500))
+    room.camera((0, -200, right, 1440), zoom=620, look=(60, 150), within=(-400, -170, 2100, 1500))
 
     trap, leaf = room.group("S4RisablePlatform"), Rect(1090, RISE - 84, 306, 20)
     sounds = {"tread_musicD": "sound/plate_down", "tread_musicU": "sound/plate_up"}
-    trap.plate("leftPedal", (pedal, 0), 110, rises=True, **sounds)
+    trap.plate("leftPedal", (pedal, 0), 150, rises=True, **sounds)
     trap.plate("rightPedal", (lift, 0), 90, rises=True, **sounds)
-    room.dog_call(PEDAL_CALL, Rect.standing((pedal, 0), 70, 140), enabled=False)
+    room.dog_call(PEDAL_CALL, Rect.standing((pedal, 0), 120, 140), enabled=False)
     for name, at, radius, seconds in (
         ("gearA", (470, 290), 62, 2.5),
         ("gearB", (362, 322), 54, 2.2),
@@ -126,7 +126,7 @@ def well(room: Room, waters: Waters) -> Rect:
         **motion,
     )
     water = Rect.between(left, low - 720, right, low)
-    waters.pool(trap, "water", water, shadows=3, skew0=RISE / METRE, **motion)
+    waters.pool(trap, "water", water, shadows=3, walled=True, skew0=RISE / METRE, **motion)
     trap.add("dead", Rect.between(left, water.y, right, low - 60))
     for name, at in (
         ("pedal", (pedal, 0)),
@@ -141,7 +141,7 @@ def well(room: Room, waters: Waters) -> Rect:
         Depth.NEAR,
         motifs.pipe,
         (0, 0),
-        through=((-40, 290), (620, 290), (620, 370), (1190, 370)),
+        through=((60, 420), (60, 290), (620, 290), (620, 370), (1190, 370)),
         width=22,
     )
     fittings.gong(room, (1010, 960), radius=170, roof=1240)
@@ -168,7 +168,7 @@ def gallery(room: Room, waters: Waters, leaf: Rect) -> None:
     room.paint(Depth.BACK, motifs.dish, (GATES["D"][0] - 10, CATWALK + 60), length=310)
     fittings.secret(room, (3200, 0), 1, treasure=68, cell=cells(1, 14), idol=statues.stele)
     room.chart(*cells(1, 11, 3))
-    room.camera(zoom=660, within=(-400, -110, 4000, 770))
+    room.camera(zoom=730, within=(-400, -130, 4000, 844))
     room.mark("catwalk_near", (280, 0))
     room.mark("catwalk_far", (3020, 0))
     room.bare((300, -10, 2700, CATWALK + 40))
@@ -182,7 +182,7 @@ def gallery(room: Room, waters: Waters, leaf: Rect) -> None:
     trap.add("top_trigger", (0, 0, 3200, GALLERY_HEIGHT))
 
     for x in (LEFT_VAT, RIGHT_VAT):
-        room.paint(Depth.NEAR, ornaments.cauldron, (x, 0), height=130)
+        room.paint(Depth.BACK, motifs.vat, (x, 0), seed=0)
         room.light((x, 110), 170)
     for x in range(330, 3000, 300):
         room.paint(
@@ -193,13 +193,6 @@ def gallery(room: Room, waters: Waters, leaf: Rect) -> None:
             height=CATWALK - 14,
             width=15,
         )
-    room.paint(
-        Depth.NEAR,
-        motifs.pipe,
-        (1480, 0),
-        through=((0, 700), (0, 574), (-50, 574), (50, 574)),
-        width=30,
-    )
     room.ambience("sound/amb_waterfall", (0, -200, 3200, 1000), 0.4, cr=1200)
 
 
@@ -211,7 +204,7 @@ def _gate(room: Room, trap: Group, letter: str) -> None:
     for ending, side in (("Left", -1), ("Right", 1)):
         stop = Rect.standing((x + side * reach, 0), 12, 50)
         trap.add(f"{name}_{ending}", stop, type=12, effect="sound/stone_knock")
-        room.paint(Depth.BACK, motifs.fulcrum, (x + side * (reach + 4), 0), 0.3, seed=0)
+        room.paint(Depth.BACK, motifs.stop, (x + side * (reach + 3), 0), seed=0)
     room.mark(f"gate{letter}", (x, 0))
 
 
@@ -234,17 +227,11 @@ def _channel(room: Room, trap: Group, waters: Waters, number: int, channel: Chan
     )
     if channel.run:
         room.paint(Depth.BACK, motifs.trough, channel.start, run=channel.run)
-        room.paint(
-            Depth.NEAR, motifs.hangers, channel.start, run=channel.run, height=GALLERY_HEIGHT - y
-        )
+        for share in (0.18, 0.7):
+            hook = (x + channel.run * share, GALLERY_HEIGHT)
+            room.paint(Depth.BACK, ornaments.chain, hook, seed=0, length=hook[1] - y + 4, link=8)
     else:
-        room.paint(
-            Depth.NEAR,
-            motifs.pipe,
-            channel.start,
-            through=((0, 0), (0, GALLERY_HEIGHT - y)),
-            width=14,
-        )
+        room.paint(Depth.BACK, motifs.spindle, channel.start, seed=0, height=GALLERY_HEIGHT - y)
 
 
 def last_door(room: Room, waters: Waters) -> None:
@@ -300,7 +287,7 @@ def last_door(room: Room, waters: Waters) -> None:
         trap.add("stone", (stone + dx, y), prop=chock)
     trap.add("trigger", (arch - 60, 0, 34, 160))
 
-    room.paint(Depth.BACK, motifs.rail, (ditch.x - 6, -10), length=ditch.width + 12)
+    room.paint(Depth.BACK, motifs.ditch_rail, (ditch.x - 6, 0), length=ditch.width + 12)
     room.paint(Depth.BACK, motifs.roller_warning, (ditch.centre[0], 250))
     for side in (-1, 1):
         room.paint(
@@ -329,7 +316,7 @@ def weir(room: Room, waters: Waters) -> None:
     room.chart(*cells(2, 12), area=(0, -150, 1000, 650))
     room.camera((100, -150, 1400, 650), zoom=560, look=(300, 130))
     room.mark("shore", (shore - 80, 0))
-    room.clad((0, -160, 1500, 170), themes.MOSSY_ROCK)
+    room.clad((shore, -160, 1500 - shore, 140), themes.ROCK)
 
     room.paint(Depth.NEAR, motifs.weir, (1000, -14), radius=180)
     room.light((1000, 130), 380)

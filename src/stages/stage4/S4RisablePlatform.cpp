@@ -161,6 +161,8 @@ void S4RisablePlatform::Resetting(const ReviveArgs& args) {
 
 void S4RisablePlatform::Breaking(const ReviveArgs& args) {
     solved_ = true;
+    // The pedals stay down from here on, which must not start another rise.
+    state_ = State::kArrived;
     for (const std::string& argument : args.words()) PlatformRiseUp(argument != kWithoutWater);
     PlatformRiseUpDown();
     leftPedal_->Breaking(args);

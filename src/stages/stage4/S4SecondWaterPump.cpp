@@ -56,7 +56,7 @@ void S4SecondWaterPump::BeginContact(b2Contact* contact) {
     if (IsTreadleContact(contact)) standers_ = std::min(standers_ + 1, kMaxStanders);
     if (running_) return;
 
-    if (IsTreadleWorked()) Resume();
+    if (IsTreadleWorked()) PauseResumeActivity(false);
     if (IsLeftSeesawThrown() && IsRightSeesawThrown()) {
         solved_ = true;
         ActivityAllPlatform();
@@ -69,20 +69,19 @@ void S4SecondWaterPump::BeginContact(b2Contact* contact) {
 
 void S4SecondWaterPump::EndContact(b2Contact* contact) {
     if (IsTreadleContact(contact)) standers_ = std::max(standers_ - 1, 0);
-    if (!IsTreadleWorked() && !running_) Pause();
+    if (!IsTreadleWorked() && !running_) PauseResumeActivity(true);
 }
 
-void S4SecondWaterPump::Pause() {
-    if (paused_) return;
-    paused_ = true;
-    for (KinematicRepeat* platform : platforms_) platform->PauseResume(true);
-    PlayCircleEffect(false);
-}
-
-void S4SecondWaterPump::Resume() {
-    if (!paused_) return;
-    StartPlatforms();
-    resumedOnce_ = true;
+void S4SecondWaterPump::PauseResumeActivity(bool pause) {
+    if (pause == paused_) return;
+    if (pause) {
+        paused_ = true;
+        for (KinematicRepeat* platform : platforms_) platform->PauseResume(true);
+        PlayCircleEffect(false);
+    } else {
+        StartPlatforms();
+        resumedOnce_ = true;
+    }
 }
 
 void S4SecondWaterPump::StartPlatforms() {
@@ -95,7 +94,7 @@ void S4SecondWaterPump::StartPlatforms() {
 
 void S4SecondWaterPump::ActivityAllPlatform() {
     if (GetPlatform(1)->IsActivity()) {
-        Resume();
+        PauseResumeActivity(false);
     } else {
         StartPlatforms();
     }
@@ -115,7 +114,7 @@ void S4SecondWaterPump::TriggerResestting() {
 
 void S4SecondWaterPump::Resetting(const ReviveArgs& args) {
     if (AreChannelsSolved() || running_) return;
-    Pause();
+    PauseResumeActivity(true);
     WaterPump::Resetting(args);
     boy_->SetCallEnable(kTreadleCall, true);
     g_TrapVector[TrapFlag::kSecondPumpRunning] = false;

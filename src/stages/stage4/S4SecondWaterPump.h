@@ -23,8 +23,7 @@ private:
     bool IsTreadleContact(const b2Contact* contact) const;
     bool IsTreadleWorked() const { return standers_ > 0 && IsLeftSeesawThrown(); }
 
-    void Pause();
-    void Resume();
+    void PauseResumeActivity(bool pause);
     void StartPlatforms();
     void ActivityAllPlatform();
     void DismissDog();

@@ -3,8 +3,10 @@
 #include "foundation/save/TrapFlags.h"
 #include "mechanisms/KinematicBody_ZBN.h"
 #include "mechanisms/KinematicRepeat.h"
+#include "mechanisms/KinematicStepIn.h"
 #include "mechanisms/OnOffSeesaw.h"
 #include "mechanisms/OnOffSwitch.h"
+#include "mechanisms/Pool.h"
 #include "roles/SquareBox.h"
 #include "stages/stage4/S4DoorF.h"
 #include "stages/stage4/S4DoorH.h"
@@ -162,6 +164,28 @@ TEST_F(StageFourTest, LeavingTheSecondPumpPutsItsPlatformsBack) {
 
     PlaceBoyAt("checkpoint12", -115.f);
     EXPECT_EQ(Rise(pump.GetPlatform(1)->GetBody()), 0.f);
+}
+
+TEST_F(StageFourTest, EnteredAtTheGalleryTheLiftAndTheWaterStayUp) {
+    StartChapter(4, kGallery);
+    const BaseTrap& well = TrapNamed("S4RisablePlatform");
+    const auto& lift = *ChildrenOf<KinematicStepIn>(well)[0];
+    StepSeconds(12.f);
+    EXPECT_GT(Rise(lift.GetBody()), 19.f);
+    EXPECT_NEAR(Rise(ChildrenOf<Pool>(well)[0]->GetWaterBody()), Rise(lift.GetBody()), 0.2f);
+}
+
+TEST_F(StageFourTest, BreakingTheColumnWhileItIsDrawnBackBuildsItsStair) {
+    StartChapter(4, kFourthPool);
+    auto& trap = TrapNamed<S4DoorF>("S4DoorF");
+    const Node& crate = *trap.findByName("box");
+    const float start = crate.getPositionX();
+    Work("S4DoorF_first");
+    StepSeconds(2.f);
+    trap.Breaking({});
+    StepSeconds(2.f);
+    EXPECT_NEAR(Rise(trap.GetDoor()->GetBody()), 2.6f, 0.2f);
+    EXPECT_LT(crate.getPositionX(), start - 400.f);
 }
 
 TEST_F(StageFourTest, AChannelKeepsItsWaterUntilItsOwnGateIsWrong) {
