@@ -19,7 +19,7 @@ BUTTON_HEIGHT = 84
 SEESAW_TOP = 62
 SEESAW_BOX, SEESAW_TRAVEL = 68, 78  # the box goes this far either side of the pivot
 SECRET_SIZE = (320, 190)
-CREEPER_LENGTHS, CREEPER_SPACING = (130, 170, 210, 250), 170
+CREEPER_LENGTHS, CREEPER_SPACING = (140, 190, 240), 170
 
 
 def cells(row: int, column: int, count: int = 1) -> range:

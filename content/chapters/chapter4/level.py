@@ -40,7 +40,7 @@ LAYOUT: dict[str, tuple[Point, Point, Backdrop, float]] = {
     "column_hall": ((3700, MIDDLE), (1500, 620), HALL, 0),
     "harbour": ((1400, MIDDLE + 116), (2300, 504), CISTERN, 230),
     "stair_well": ((600, BOTTOM - 116), (800, 1566), GROTTO, 0),
-    "sluices": ((1400, BOTTOM - 116), (2000, 520), CISTERN, 430),
+    "sluices": ((1400, BOTTOM - 116), (2000, 520), CISTERN, 400),
     "first_pump": ((3400, BOTTOM), (2500, 700), WORKS, 210),
     "mill_stair": ((5900, BOTTOM), (700, 700), HALL, 0),
     "second_pump": ((6600, BOTTOM), (3200, 620), WORKS, 210),

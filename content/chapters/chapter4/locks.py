@@ -98,7 +98,7 @@ def harbour(room: Room, waters: Waters) -> None:
     room.paint(
         Depth.NEAR, motifs.rail, (left - 20, line - 122), length=right - left + 40, posts=-80
     )
-    room.paint(Depth.NEAR, buildings.gate, (950, bed), width=700, height=650)
+    room.paint(Depth.NEAR, buildings.gate, (950, bed), width=700, height=612)
     room.paint(Depth.NEAR, ornaments.bell, (1720, 510), length=190, size=110)
     room.paint(Depth.NEAR, buildings.pavilion, (260, FAR_QUAY), width=280, height=210)
     room.light((260, 60), 320)
@@ -114,6 +114,7 @@ def stair_well(room: Room, waters: Waters) -> None:
     room.solid((780, 400, 60, top - 400))
     room.ladder((540, shelf), top + 20, kind=1)
     room.ledge(110, 820, shelf)
+    fittings.overgrow(room, top + 330, left=300)
     room.mark("shelf", (540, shelf))
     room.chart(*cells(1, 1), area=(0, 760, 800, 800))
     room.chart(*cells(2, 1), area=(0, 0, 800, 760))
@@ -132,7 +133,7 @@ def stair_well(room: Room, waters: Waters) -> None:
 def sluices(room: Room, waters: Waters) -> None:
     """One sluice floats the raft high enough to reach the pier; the second, worked from there,
     swings the plate up as a bridge to the far bank."""
-    left, pier, right, bed = 700, Rect(1000, -120, 200, 120), 1500, -430
+    left, pier, right, bed = 700, Rect(1000, -120, 200, 120), 1500, -398
     low, levels = -310, (-84, -12)
     undercut = 70  # or a boy could jam between the wall and the end of the sinking plate
     room.carve(

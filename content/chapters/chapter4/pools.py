@@ -143,6 +143,7 @@ def cascade(room: Room, waters: Waters) -> None:
     room.solid([(0, 1050), (0, 960), (100, 990), (100, 1050)])
     room.road([(100, 1050), (100, 990), (720, 496), (720, 540)], slippery=True)
     room.solid([(720, 540), (720, 496), (930, 496), (950, 516), (950, 540)])
+    room.clad((0, 1290, 800, 170), themes.ROCK)  # out of sight
     room.mark("chute", (100, 1050))
     room.mark("landing", (850, 540))
     fittings.secret(room, (1160, 360), 1, treasure=41, cell=cells(1, 7), idol=motifs.carp)

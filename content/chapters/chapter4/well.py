@@ -308,20 +308,20 @@ def last_door(room: Room, waters: Waters) -> None:
 
 def weir(room: Room, waters: Waters) -> None:
     """The black water, where the chapter ends."""
-    shore = 620
-    room.cave((0, 0), (shore, 0), (shore + 1, -150), (1500, -150), height=500, ends=230)
-    waters.still(room, Rect.between(shore, -150, 1500, -14), shadows=6)
+    shore, bed = 620, -130
+    room.cave((0, 0), (shore, 0), (shore + 1, bed), (1500, bed), height=500, ends=230)
+    waters.still(room, Rect.between(shore, bed, 1500, -14), shadows=6)
     room.finish((shore - 110, 0, 200, 400))
     room.slow((shore - 300, 0, 300, 300))
     room.chart(*cells(2, 12), area=(0, -150, 1000, 650))
-    room.camera((100, -150, 1400, 650), zoom=560, look=(300, 130))
+    room.camera((100, bed, 1400, 650), zoom=560, look=(300, 130))
     room.mark("shore", (shore - 80, 0))
-    room.clad((shore, -160, 1500 - shore, 140), themes.ROCK)
+    room.clad((shore, bed, 1500 - shore, 110), themes.ROCK)
 
     room.paint(Depth.NEAR, motifs.weir, (1000, -14), radius=180)
     room.light((1000, 130), 380)
     for x, width in ((930, 44), (1000, 70), (1070, 44)):
-        waters.fall(room, (x, 290 - abs(x - 1000) / 5), 310, width)
+        waters.fall(room, (x, 306 - abs(x - 1000) / 5), 326, width)
     room.paint(Depth.BACK, plants.reeds, (shore - 10, 0), seed=0, width=50, height=96)
     room.paint(Depth.BACK, ornaments.lantern, (380, 0), seed=0)
     room.ambience("sound/amb_waterfall", (200, -300, 1600, 900), 0.5)
