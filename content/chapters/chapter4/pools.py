@@ -153,7 +153,7 @@ def cascade(room: Room, waters: Waters) -> None:
 
     for x, top in ((130, 970), (520, 670), (800, 500)):
         room.paint(Depth.NEAR, buildings.column, (x, 0), height=top, width=46, vines=3)
-    waters.dragon(room, (1140, 930), -1, length=280, drop=390)
+    waters.dragon(room, (1140, 930), -1, length=250, drop=390)
     waters.wheel(room, (250, 330), 150, floor=0)
     waters.fall(room, (390, 770), 770, 34)
     room.ambience("sound/amb_waterfall", (300, 200, 1100, 1100), 0.7)

@@ -314,7 +314,7 @@ def weir(room: Room, waters: Waters) -> None:
     room.finish((shore - 110, 0, 200, 400))
     room.slow((shore - 300, 0, 300, 300))
     room.chart(*cells(2, 12), area=(0, -150, 1000, 650))
-    room.camera((100, bed, 1400, 650), zoom=560, look=(300, 130))
+    room.camera((100, bed, 1400, 650), zoom=560, look=(190, 130))
     room.mark("shore", (shore - 80, 0))
     room.clad((shore, bed, 1500 - shore, 110), themes.ROCK)
 
