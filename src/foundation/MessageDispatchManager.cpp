@@ -25,4 +25,15 @@ void MessageDispatchManager::sendMessageByCustom(const std::string& name, Messag
     Director::getInstance()->events().dispatch(name, payload.pointer());
 }
 
+MessageListeners::~MessageListeners() {
+    for (const std::string& name : names_) {
+        MessageDispatchManager::getInstance()->removeEventDispatch(name);
+    }
+}
+
+void MessageListeners::Listen(const std::string& name, MessageDispatchManager::Listener listener) {
+    MessageDispatchManager::getInstance()->registEventDispatch(name, std::move(listener));
+    names_.push_back(name);
+}
+
 }  // namespace umbrine

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Events.h"
 #include "foundation/Messages.h"
@@ -48,6 +49,20 @@ public:
 private:
     std::map<std::string, Subscription> listeners_;
     int nextPriority_ = 1;
+};
+
+/// Listens to names for its owner, and removes their listeners as it goes.
+class MessageListeners {
+public:
+    MessageListeners() = default;
+    MessageListeners(const MessageListeners&) = delete;
+    MessageListeners& operator=(const MessageListeners&) = delete;
+    ~MessageListeners();
+
+    void Listen(const std::string& name, MessageDispatchManager::Listener listener);
+
+private:
+    std::vector<std::string> names_;
 };
 
 /// Short for sending through the one hub.

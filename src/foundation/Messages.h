@@ -31,7 +31,6 @@ inline constexpr int kTutorialStopPayload = 76;
 inline constexpr const char* kTutorialUi = "PlayCourse_UiMessage";
 
 // The account agency, to the menus.
-inline constexpr const char* kToast = "MESSAGE_FOR_TOAST_BOX";
 inline constexpr const char* kLoginSucceeded = "LOGIN_SUCCEED_AND_TURN_TO_NEXT";
 inline constexpr const char* kLoginExpired = "ZOLK_LOGIN_OVERTIME_FOR_ANDROID";
 inline constexpr const char* kTwoAccountLoginFailed =

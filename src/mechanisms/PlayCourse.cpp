@@ -2,7 +2,6 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/particles/ParticleSystem.h"
-#include "foundation/MessageDispatchManager.h"
 #include "foundation/physics/Contacts.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/ui/CameraView.h"
@@ -38,18 +37,9 @@ bool IsLearnt(Additional lesson) { return GetAdditionalData(lesson).asBool(); }
 }  // namespace
 
 PlayCourse::PlayCourse() {
-    MessageDispatchManager& hub = *MessageDispatchManager::getInstance();
-    hub.registEventDispatch(message::kTutorialUi, [this](Message m) { MessageReceiverUI(m); });
-    hub.registEventDispatch(message::kTutorialSpikeDeath,
-                            [this](Message m) { MessageReceiverOther(m); });
-    hub.registEventDispatch(message::kTutorialStop, [this](Message) { MessageStopAction(); });
-}
-
-PlayCourse::~PlayCourse() {
-    for (const char* name :
-         {message::kTutorialUi, message::kTutorialSpikeDeath, message::kTutorialStop}) {
-        MessageDispatchManager::getInstance()->removeEventDispatch(name);
-    }
+    messages_.Listen(message::kTutorialUi, [this](Message m) { MessageReceiverUI(m); });
+    messages_.Listen(message::kTutorialSpikeDeath, [this](Message m) { MessageReceiverOther(m); });
+    messages_.Listen(message::kTutorialStop, [this](Message) { MessageStopAction(); });
 }
 
 bool PlayCourse::init() {

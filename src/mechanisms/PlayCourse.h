@@ -4,13 +4,13 @@
 
 class b2Body;
 class b2Contact;
+#include "foundation/MessageDispatchManager.h"
 
 namespace umbrine {
 
 class Armature;
 class BaseScene;
 class BoyRole;
-class Message;
 class ObjectGroup;
 class ParticleSystem;
 
@@ -20,7 +20,6 @@ class PlayCourse : public Node {
 public:
     static PlayCourse* create() { return make<PlayCourse>(); }
     PlayCourse();
-    ~PlayCourse() override;
     bool init() override;
 
     // These two come before `Configure`.
@@ -57,6 +56,7 @@ private:
     CameraFlag worldCamera_ = CameraFlag::kGame;
     Weak<ParticleSystem> pedalParticle_;
     int spikeDeaths_ = 0;
+    MessageListeners messages_;
 };
 
 }  // namespace umbrine

@@ -5,6 +5,7 @@
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
 #include "mechanisms/KinematicPingPong.h"
+#include "roles/BoyRole.h"
 #include "roles/DogHuang.h"
 #include "scene/BaseScene.h"
 
@@ -21,6 +22,12 @@ void TreadBoard::Configure(const MapObject& object) {
         upSound_ = object.GetString("tread_musicU");
         upVolume_ = object.GetFloat("tread_volumeU", upVolume_);
     }
+}
+
+void TreadBoard::Configure(const MapObject& object, Pressers pressers) {
+    Configure(object);
+    AddingTrigger(boy_->getB2Body());
+    if (pressers == Pressers::kBoyAndDog && dog_) AddingTrigger(dog_->getB2Body());
 }
 
 void TreadBoard::CreateChecker(const MapObject& object) {

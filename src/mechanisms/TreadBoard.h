@@ -17,10 +17,13 @@ class TreadBoard : public BaseTrap {
 public:
     enum class Type { kStaysDown = 0, kRises = 1 };
     enum class State { kUp = 0, kPressed = 1 };
+    enum class Pressers { kBoy, kBoyAndDog };
 
     static TreadBoard* create() { return make<TreadBoard>(); }
 
+    /// Nothing presses it until `AddingTrigger`.
     void Configure(const MapObject& object);
+    void Configure(const MapObject& object, Pressers pressers);
     /// Lets a body stand on the plate and press it.
     void AddingTrigger(b2Body* body);
     /// Makes the present places of sensor and top the ones that a reset restores.

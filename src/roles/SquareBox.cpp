@@ -111,6 +111,11 @@ void SquareBox::CountMoveDirect() {
                                holder_->GetState().IsHeadingRight());
 }
 
+void SquareBox::ConfigurePushSound(const MapObject& object) {
+    SetEffectName(object.GetString("effect_name"));
+    SetEffectValume(object.GetFloat("effect_volum"));
+}
+
 void SquareBox::AddDropEffects(const MapObject& object) {
     for (char digit = '0'; digit <= '9'; ++digit) {
         const std::string key = std::string("dropEffect") + digit;

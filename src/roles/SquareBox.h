@@ -77,6 +77,8 @@ public:
     void SetEffectName(std::string name) { pushSound_ = std::move(name); }
     float GetEffectValume() const { return pushSoundVolume_; }
     void SetEffectValume(float volume) { pushSoundVolume_ = volume; }
+    /// Takes both from the keys "effect_name" and "effect_volum".
+    void ConfigurePushSound(const MapObject& object);
     void AddDropEffect(std::string name) { landingSounds_.push_back(std::move(name)); }
     /// Adds the object's "dropEffect0", "dropEffect1" and so on, up to the first that it lacks.
     void AddDropEffects(const MapObject& object);

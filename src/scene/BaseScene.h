@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "scene/FuncPool.h"
 #include "scene/MapObject.h"
+#include "scene/StageLayers.h"
 #include "scene/TrapRoutes.h"
 #include "scene/physics/Box2dWorld.h"
 
@@ -149,6 +150,12 @@ protected:
     Trap* AddTrap(std::string_view groupName, const std::string& name, int z) {
         const ObjectGroup* group = RequireGroup(groupName);
         return group ? AddTrap<Trap>(*group, name, z) : nullptr;
+    }
+
+    /// The same for a trap that goes by its layer's name.
+    template <class Trap>
+    Trap* AddTrap(const std::string& name, int z = stage_z::kTrap) {
+        return AddTrap<Trap>(name, name, z);
     }
 
     /// Like `FindGroup`, but a miss is logged.

@@ -30,6 +30,11 @@ void BaseTrap::SetOwners(BaseScene* scene, BoyRole* boy, DogHuang* dog) {
     dog_ = dog;
 }
 
+void BaseTrap::ConfigureEffect(const MapObject& object) {
+    SetEffectName(object.GetString("effect"));
+    SetEffectValume(object.GetFloat("volume", 1.f));
+}
+
 b2Body* BaseTrap::CreateShapeBody(const MapObject& object, b2BodyType type) {
     return scene_->CreateShapeBody(object.center(), object.GetString("shape_name"), type);
 }
@@ -41,11 +46,16 @@ SquareBox* BaseTrap::CreateShapeBox(const MapObject& object, b2BodyType type) {
     return box;
 }
 
-NPhysicsSprite* BaseTrap::AddBodySprite(b2Body* body, const std::string& frameName, int z) {
+NPhysicsSprite* BaseTrap::MakeBodySprite(b2Body* body, const std::string& frameName) {
     NPhysicsSprite* sprite = NPhysicsSprite::create();
     if (!frameName.empty()) sprite->setSpriteFrame(frameName);
     sprite->setB2Body(body);
     sprite->setB2World(scene_);
+    return sprite;
+}
+
+NPhysicsSprite* BaseTrap::AddBodySprite(b2Body* body, const std::string& frameName, int z) {
+    NPhysicsSprite* sprite = MakeBodySprite(body, frameName);
     addChild(sprite, z);
     return sprite;
 }
@@ -61,6 +71,14 @@ SquareBox* BaseTrap::MakeBox(const MapObject& object, b2Body* body, bool pushabl
     box->setStartPosition(PixelPositionOf(body));
     SaveResetTransform(body);
     return box;
+}
+
+b2Body* BaseTrap::CreateMarker(const MapObject& object, UniquenessIdentify identify) {
+    b2Body* marker = scene_->CreateRoad(object);
+    LetPass(marker, {Passer::kBoy, Passer::kDog, Passer::kBox, Passer::kRoad});
+    RecordOf(marker).identify = identify;
+    marker->GetFixtureList()->SetSensor(true);
+    return marker;
 }
 
 PlanconLadder* BaseTrap::AddLadder(const MapObject& object) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
+#include "foundation/Identify.h"
 #include "scene/MapObject.h"
 #include "scene/physics/Bodies.h"
 #include "scene/revive/ReviveArgs.h"
@@ -53,6 +54,8 @@ public:
     void SetEffectName(std::string name) { effectName_ = std::move(name); }
     float GetEffectValume() const { return effectVolume_; }
     void SetEffectValume(float volume) { effectVolume_ = volume; }
+    /// Takes both from the keys "effect" and "volume".
+    void ConfigureEffect(const MapObject& object);
 
 protected:
     /// A mechanism that knows this trap's scene, boy and dog; not yet configured or added.
@@ -76,7 +79,10 @@ protected:
 
     /// A body at the object's centre, with the shape that its "shape_name" names.
     b2Body* CreateShapeBody(const MapObject& object, b2BodyType type);
-    /// Adds a sprite that follows the body to this trap. Without a frame name it shows nothing.
+    /// A sprite that follows the body, for the caller to add. Without a frame name it shows
+    /// nothing.
+    NPhysicsSprite* MakeBodySprite(b2Body* body, const std::string& frameName = {});
+    /// The same, added to this trap.
     NPhysicsSprite* AddBodySprite(b2Body* body, const std::string& frameName, int z = 0);
     /// Makes a box of the body, shown as "sprite_filename", and saves its place for resets. The
     /// caller adds it. See `SquareBox::setB2Body` for `keepFilter`.
@@ -84,6 +90,9 @@ protected:
                        bool keepFilter = false);
     /// A pushable one of the object's own shape, with the push sound "effect" at "volume".
     SquareBox* CreateShapeBox(const MapObject& object, b2BodyType type = b2_dynamicBody);
+    /// A sensor over the object that stops nothing: a place that the trap wants to know is touched.
+    b2Body* CreateMarker(const MapObject& object,
+                         UniquenessIdentify identify = UniquenessIdentify::kNone);
     /// Adds a climbable ladder without a picture to this trap.
     PlanconLadder* AddLadder(const MapObject& object);
     /// Shows an armature of the common effects and lets its dust fall. Null is ignored.

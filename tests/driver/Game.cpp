@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "scene/revive/Reviver.h"
+#include "support/Finger.h"
 #include "support/JavaHost.h"
 #include "support/Paths.h"
 #include "ui/hud/GameLayer.h"
@@ -25,8 +26,6 @@
 namespace umbrine::driver {
 
 namespace {
-
-constexpr int kFinger = 0;
 
 Director& director() { return *Director::getInstance(); }
 
@@ -125,14 +124,7 @@ bool Game::HasControl() const {
 void Game::Tap(Vec2 screen) { Drag(screen, screen, 0); }
 
 void Game::Drag(Vec2 from, Vec2 to, int frames) {
-    director().input().touchDown(kFinger, from);
-    Step();
-    for (int i = 1; i <= frames; ++i) {
-        director().input().touchMove(kFinger, from + (to - from) * i / frames);
-        Step();
-    }
-    director().input().touchUp(kFinger, to);
-    Step();
+    DragFinger(from, to, frames, [this] { Step(); });
 }
 
 void Game::Shot(const std::string& name) {

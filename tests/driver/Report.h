@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "engine/core/Value.h"

@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 #include <gmock/gmock.h>
 
-#include "engine/files/FileUtils.h"
 #include "engine/files/Plist.h"
 #include "support/EngineTest.h"
 

@@ -11,7 +11,6 @@
 #include "app/Controller.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Plist.h"
-#include "foundation/Localisation.h"
 #include "foundation/save/Achievements.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/DiaryPages.h"

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <set>
 
 #include "foundation/audio/Audio3D.h"

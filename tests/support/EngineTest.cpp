@@ -9,12 +9,11 @@
 #include "engine/files/FileUtils.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/SpriteFrame.h"
+#include "support/Finger.h"
 
 namespace umbrine {
 
-namespace {
-constexpr int kFinger = 0;
-}
+namespace {}
 
 EngineTest::EngineTest() {
     previousSink_ = log::setSink([this](log::Priority priority, auto tag, std::string_view text) {
@@ -60,14 +59,7 @@ void EngineTest::StepSeconds(float seconds) {
 void EngineTest::Tap(Vec2 screen) { Drag(screen, screen, 0); }
 
 void EngineTest::Drag(Vec2 from, Vec2 to, int frames) {
-    director().input().touchDown(kFinger, from);
-    Step();
-    for (int i = 1; i <= frames; ++i) {
-        director().input().touchMove(kFinger, from + (to - from) * i / frames);
-        Step();
-    }
-    director().input().touchUp(kFinger, to);
-    Step();
+    DragFinger(from, to, frames, [] { Step(); });
 }
 
 int EngineTest::Logged(std::string_view text) const {

@@ -1,6 +1,5 @@
 #include "app/Controller.h"
 #include "engine/widgets/ScrollView.h"
-#include "foundation/save/AdditionalData.h"
 #include "foundation/save/SaveData.h"
 #include "ui/HudFixture.h"
 #include "ui/bag/Baglayer.h"

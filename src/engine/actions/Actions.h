@@ -27,8 +27,6 @@ Ref<Tween> jumpTo(float seconds, Vec2 position, float height);
 Ref<Tween> bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
 Ref<Tween> rotateBy(float seconds, float degrees);
-/// Takes the shorter way round.
-Ref<Tween> rotateTo(float seconds, float degrees);
 Ref<Tween> scaleTo(float seconds, float scale);
 Ref<Tween> scaleTo(float seconds, float scaleX, float scaleY);
 Ref<Tween> scaleBy(float seconds, float factor);
@@ -44,15 +42,12 @@ Ref<Tween> animate(const std::vector<SpriteFrame*>& frames, float secondsPerFram
 
 /// Progress is time to the power of `rate`.
 Ref<Tween> easeIn(Ref<Tween> tween, float rate);
-/// Progress is time to the power of 1 / `rate`.
-Ref<Tween> easeOut(Ref<Tween> tween, float rate);
 /// Draws back before it starts and overshoots before it ends.
 Ref<Tween> easeBackInOut(Ref<Tween> tween);
 
 Ref<Action> call(std::function<void()> callback);
 Ref<Action> show();
 Ref<Action> hide();
-Ref<Action> removeSelf();
 
 /// One after another.
 Ref<Action> sequence(std::vector<Ref<Action>> actions);

@@ -162,11 +162,6 @@ Ref<Action> show() { return new Instant(showing(true), showing(false)); }
 
 Ref<Action> hide() { return new Instant(showing(false), showing(true)); }
 
-Ref<Action> removeSelf() {
-    const auto effect = [](Node& node) { node.removeFromParent(); };
-    return new Instant(effect, effect);
-}
-
 Ref<Action> sequence(Actions actions) { return new Sequence(withoutNulls(std::move(actions)), 1); }
 
 Ref<Action> spawn(Actions actions) { return new Spawn(withoutNulls(std::move(actions))); }
@@ -176,11 +171,11 @@ Ref<Action> after(float seconds, std::function<void()> callback) {
 }
 
 Ref<Action> repeat(Ref<Action> action, int times) {
-    return new Sequence(withoutNulls({action}), std::max(0, times));
+    return new Sequence(withoutNulls({std::move(action)}), std::max(0, times));
 }
 
 Ref<Action> repeatForever(Ref<Action> action) {
-    return new Sequence(withoutNulls({action}), Sequence::kEndless);
+    return new Sequence(withoutNulls({std::move(action)}), Sequence::kEndless);
 }
 
 }  // namespace umbrine::act

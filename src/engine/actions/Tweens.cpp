@@ -118,12 +118,6 @@ Ref<Tween> rotateBy(float seconds, float degrees) {
     return tween(seconds, plan, [=] { return rotateBy(seconds, -degrees); });
 }
 
-Ref<Tween> rotateTo(float seconds, float degrees) {
-    return tween(seconds, [=](Node& node) {
-        return turn(node, std::remainder(degrees - node.getRotation(), 360.f));
-    });
-}
-
 Ref<Tween> scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
 
 Ref<Tween> scaleTo(float seconds, float scaleX, float scaleY) {
@@ -172,8 +166,6 @@ Ref<Tween> animate(const std::vector<SpriteFrame*>& frames, float secondsPerFram
 Ref<Tween> easeIn(Ref<Tween> tween, float rate) {
     return eased(std::move(tween), [rate](float time) { return std::pow(time, rate); });
 }
-
-Ref<Tween> easeOut(Ref<Tween> tween, float rate) { return easeIn(std::move(tween), 1 / rate); }
 
 Ref<Tween> easeBackInOut(Ref<Tween> tween) {
     return eased(std::move(tween), [](float time) {

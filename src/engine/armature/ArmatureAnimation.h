@@ -60,7 +60,6 @@ public:
     const std::string& currentMovement() const;
     int currentFrame() const;
 
-    float speedScale() const { return speedScale_; }
     void setSpeedScale(float scale) { speedScale_ = scale; }
 
 private:

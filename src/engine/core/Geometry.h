@@ -28,7 +28,6 @@ struct Vec2 {
     constexpr Vec2& operator*=(float factor) { return *this = *this * factor; }
 
     constexpr float dot(Vec2 other) const { return x * other.x + y * other.y; }
-    constexpr float cross(Vec2 other) const { return x * other.y - y * other.x; }
     float length() const { return std::sqrt(dot(*this)); }
     float distance(Vec2 other) const { return (*this - other).length(); }
     /// The zero vector stays zero.

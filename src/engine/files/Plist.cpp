@@ -34,7 +34,7 @@ Value readElement(pugi::xml_node element, int depth) {
     if (kind == "dict") return readDictionary(element, depth);
     if (kind == "array") return readArray(element, depth);
     if (kind == "true" || kind == "false") return kind == "true";
-    const Value text = element.text().get();
+    Value text = element.text().get();
     if (kind == "integer") return text.asInt();
     if (kind == "real") return text.asDouble();
     if (kind == "string" || kind == "date" || kind == "data") return text;

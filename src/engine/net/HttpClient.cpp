@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    static void run(HttpRequest request, Job previous, std::stop_token abandoned) {
+    static void run(HttpRequest request, const Job& previous, const std::stop_token& abandoned) {
         if (previous.valid()) previous.wait();
         HttpResponse response = {.request = std::move(request)};
         if (!abandoned.stop_requested()) perform(response, abandoned);

@@ -11,7 +11,6 @@ class Camera : public Node {
 public:
     explicit Camera(CameraFlag flag);
 
-    CameraFlag getCameraFlag() const { return flag_; }
     /// From the world's plane at that depth to design coordinates.
     Transform getWorldToScreen(float depth = 0) const;
 

@@ -6,8 +6,6 @@
 
 namespace umbrine {
 
-class SpriteFrame;
-
 /// Something to tap in a `Menu`, anchored at its middle.
 class MenuItem : public Node {
 public:
@@ -24,9 +22,6 @@ public:
 
     bool init(Node* normal, Node* selected, Callback callback);
 
-    Node* getNormalImage() const { return normal_; }
-    Node* getSelectedImage() const { return selected_; }
-    void setCallback(Callback callback) { callback_ = std::move(callback); }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isSelected() const { return isSelected_; }

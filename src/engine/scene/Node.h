@@ -43,7 +43,6 @@ public:
     /// With `cleanup`, the actions and schedules of the child and its descendants end.
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByName(std::string_view name) { removeChild(getChildByName(name)); }
-    void removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
     void removeAllChildren();
     /// Unless something else holds the node, this destroys it. The engine holds a node through its
     /// own touch, action, update and timer callbacks.
@@ -92,7 +91,6 @@ public:
     void setPosition3D(Vec3 position);
     virtual float getRotation() const { return rotation_; }
     virtual void setRotation(float degrees) { rotation_ = degrees; }
-    float getScale() const { return scale_.x; }
     float getScaleX() const { return scale_.x; }
     float getScaleY() const { return scale_.y; }
     virtual void setScale(float scale) { scale_ = {scale, scale}; }

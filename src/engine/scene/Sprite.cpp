@@ -35,7 +35,7 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     const Vec2 middle = frame_->getSize().center();
     const Vec2 mirror{flippedX_ ? -1.f : 1.f, flippedY_ ? -1.f : 1.f};
     renderer.drawFrame(*frame_, toWorld * Transform::place(middle, 0, mirror, middle),
-                       getDisplayedColor(), blend_);
+                       getDisplayedColor(), Blend::kAlpha);
 }
 
 }  // namespace umbrine

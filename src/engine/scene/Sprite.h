@@ -30,13 +30,11 @@ public:
     bool isFlippedY() const { return flippedY_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    void setBlend(Blend blend) { blend_ = blend; }
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
     Ref<SpriteFrame> frame_;
-    Blend blend_ = Blend::kAlpha;
     bool flippedX_ = false;
     bool flippedY_ = false;
 };

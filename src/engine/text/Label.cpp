@@ -45,10 +45,6 @@ void Label::setString(const std::string& text) {
     if (std::exchange(text_, text) != text) layOut();
 }
 
-void Label::setFontSize(float size) {
-    if (std::exchange(fontSize_, size) != size) layOut();
-}
-
 void Label::setDimensions(Size box) {
     if (std::exchange(box_, box) != box) layOut();
 }

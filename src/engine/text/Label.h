@@ -20,7 +20,6 @@ public:
     const std::string& getString() const { return text_; }
     void setString(const std::string& text);
     float getFontSize() const { return fontSize_; }
-    void setFontSize(float size);
     /// With a width, lines wrap to it. A side that is 0 follows the text.
     void setDimensions(Size box);
     void setAlignment(TextAlign horizontal, TextVerticalAlign vertical = TextVerticalAlign::kTop);

@@ -9,11 +9,9 @@ namespace umbrine {
 bool TileMap::init(const std::string& file) {
     std::optional<TmxFile> map = TmxFile::load(file);
     if (!map) return false;
-    mapSize_ = Size(map->columns, map->rows);
     tileSize_ = Size(map->tileWidth, map->tileHeight);
     setContentSize(Size(map->columns * map->tileWidth, map->rows * map->tileHeight));
     setCascadeOpacityEnabled(true);
-    properties_ = std::move(map->properties);
     objectLayers_ = std::move(map->objectLayers);
 
     const auto catalog = std::make_shared<const TileCatalog>(map->tilesets, tileSize_);

@@ -19,10 +19,7 @@ public:
     using Node::init;
     bool init(const std::string& file);
 
-    /// In cells.
-    Size getMapSize() const { return mapSize_; }
     Size getTileSize() const { return tileSize_; }
-    const ValueMap& getProperties() const { return properties_; }
 
     /// The first of that name, or null.
     TileLayer* getLayer(std::string_view name) const { return getChildByName<TileLayer>(name); }
@@ -32,9 +29,7 @@ public:
     const std::vector<ObjectLayer>& getObjectLayers() const { return objectLayers_; }
 
 private:
-    Size mapSize_;
     Size tileSize_;
-    ValueMap properties_;
     std::vector<ObjectLayer> objectLayers_;
 };
 

@@ -28,7 +28,7 @@ int extent(pugi::xml_node element, const char* name) {
 }
 
 Value readProperty(pugi::xml_node property) {
-    const Value value = property.attribute("value").as_string(property.text().get());
+    Value value = property.attribute("value").as_string(property.text().get());
     const std::string type = text(property, "type");
     if (type == "int") return value.asInt();
     if (type == "float") return value.asDouble();
@@ -130,8 +130,7 @@ TmxFile readMap(pugi::xml_node root, const std::string& file) {
     TmxFile map = {.columns = extent(root, "width"),
                    .rows = extent(root, "height"),
                    .tileWidth = extent(root, "tilewidth"),
-                   .tileHeight = extent(root, "tileheight"),
-                   .properties = readProperties(root)};
+                   .tileHeight = extent(root, "tileheight")};
     for (const pugi::xml_node tileset : root.children("tileset")) {
         map.tilesets.push_back(readTileset(tileset, file));
     }

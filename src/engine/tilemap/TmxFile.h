@@ -56,7 +56,6 @@ struct TmxFile {
     int rows = 0;
     int tileWidth = 0;
     int tileHeight = 0;
-    ValueMap properties;
     std::vector<Tileset> tilesets;  ///< by rising first number
     std::vector<Layer> layers;
     std::vector<ObjectLayer> objectLayers;

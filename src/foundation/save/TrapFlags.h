@@ -47,7 +47,7 @@ enum class TrapFlag {
     kAlways = 42,  ///< Set at the start and never cleared.
 };
 
-/// The puzzle progress of this session. It is not saved.
+/// The puzzle progress since the saves were loaded. It is not saved itself.
 class TrapFlags {
 public:
     static constexpr int kCount = 43;

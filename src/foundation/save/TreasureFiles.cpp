@@ -152,7 +152,7 @@ void WriteNewTreasureDatatoFile() {
         }
     }
     std::vector<std::string> memberOrder;
-    for (const auto& member : kTreasureMembers) memberOrder.push_back(member.name);
+    for (const auto& member : kTreasureMembers) memberOrder.emplace_back(member.name);
     SaveFile::OfAccount(save_file::kTreasures)
         .WriteText(toJson(ValueMap{{kListKey, std::move(objects)}}, memberOrder));
 }

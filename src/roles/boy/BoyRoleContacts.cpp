@@ -1,7 +1,6 @@
 // What the boy's contacts mean: ground, ladders, and things that kill.
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "foundation/Maths.h"

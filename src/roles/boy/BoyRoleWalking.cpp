@@ -9,7 +9,6 @@
 #include "roles/BoyRole.h"
 #include "roles/SquareBox.h"
 #include "roles/boy/BoyRoleAnim.h"
-#include "scene/physics/Bodies.h"
 
 namespace umbrine {
 namespace {

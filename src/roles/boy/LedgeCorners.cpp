@@ -1,11 +1,13 @@
 #include "roles/boy/LedgeCorners.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "foundation/Maths.h"
 #include "roles/Footing.h"
-#include "scene/physics/Bodies.h"
+#include "scene/physics/Units.h"
 
 namespace umbrine {
 namespace {

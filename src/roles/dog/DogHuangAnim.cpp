@@ -4,6 +4,7 @@
 
 #include "foundation/Maths.h"
 #include "foundation/audio/Audio3D.h"
+#include "foundation/audio/Falloff.h"
 #include "roles/BoyRole.h"
 #include "roles/DogHuang.h"
 
@@ -18,10 +19,7 @@ constexpr const char* kClimb = "climbing";
 /// Each of these has the frame events "...Begin" and "...End".
 constexpr const char* kIdleAnimations[] = {"excavate", "shacking", "howl", "licking", "sniffing"};
 
-constexpr float kNearHowlPixels = 100.f;
-constexpr float kFarHowlPixels = 600.f;
-constexpr float kFarHowlVolume = 0.1f;
-constexpr float kHowlLossPerSquarePixel = 0.0001f * 0.026f;
+constexpr Falloff kHowlFalloff{.farVolume = 0.1f, .lossPerSquarePixel = 0.0001f * 0.026f};
 
 }  // namespace
 
@@ -72,11 +70,7 @@ void DogHuangAnim::TweenaAction(RoleActionState action, int waypoint) {
     animation().gotoAndPause(frame);
 }
 
-float DogHuangAnim::HowlVolume(float distance) {
-    if (distance >= kFarHowlPixels) return kFarHowlVolume;
-    if (distance <= kNearHowlPixels) return 1.f;
-    return 1.f - distance * distance * kHowlLossPerSquarePixel;
-}
+float DogHuangAnim::HowlVolume(float distance) { return kHowlFalloff.VolumeAt(distance); }
 
 void DogHuangAnim::PlayMusicEffectHowlBack() {
     if (Audio3D::IsAudioPlaying(lastHowl_)) return;

@@ -28,11 +28,15 @@ struct Arc {
     float seconds;
 };
 
+constexpr float kLongJumpSeconds = 0.35f;
+constexpr Arc kHopUp{20.f, 0.3f};
+constexpr Arc kHopDown{30.f, 0.3f};
+constexpr Arc kLeapDown{35.f, kLongJumpSeconds};
+
 Arc ArcFor(float rise) {
-    if (rise > kHighJumpRise) return {rise / 2, 0.35f};
-    if (rise > 0.f) return {20.f, 0.3f};
-    if (rise < -kHighJumpRise) return {35.f, 0.35f};
-    return {30.f, 0.3f};
+    if (rise > kHighJumpRise) return {rise / 2, kLongJumpSeconds};
+    if (rise > 0.f) return kHopUp;
+    return rise < -kHighJumpRise ? kLeapDown : kHopDown;
 }
 
 }  // namespace

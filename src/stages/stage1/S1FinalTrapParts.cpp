@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Button.h"
 #include "mechanisms/TreadBoard.h"
-#include "roles/BoyRole.h"
 #include "roles/PlanconLadder.h"
 #include "roles/SquareBox.h"
 #include "scene/BaseScene.h"
@@ -44,8 +43,9 @@ void S1FinalTrap::CreatePart(const MapObject& object) {
     } else if (name == "_ladder") {
         CreateLadder(object);
     } else if (name == "trigger_first") {
-        firstTrigger_ =
-            OnlyCreateBodyFromTileMap(object, kFirstTriggerDensity, true, true, true, true, false);
+        firstTrigger_ = OnlyCreateBodyFromTileMap(object, kFirstTriggerDensity, /*sensor=*/true,
+                                                  /*boyPasses=*/true, /*boxPasses=*/true,
+                                                  /*dogPasses=*/true, /*roadPasses=*/false);
     } else if (name == "stampBox") {
         CreateDogStampBox(object);
     } else {
@@ -55,8 +55,7 @@ void S1FinalTrap::CreatePart(const MapObject& object) {
 
 void S1FinalTrap::CreatePedal(const MapObject& object, StoneIndex index) {
     auto* pedal = MakeMechanism<TreadBoard>();
-    pedal->Configure(object);
-    pedal->AddingTrigger(boy_->getB2Body());
+    pedal->Configure(object, TreadBoard::Pressers::kBoy);
     scene_->addChild(pedal);
     pedal->GetTreadSprite()->setLocalZOrder(stage_z::kTrap);
     pedals_[index] = pedal;
@@ -65,7 +64,7 @@ void S1FinalTrap::CreatePedal(const MapObject& object, StoneIndex index) {
 void S1FinalTrap::CreateStone(const MapObject& object, StoneIndex index) {
     b2Body* body = CreateShapeBody(object, b2_staticBody);
     body->SetFixedRotation(true);
-    SquareBox* stone = MakeBox(object, body, false);
+    SquareBox* stone = MakeBox(object, body, /*pushable=*/false);
     RecordOf(body).identify = NthIdentify(UniquenessIdentify::kFinalStone1, index);
     scene_->addChild(stone, kStoneZ, "stone");
     stones_[index].box = stone;
@@ -102,7 +101,7 @@ void S1FinalTrap::CreateDust(const MapObject& object) {
 void S1FinalTrap::CreateDogStampBox(const MapObject& object) {
     b2Body* body = CreateShapeBody(object, b2_staticBody);
     body->SetTransform(body->GetPosition(), -toRadians(object.GetFloat("rotation")));
-    stampBox_ = MakeBox(object, body, false, true);
+    stampBox_ = MakeBox(object, body, /*pushable=*/false, /*keepFilter=*/true);
     BaseScene::SetRoadTypeForBody(body);
     RecordOf(body).dogPasses = false;
     addChild(stampBox_, 0, "stampBox");

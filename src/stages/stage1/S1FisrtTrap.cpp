@@ -34,8 +34,7 @@ void S1FisrtTrap::Configure(const ObjectGroup& group) {
 }
 
 void S1FisrtTrap::CreatePedal(const MapObject& object) {
-    pedal_ = AddMechanism<TreadBoard>(object);
-    pedal_->AddingTrigger(boy_->getB2Body());
+    pedal_ = AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoy);
 }
 
 void S1FisrtTrap::CreateArrow(const MapObject& object) {
@@ -111,7 +110,7 @@ void S1FisrtTrap::Shooting(NPhysicsSprite* arrow) {
 
 void S1FisrtTrap::StrikeGround(b2Body* arrow) {
     ++groundHits_;
-    if (boyHit_) boy_->Dead(RoleDeadReason::kPierced, false);
+    if (boyHit_) boy_->Dead(RoleDeadReason::kPierced, /*force=*/false);
     arrow->SetLinearVelocity(b2Vec2_zero);
 }
 

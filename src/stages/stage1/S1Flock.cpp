@@ -4,7 +4,6 @@
 #include "engine/armature/Armature.h"
 #include "foundation/physics/Contacts.h"
 #include "roles/BoyRole.h"
-#include "scene/BaseScene.h"
 
 namespace umbrine {
 
@@ -29,10 +28,7 @@ void S1Flock::Configure(const ObjectGroup& group) {
 }
 
 void S1Flock::CreateTrigger(const MapObject& object) {
-    trigger_ = scene_->CreateRoad(object);
-    LetPass(trigger_, {Passer::kBoy, Passer::kDog, Passer::kBox, Passer::kRoad});
-    RecordOf(trigger_).identify = UniquenessIdentify::kBirdTrigger;
-    trigger_->GetFixtureList()->SetSensor(true);
+    trigger_ = CreateMarker(object, UniquenessIdentify::kBirdTrigger);
 }
 
 void S1Flock::CreateBird(const MapObject& object) {

@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "foundation/audio/Audio3D.h"
 #include "mechanisms/TreadBoard.h"
-#include "roles/BoyRole.h"
 #include "roles/DogHuang.h"
 #include "roles/SquareBox.h"
 #include "stages/stage1/S1ThirdTrap.h"
@@ -31,8 +30,7 @@ void MultiplyMass(b2Body* body, float factor) {
 void S1RollingStonelTrap::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         if (object.name() == "_step") {
-            pedal_ = AddMechanism<TreadBoard>(object);
-            pedal_->AddingTrigger(boy_->getB2Body());
+            pedal_ = AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoy);
         } else if (object.name() == "_stone") {
             CreateStone(object);
         }
@@ -41,7 +39,7 @@ void S1RollingStonelTrap::Configure(const ObjectGroup& group) {
 
 void S1RollingStonelTrap::CreateStone(const MapObject& object) {
     stone_ = CreateShapeBody(object, b2_staticBody);
-    addChild(MakeBox(object, stone_, false), 0, "stone");
+    addChild(MakeBox(object, stone_, /*pushable=*/false), 0, "stone");
     RecordOf(stone_).deadType = RoleDeadType::kCrushed;
     if (b2Fixture* fixture = stone_->GetFixtureList()) {
         RecordOf(fixture).fixtureIdentify = FixtureIdentify::kRollingStone;

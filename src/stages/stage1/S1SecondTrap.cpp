@@ -8,7 +8,6 @@
 #include "foundation/ui/VisibleView.h"
 #include "mechanisms/TreadBoard.h"
 #include "roles/BoyRole.h"
-#include "roles/DogHuang.h"
 #include "scene/BaseScene.h"
 #include "scene/StageLayers.h"
 
@@ -39,9 +38,7 @@ void S1SecondTrap::Configure(const ObjectGroup& group) {
 }
 
 void S1SecondTrap::CreatePedal(const MapObject& object) {
-    pedal_ = AddMechanism<TreadBoard>(object);
-    if (dog_) pedal_->AddingTrigger(dog_->getB2Body());
-    pedal_->AddingTrigger(boy_->getB2Body());
+    pedal_ = AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoyAndDog);
 }
 
 void S1SecondTrap::CreateSpikes(const MapObject& object) {
@@ -91,7 +88,7 @@ void S1SecondTrap::EndContact(b2Contact* contact) {
 
 void S1SecondTrap::Impale() {
     ShootArrow();
-    boy_->Dead(RoleDeadReason::kPierced, false);
+    boy_->Dead(RoleDeadReason::kPierced, /*force=*/false);
     SetTrapEnable(false);
     SendMessageToCourse();
     Audio3D::PlayAudio("sound/1Sdc01");

@@ -58,12 +58,9 @@ void S1ThirdTrap::Configure(const ObjectGroup& group) {
 void S1ThirdTrap::CreatePart(const MapObject& object) {
     const std::string name = object.name();
     if (name == "pedal1") {
-        weightPedal_ = AddMechanism<TreadBoard>(object);
-        weightPedal_->AddingTrigger(boy_->getB2Body());
+        weightPedal_ = AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoy);
     } else if (name == "pedal2") {
-        liftPedal_ = AddMechanism<TreadBoard>(object);
-        if (dog_) liftPedal_->AddingTrigger(dog_->getB2Body());
-        liftPedal_->AddingTrigger(boy_->getB2Body());
+        liftPedal_ = AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoyAndDog);
     } else if (name == "box1") {
         CreateBox(object);
     } else if (name == "box2") {
@@ -85,7 +82,7 @@ void S1ThirdTrap::CreatePart(const MapObject& object) {
 }
 
 void S1ThirdTrap::CreateBox(const MapObject& object) {
-    box_ = MakeBox(object, CreateShapeBody(object, b2_dynamicBody), true);
+    box_ = MakeBox(object, CreateShapeBody(object, b2_dynamicBody), /*pushable=*/true);
     box_->setAnchorPoint(kBoxAnchor);
     box_->SetEffectName(object.GetString("effect"));
     box_->SetEffectValume(object.GetFloat("volume"));
@@ -98,7 +95,7 @@ void S1ThirdTrap::CreateWeight(const MapObject& object) {
     body->SetGravityScale(kWeightGravityScale);
     RecordOf(body).deadType = RoleDeadType::kCrushed;
 
-    weight_ = MakeBox(object, body, false);
+    weight_ = MakeBox(object, body, /*pushable=*/false);
     addChild(weight_, 0, "box2");
     weight_->CreateDust(this);
     const std::string chain = object.GetString("chain_png");
@@ -108,7 +105,7 @@ void S1ThirdTrap::CreateWeight(const MapObject& object) {
 
 void S1ThirdTrap::CreateLift(const MapObject& object) {
     lift_ = MakeMechanism<KinematicBody_ZBN>();
-    b2Body* body = lift_->CreateKinematicBody(object, true);
+    b2Body* body = lift_->CreateKinematicBody(object, /*useEditorShape=*/true);
     SetFilter(body, Filter{});
     LetPass(body, {Passer::kDog});
     if (Sprite* sprite = lift_->GetSprite()) sprite->setAnchorPoint(kLiftAnchor);

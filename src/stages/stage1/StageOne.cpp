@@ -21,7 +21,7 @@ using stage_z::kTrap;
 
 constexpr int kStage = 1;
 constexpr int kBirdZ = stage_z::kMiddleBackground;
-constexpr int kCourseZ = 203;
+constexpr int kCourseZ = stage_z::kTouchInput;
 
 }  // namespace
 
@@ -40,10 +40,10 @@ void StageOne::CreateTraps() {
     auto* spikes = AddTrap<S1SecondTrap>("SetpTrap2", "S1SecondTrap", kTrap);
     auto* stone = AddTrap<S1RollingStonelTrap>("S1RollingStonelrap", "S1RollingStonelTrap", kTrap);
     if (stone) stone->SetS1ThirdTrap(gears);
-    finalTrap_ = AddTrap<S1FinalTrap>("S1FinalTrap", "S1FinalTrap", kTrap);
+    finalTrap_ = AddTrap<S1FinalTrap>("S1FinalTrap");
     CreateFinalCollapse();
-    auto* firstBirds = AddTrap<S1FisrtBird>("S1FisrtBird", "S1FisrtBird", kBirdZ);
-    auto* secondBirds = AddTrap<S1SecondBird>("S1SecondBird", "S1SecondBird", kBirdZ);
+    auto* firstBirds = AddTrap<S1FisrtBird>("S1FisrtBird", kBirdZ);
+    auto* secondBirds = AddTrap<S1SecondBird>("S1SecondBird", kBirdZ);
     if (!GetAdditionalData(Additional::kTreasureHintShown).asBool()) {
         CreateCourse(FindGroup("playcourse"));
     }

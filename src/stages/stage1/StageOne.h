@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "scene/BaseScene.h"
 
 namespace umbrine {

@@ -1,9 +1,6 @@
 #include "stages/stage2/S2Trap.h"
 
 #include "mechanisms/KinematicBody_ZBN.h"
-#include "mechanisms/TreadBoard.h"
-#include "roles/BoyRole.h"
-#include "roles/DogHuang.h"
 #include "scene/BaseScene.h"
 
 namespace umbrine {
@@ -45,13 +42,6 @@ void S2Trap::SendColumns(Columns columns, bool back) {
     }
 }
 
-TreadBoard* S2Trap::AddPedal(const MapObject& object) {
-    auto* pedal = AddMechanism<TreadBoard>(object);
-    pedal->AddingTrigger(boy_->getB2Body());
-    pedal->AddingTrigger(dog_->getB2Body());
-    return pedal;
-}
-
 b2Body* S2Trap::CreateZone(const MapObject& object, UniquenessIdentify identify) {
     b2Body* zone = scene_->CreateTriggerBody(object.rect(), identify);
     zone->GetFixtureList()->SetSensor(false);
@@ -60,8 +50,7 @@ b2Body* S2Trap::CreateZone(const MapObject& object, UniquenessIdentify identify)
 
 SquareBox* S2Trap::AddBox(const MapObject& object, b2Body* body, bool pushable, bool keepFilter) {
     SquareBox* box = MakeBox(object, body, pushable, keepFilter);
-    box->SetEffectName(object.GetString("effect_name"));
-    box->SetEffectValume(object.GetFloat("effect_volum"));
+    box->ConfigurePushSound(object);
     box->setName("box");
     box->setTag(0);
     addChild(box);

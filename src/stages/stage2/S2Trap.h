@@ -10,7 +10,6 @@
 namespace umbrine {
 
 class KinematicBody_ZBN;
-class TreadBoard;
 
 /// What the second chapter's traps build their parts with.
 class S2Trap : public BaseTrap {
@@ -31,9 +30,6 @@ protected:
     static void ResetColumns(Columns columns, const ReviveArgs& args);
     /// Sends commanded columns back to where they started, or out.
     static void SendColumns(Columns columns, bool back);
-
-    /// A plate for the boy and the dog.
-    TreadBoard* AddPedal(const MapObject& object);
 
     /// Like a trigger, but no sensor: its contacts are reported and then let through.
     b2Body* CreateZone(const MapObject& object, UniquenessIdentify identify);

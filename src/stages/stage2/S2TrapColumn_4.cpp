@@ -30,7 +30,7 @@ void S2TrapColumn_4::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         const std::string name = object.name();
         if (name == "step") {
-            pedal_ = AddPedal(object);
+            pedal_ = AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoyAndDog);
         } else if (const auto column = NumberOf(object, "column_", kCount)) {
             columns_[*column] = AddColumn(object, Filter{});
         } else if (name == "trigger") {

@@ -6,6 +6,8 @@
 
 namespace umbrine {
 
+class TreadBoard;
+
 /// Four columns that are out while a plate is held. When they go back behind the boy, the jolt
 /// brings down a piece of the ceiling and the treasure that hangs on it.
 class S2TrapColumn_4 : public S2Trap {

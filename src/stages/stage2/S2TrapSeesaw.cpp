@@ -3,6 +3,7 @@
 #include "engine/armature/Armature.h"
 #include "foundation/MapFunctions.h"
 #include "foundation/audio/Audio3D.h"
+#include "foundation/audio/Falloff.h"
 #include "foundation/physics/Contacts.h"
 #include "roles/BoyRole.h"
 #include "scene/BaseScene.h"
@@ -22,9 +23,7 @@ constexpr const char* kFlowSound = "sound/2Sls01";
 constexpr const char* kGrindSound = "sound/1Sstmc02";
 constexpr const char* kRumbleSound = "sound/1Sjsdl01";
 
-constexpr float kLoudPixels = 100.f;
-constexpr float kSilentPixels = 600.f;
-constexpr float kFadePerSquarePixel = 0.0001f * 0.028f;
+constexpr Falloff kWaterFalloff;
 constexpr int kFlowingOpacity = 200;
 
 constexpr float kUprightRadians = -b2_pi / 2;
@@ -122,10 +121,7 @@ void S2TrapSeesaw::Listening(float) {
 
 float S2TrapSeesaw::WaterVolume() const {
     if (!secondBox_) return 0.f;
-    const float distance = boy_->getPosition().distance(secondBox_->getStartPosition());
-    if (distance >= kSilentPixels) return 0.f;
-    if (distance <= kLoudPixels) return 1.f;
-    return 1.f - distance * distance * kFadePerSquarePixel;
+    return kWaterFalloff.VolumeAt(boy_->getPosition().distance(secondBox_->getStartPosition()));
 }
 
 void S2TrapSeesaw::BeginContact(b2Contact* contact) {

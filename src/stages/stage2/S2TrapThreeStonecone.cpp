@@ -105,7 +105,7 @@ void S2TrapThreeStonecone::Resetting(const ReviveArgs&) {
         FixInPlace(cone.body);
         RecordOf(cone.body).boyPasses = false;
         if (!cone.warning) continue;
-        cone.warning->setOpacity(255);
+        cone.warning->setOpacity(kOpaque);
         cone.warning->setVisible(false);
     }
 }

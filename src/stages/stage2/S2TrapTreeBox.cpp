@@ -29,7 +29,7 @@ UniquenessIdentify S2TrapTreeBox::SensorKind(int seat, int sensor) {
 void S2TrapTreeBox::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         if (const auto pedal = NumberOf(object, "step", std::ssize(pedals_))) {
-            pedals_[*pedal] = AddPedal(object);
+            pedals_[*pedal] = AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoyAndDog);
         } else if (const auto column = NumberOf(object, "column_", std::ssize(columns_))) {
             createColumn(object, *column);
         } else if (const auto box = NumberOf(object, "_box", kBoxCount)) {

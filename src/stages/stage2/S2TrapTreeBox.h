@@ -6,6 +6,8 @@
 
 namespace umbrine {
 
+class TreadBoard;
+
 /// Three boxes, each of which belongs on a column of its own. Any box that stands on a column locks
 /// there and moves it; when all three are right, a fourth column opens the way. Boy and dog
 /// together on two plates undo a wrong try.

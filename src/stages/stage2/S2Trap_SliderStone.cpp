@@ -1,7 +1,6 @@
 #include "stages/stage2/S2Trap_SliderStone.h"
 
 #include "engine/actions/Actions.h"
-#include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/physics/Contacts.h"
 #include "foundation/save/Hints.h"
@@ -22,13 +21,8 @@ constexpr const char* kGrindSound = "sound/1Sstmc02";
 }  // namespace
 
 bool S2Trap_SliderStone::init() {
-    MessageDispatchManager::getInstance()->registEventDispatch(
-        message::kTreasureShouldAddTouch, [this](Message) { WhiteShouldDisapear(); });
+    messages_.Listen(message::kTreasureShouldAddTouch, [this](Message) { WhiteShouldDisapear(); });
     return S2Trap::init();
-}
-
-S2Trap_SliderStone::~S2Trap_SliderStone() {
-    MessageDispatchManager::getInstance()->removeEventDispatch(message::kTreasureShouldAddTouch);
 }
 
 void S2Trap_SliderStone::Configure(const ObjectGroup& group) {

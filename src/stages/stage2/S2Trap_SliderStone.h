@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/MessageDispatchManager.h"
 #include "stages/stage2/S2Trap.h"
 
 namespace umbrine {
@@ -9,7 +10,6 @@ namespace umbrine {
 class S2Trap_SliderStone : public S2Trap {
 public:
     static S2Trap_SliderStone* create() { return make<S2Trap_SliderStone>(); }
-    ~S2Trap_SliderStone() override;
     bool init() override;
 
     void Configure(const ObjectGroup& group);
@@ -34,6 +34,7 @@ private:
     bool started_ = false;
     bool stopped_ = false;
     bool stopPending_ = false;
+    MessageListeners messages_;
 };
 
 }  // namespace umbrine

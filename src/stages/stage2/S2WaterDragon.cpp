@@ -117,7 +117,7 @@ void S2WaterDragon::StopSpraying() {
     spraying_ = false;
     seconds_ = 0.f;
     recoverArrow();
-    if (leftSpray_) leftSpray_->setOpacity(255);
+    if (leftSpray_) leftSpray_->setOpacity(kOpaque);
     FadeSprays(/*in=*/false);
 }
 

@@ -50,7 +50,7 @@ void StageTwo::createTrap() {
     auto* seesaw = AddTrap<S2TrapSeesaw>("trap_water_box", "S2TrapSeesaw", kTrap);
     auto* cones =
         AddTrap<S2TrapThreeStonecone>("trap_three_stone_cone", "S2TrapThreeStonecone", kTrap);
-    auto* rain = AddTrap<S2RianPlayer>("S2RianPlayer", "S2RianPlayer", kWaterZ);
+    auto* rain = AddTrap<S2RianPlayer>("S2RianPlayer", kWaterZ);
 
     routes_.listening = {WhileEnabled(tortoise),
                          WhileEnabled(columns1),

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "foundation/audio/Audio3D.h"
+#include "foundation/audio/Falloff.h"
 #include "roles/BoyRole.h"
 #include "stages/stage3/S3Arrow.h"
 
@@ -13,15 +14,7 @@ constexpr int kReloadActionTag = 121;
 
 // Where the shot is heard, in pixels.
 constexpr Vec2 kSoundSource{9690.f, 1288.f};
-constexpr float kFullVolumeWithin = 100.f;
-constexpr float kSilentBeyond = 600.f;
-constexpr float kFadePerSquarePixel = 0.0001f * 0.028f;
-
-float VolumeAt(float distance) {
-    if (distance >= kSilentBeyond) return 0.f;
-    if (distance <= kFullVolumeWithin) return 1.f;
-    return std::max(1.f - distance * distance * kFadePerSquarePixel, 0.f);
-}
+constexpr Falloff kShotFalloff;
 
 }  // namespace
 
@@ -59,7 +52,7 @@ void S3ContinuousArrow::DelayToShooting() {
 }
 
 void S3ContinuousArrow::PlayMusic() const {
-    const float volume = VolumeAt(boy_->getPosition().distance(kSoundSource));
+    const float volume = kShotFalloff.VolumeAt(boy_->getPosition().distance(kSoundSource));
     Audio3D::play2d(S3Arrow::kShotSound, /*loop=*/false, volume);
 }
 

@@ -51,7 +51,7 @@ void S3EatEggsRiddle::Listening(float dt) {
     for (KinematicPingPong* track : tracks123_) track->Listening(dt);
     for (KinematicPingPong* track : tracks45_) track->Listening(dt);
 
-    if (plates_[2]->IsPressed()) {
+    if (plates_[kEggPlate]->IsPressed()) {
         if (pushBox_->getPositionX() <= leftThreshold_) {
             OpenTrack45Close123(/*silent=*/false);
         } else if (pushBox_->getPositionX() >= rightThreshold_) {
@@ -108,7 +108,7 @@ void S3EatEggsRiddle::KeepEggRolling() {
 
 void S3EatEggsRiddle::TriggerEggBallPosition() {
     egg_->setPosition(egg_->getStartPosition());
-    if (!plates_[2]->IsPressed()) return StopEgg();
+    if (!plates_[kEggPlate]->IsPressed()) return StopEgg();
 
     rolling_ = true;
     b2Body* egg = egg_->getB2Body();
@@ -137,11 +137,12 @@ void S3EatEggsRiddle::PlayEggBallHitTrackEffect(const b2Contact* contact) const 
 // The plates and the door.
 
 void S3EatEggsRiddle::ObeyPlates() {
-    if (plates_[0]->IsPressed() && plates_[1]->IsPressed() && !IsDoorOpen()) {
+    if (plates_[kFirstDoorPlate]->IsPressed() && plates_[kSecondDoorPlate]->IsPressed() &&
+        !IsDoorOpen()) {
         for (KinematicPingPong* leaf : doorLeaves_) leaf->ForceForward();
         EnableS3ContinuousArrowTrap();
     }
-    if (!plates_[2]->IsPressed()) return;
+    if (!plates_[kEggPlate]->IsPressed()) return;
     if (doorMayClose_ && !IsDoorShut()) scene_->CacheFunction([this] { CloseFirstFoorDoor(); });
     if (!rolling_) scene_->CacheFunction([this] { TriggerEggBallPosition(); });
 }

@@ -34,6 +34,8 @@ private:
     /// What the egg does in each cup, in the order in which the map lists them.
     enum class Outcome { kNothing = 0, kDoor = 1, kStatue = 2, kThorns = 3 };
 
+    enum PlateIndex { kFirstDoorPlate, kSecondDoorPlate, kEggPlate, kPlateCount };
+
     struct Thorns {
         ExtendSprite* strip = nullptr;
         float risePixels = 0.f;
@@ -81,7 +83,7 @@ private:
     void PlayDust();
     void DeadFromThorns();
 
-    std::array<TreadBoard*, 3> plates_{};
+    std::array<TreadBoard*, kPlateCount> plates_{};
     std::array<KinematicPingPong*, 2> doorLeaves_{};
     bool doorMayClose_ = true;
 

@@ -4,8 +4,6 @@
 #include "foundation/save/TreasureButtons.h"
 #include "mechanisms/ExtendSprite.h"
 #include "mechanisms/TreadBoard.h"
-#include "roles/BoyRole.h"
-#include "roles/DogHuang.h"
 #include "roles/SquareBox.h"
 #include "scene/BaseScene.h"
 #include "scene/StageLayers.h"
@@ -66,11 +64,11 @@ void S3EatEggsRiddle::Configure(const ObjectGroup& group) {
 void S3EatEggsRiddle::CreatePart(const MapObject& object) {
     const std::string name = object.name();
     if (name == "pedal1") {
-        plates_[0] = CreatePlate(object);
+        plates_[kFirstDoorPlate] = CreatePlate(object);
     } else if (name == "pedal2") {
-        plates_[1] = CreatePlate(object);
+        plates_[kSecondDoorPlate] = CreatePlate(object);
     } else if (name == "pedal3") {
-        plates_[2] = CreatePlate(object);
+        plates_[kEggPlate] = CreatePlate(object);
     } else if (name == "bridge1") {
         doorLeaves_[0] = CreateSlab(object);
         leaves::GiveGrindingSound(*doorLeaves_[0]);
@@ -107,10 +105,7 @@ void S3EatEggsRiddle::CreatePart(const MapObject& object) {
 }
 
 TreadBoard* S3EatEggsRiddle::CreatePlate(const MapObject& object) {
-    auto* plate = AddMechanism<TreadBoard>(object);
-    if (dog_) plate->AddingTrigger(dog_->getB2Body());
-    plate->AddingTrigger(boy_->getB2Body());
-    return plate;
+    return AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoyAndDog);
 }
 
 KinematicPingPong* S3EatEggsRiddle::CreateSlab(const MapObject& object) {
@@ -200,10 +195,7 @@ void S3EatEggsRiddle::CreateThorns(const MapObject& object) {
 void S3EatEggsRiddle::CreateStone(const MapObject& object) {
     b2Body* body = CreateShapeBody(object, b2_staticBody);
     BaseScene::SetRoadTypeForBody(body);
-    NPhysicsSprite* stone = NPhysicsSprite::create();
-    stone->setSpriteFrame(object.GetString("sprite_filename"));
-    stone->setB2Body(body);
-    stone->setB2World(scene_);
+    NPhysicsSprite* stone = MakeBodySprite(body, object.GetString("sprite_filename"));
     stone->setRotation(object.GetFloat("type"));
     stone->setStartPosition(stone->getPosition());
     SaveResetTransform(body);

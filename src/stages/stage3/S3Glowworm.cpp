@@ -5,7 +5,7 @@
 #include "foundation/physics/Contacts.h"
 #include "mechanisms/ExtendSprite.h"
 #include "roles/BoyRole.h"
-#include "stages/stage3/Markers.h"
+#include "scene/BaseScene.h"
 
 namespace umbrine {
 namespace {
@@ -48,7 +48,7 @@ void S3Glowworm::CreateConfig(const MapObject& object) {
                       .position = brazier + kFireAboveBrazier,
                       .z = object.GetInt("layer"),
                       .scale = object.GetFloat("scale"),
-                      .trigger = CreateMarker(*scene_, object)});
+                      .trigger = CreateMarker(object)});
 }
 
 Vec2 S3Glowworm::GetBrazierPosition(Vec2 fallback, int number) const {

@@ -1,7 +1,6 @@
 #include "stages/stage3/S3RisablePlatform.h"
 
 #include "engine/actions/Actions.h"
-#include "foundation/MessageDispatchManager.h"
 #include "foundation/Messages.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/physics/Contacts.h"
@@ -27,12 +26,8 @@ constexpr const char* kKnockSound = "sound/3Sjsdw01";
 }  // namespace
 
 S3RisablePlatform::S3RisablePlatform() {
-    MessageDispatchManager::getInstance()->registEventDispatch(
-        message::kStage3DialTurned, [this](Message) { TurntableTrapInformThisRisablePlatform(); });
-}
-
-S3RisablePlatform::~S3RisablePlatform() {
-    MessageDispatchManager::getInstance()->removeEventDispatch(message::kStage3DialTurned);
+    messages_.Listen(message::kStage3DialTurned,
+                     [this](Message) { TurntableTrapInformThisRisablePlatform(); });
 }
 
 bool S3RisablePlatform::init() {

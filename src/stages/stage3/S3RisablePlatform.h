@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "foundation/MessageDispatchManager.h"
 #include "scene/BaseTrap.h"
 
 namespace umbrine {
@@ -16,7 +17,6 @@ class S3TurntableTrap;
 class S3RisablePlatform : public BaseTrap {
 public:
     S3RisablePlatform();
-    ~S3RisablePlatform() override;
 
     static S3RisablePlatform* create() { return make<S3RisablePlatform>(); }
     bool init() override;
@@ -94,6 +94,7 @@ private:
     std::vector<Creature> creatures_;
     float creaturesHeight_ = 0.f;  ///< Metres. They climb as the platform passes it.
     bool creaturesRisen_ = false;
+    MessageListeners messages_;
 };
 
 }  // namespace umbrine

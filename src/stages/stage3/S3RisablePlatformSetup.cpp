@@ -5,7 +5,6 @@
 #include "roles/SquareBox.h"
 #include "scene/BaseScene.h"
 #include "scene/StageLayers.h"
-#include "stages/stage3/Markers.h"
 #include "stages/stage3/S3RisablePlatform.h"
 #include "stages/stage3/S3TurntableTrap.h"
 
@@ -99,7 +98,7 @@ void S3RisablePlatform::CreatePatternPart(const MapObject& object) {
             pattern_[i].box = CreateShapeBox(object);
             addChild(pattern_[i].box, kPlatformZ, "UpLeftBox");
         } else if (name == place.marker) {
-            pattern_[i].marker = CreateMarker(*scene_, object);
+            pattern_[i].marker = CreateMarker(object);
             pattern_[i].belongsOnMarker = place.belongsOnMarker;
         } else if (name.starts_with(place.box) && name.ends_with("Block")) {
             b2Body* block = scene_->CreateBoxBlock(object);

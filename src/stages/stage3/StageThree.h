@@ -13,10 +13,6 @@ public:
 
 private:
     void CreateTraps();
-
-    /// Here every trap is registered under the name of its object group.
-    template <class Trap>
-    Trap* AddGroupTrap(const std::string& name, int z);
 };
 
 }  // namespace umbrine

@@ -41,8 +41,7 @@ void S4DoorF::Configure(const ObjectGroup& group) {
 
 void S4DoorF::CreateBox(const MapObject& object) {
     box_ = AddBox(object);
-    box_->SetEffectName(object.GetString("effect_name"));
-    box_->SetEffectValume(object.GetFloat("effect_volum"));
+    box_->ConfigurePushSound(object);
     for (const char* sound : kLandingSounds) box_->AddDropEffect(sound);
 }
 

@@ -1,6 +1,5 @@
 #include "stages/stage4/S4DoorH.h"
 
-#include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/physics/Contacts.h"
 #include "foundation/save/Hints.h"
@@ -25,13 +24,8 @@ void PutBack(b2Body* stone, b2BodyType type) {
 }  // namespace
 
 bool S4DoorH::init() {
-    MessageDispatchManager::getInstance()->registEventDispatch(
-        message::kStage4ChannelsSolved, [this](Message) { ResettingOnOffButton(); });
+    messages_.Listen(message::kStage4ChannelsSolved, [this](Message) { ResettingOnOffButton(); });
     return true;
-}
-
-S4DoorH::~S4DoorH() {
-    MessageDispatchManager::getInstance()->removeEventDispatch(message::kStage4ChannelsSolved);
 }
 
 void S4DoorH::Configure(const ObjectGroup& group) {

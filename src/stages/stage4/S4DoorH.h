@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/MessageDispatchManager.h"
 #include "stages/stage4/S4LeverDoor.h"
 
 namespace umbrine {
@@ -11,7 +12,6 @@ namespace umbrine {
 class S4DoorH : public S4LeverDoor {
 public:
     static S4DoorH* create() { return make<S4DoorH>(); }
-    ~S4DoorH() override;
 
     bool init() override;
     void Configure(const ObjectGroup& group);
@@ -38,6 +38,7 @@ private:
     bool stonesArmed_ = true;
     bool stoneMustStop_ = false;
     bool buttonWasOn_ = false;
+    MessageListeners messages_;
 };
 
 }  // namespace umbrine

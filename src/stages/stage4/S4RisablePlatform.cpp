@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kPlatformZ = 10;
 constexpr const char* kWithoutWater = "group1";
+constexpr float kTurnDegrees = 360.f;
 
 }  // namespace
 
@@ -48,10 +49,7 @@ void S4RisablePlatform::Configure(const ObjectGroup& group) {
 }
 
 TreadBoard* S4RisablePlatform::CreatePedal(const MapObject& object) {
-    auto* pedal = AddMechanism<TreadBoard>(object);
-    pedal->AddingTrigger(boy_->getB2Body());
-    pedal->AddingTrigger(dog_->getB2Body());
-    return pedal;
+    return AddMechanism<TreadBoard>(object, TreadBoard::Pressers::kBoyAndDog);
 }
 
 S4RisablePlatform::Gear S4RisablePlatform::CreateGear(const MapObject& object) {
@@ -87,8 +85,8 @@ void S4RisablePlatform::SetCallEnable(int id, bool enable) { boy_->SetCallEnable
 void S4RisablePlatform::WaterDownToLowwer() { water_->GetWaterMover()->ForceToBegin(); }
 
 void S4RisablePlatform::Gear::Turn(bool clockwise) const {
-    sprite->runAction(
-        act::repeatForever(act::rotateBy(secondsPerTurn, clockwise ? 360.f : -360.f)));
+    sprite->runAction(act::repeatForever(
+        act::rotateBy(secondsPerTurn, clockwise ? kTurnDegrees : -kTurnDegrees)));
 }
 
 void S4RisablePlatform::BeginContact(b2Contact* contact) {

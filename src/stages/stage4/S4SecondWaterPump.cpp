@@ -26,9 +26,9 @@ void S4SecondWaterPump::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         const std::string name = object.name();
         if (name == "onceTrigger") {
-            treadle_ = CreateMarker(object);
+            treadle_ = CreateSensor(object);
         } else if (name == "dogTrigger") {
-            dogTrigger_ = CreateMarker(object);
+            dogTrigger_ = CreateSensor(object);
         } else if (name == "rightSeesawBox") {
             rightSeesaw_->GetBox()->AddDropEffects(object);
         } else if (name == "rightSeesawBox2") {
@@ -37,12 +37,11 @@ void S4SecondWaterPump::Configure(const ObjectGroup& group) {
     }
 }
 
-b2Body* S4SecondWaterPump::CreateMarker(const MapObject& object) {
-    b2Body* marker = scene_->CreateRoad(object);
+b2Body* S4SecondWaterPump::CreateSensor(const MapObject& object) {
+    b2Body* marker = CreateMarker(object, UniquenessIdentify::kRoad);
     BodyRecord& record = RecordOf(marker);
     record.dogAligns = record.climbAllowed = record.mayCrush = false;
-    LetPass(marker, {Passer::kBoy, Passer::kDog, Passer::kBox, Passer::kRoad, Passer::kTreadPlate});
-    marker->GetFixtureList()->SetSensor(true);
+    LetPass(marker, {Passer::kTreadPlate});
     return marker;
 }
 

@@ -19,7 +19,7 @@ public:
     void Breaking(const ReviveArgs& args) override;
 
 private:
-    b2Body* CreateMarker(const MapObject& object);
+    b2Body* CreateSensor(const MapObject& object);
     bool IsTreadleContact(const b2Contact* contact) const;
     bool IsTreadleWorked() const { return standers_ > 0 && IsLeftSeesawThrown(); }
 

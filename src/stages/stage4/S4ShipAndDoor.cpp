@@ -49,8 +49,7 @@ void S4ShipAndDoor::CreateFirstDoor(const MapObject& object) {
     firstDoor_->SetAnchorPoint(kFirstDoorAnchor);
     firstDoor_->ConfigureMotion(object);
     firstDoor_->SetSkewing(object.GetFloat("distance"));
-    firstDoor_->SetEffectName(object.GetString("effect"));
-    firstDoor_->SetEffectValume(object.GetFloat("volume", 1.f));
+    firstDoor_->ConfigureEffect(object);
 }
 
 void S4ShipAndDoor::CreateSecondDoor(const MapObject& object) {

@@ -34,8 +34,7 @@ void S4SpilingWater::Configure(const ObjectGroup& group) {
             first_.door = CreateDoor(object);
         } else if (name == "door3") {
             second_.door = CreateDoor(object);
-            second_.door->SetEffectName(object.GetString("effect"));
-            second_.door->SetEffectValume(object.GetFloat("volume", 1.f));
+            second_.door->ConfigureEffect(object);
         } else if (name == "spiling") {
             CreateFloatingBox(object);
         } else if (name == "water") {

@@ -45,6 +45,10 @@ constexpr int kTreasure = 24;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLeafSinkPixels = 570.f;
 constexpr Vec2 kSpoutShift{0.076f, 1.1f};  // from the top of the water, in spout sizes
+// The three pictures of the floating leaf, in pixels from its body.
+constexpr Vec2 kBackLeaf{150.f, 45.f};
+constexpr Vec2 kMiddleLeaf{70.f, 41.f};
+constexpr Vec2 kFrontLeaf{110.f, 26.f};
 
 /// A channel that nothing feeds or gates always flows.
 bool IsSpring(int channel) { return std::ranges::count(kRoutes, channel, &Route::channel) == 0; }
@@ -96,8 +100,7 @@ OnOffSwitch* S4TopTrap::CreateOnOffSwitch(const MapObject& box) {
     gate->SetOnState(kBetween);
     addChild(gate);
     gate->CreatePushableBox(box);
-    gate->GetBox()->SetEffectName(box.GetString("effect_name"));
-    gate->GetBox()->SetEffectValume(box.GetFloat("effect_volum"));
+    gate->GetBox()->ConfigurePushSound(box);
 
     if (box.name() != "pushBoxB") return gate;
     if (Button* cover = Button::create(box.GetString("sprite_filename"))) {
@@ -129,14 +132,12 @@ void S4TopTrap::CreateFloatingLeaf(const MapObject& object) {
     SetBodyType(body, b2_kinematicBody);
     RecordOf(body).roadPasses = true;
 
-    leaf_ = NPhysicsSprite::create();
-    leaf_->setB2Body(body);
-    leaf_->setB2World(scene_);
+    leaf_ = MakeBodySprite(body);
     leaf_->setStartPosition(leaf_->getPosition());
     scene_->addChild(leaf_, stage_z::kMiddleMap, object.name());
-    AddPicture(*leaf_, object.GetString("sprite_filename1"), {150.f, 45.f});
-    AddPicture(*leaf_, object.GetString("sprite_filename"), {70.f, 41.f});
-    AddPicture(*leaf_, object.GetString("sprite_filename2"), {110.f, 26.f})->setScaleX(-1.f);
+    AddPicture(*leaf_, object.GetString("sprite_filename1"), kBackLeaf);
+    AddPicture(*leaf_, object.GetString("sprite_filename"), kMiddleLeaf);
+    AddPicture(*leaf_, object.GetString("sprite_filename2"), kFrontLeaf)->setScaleX(-1.f);
 }
 
 void S4TopTrap::Channel::SetFlowing(bool flows) {

@@ -1,6 +1,5 @@
 #include "stages/stage4/StageFour.h"
 
-#include "scene/StageLayers.h"
 #include "stages/stage4/S4DoorF.h"
 #include "stages/stage4/S4DoorH.h"
 #include "stages/stage4/S4Duckweed.h"
@@ -32,8 +31,6 @@ void Link(S4FirstWaterPump& firstPump, S4SecondWaterPump& secondPump, S4RisableP
 
 }  // namespace
 
-Scene* StageFour::createScene() { return make<Scene>(create()); }
-
 bool StageFour::init() {
     if (!Init(kStage)) return false;
     CreateDog();
@@ -42,21 +39,16 @@ bool StageFour::init() {
     return true;
 }
 
-template <class Trap>
-Trap* StageFour::AddNamedTrap(const std::string& name) {
-    return AddTrap<Trap>(name, name, stage_z::kTrap);
-}
-
 void StageFour::CreateTraps() {
-    auto* duckweed = AddNamedTrap<S4Duckweed>("S4Duckweed");
-    auto* firstPump = AddNamedTrap<S4FirstWaterPump>("S4FirstWaterPump");
-    auto* secondPump = AddNamedTrap<S4SecondWaterPump>("S4SecondWaterPump");
-    auto* platform = AddNamedTrap<S4RisablePlatform>("S4RisablePlatform");
-    auto* ship = AddNamedTrap<S4ShipAndDoor>("S4ShipAndDoor");
-    auto* spill = AddNamedTrap<S4SpilingWater>("S4SpilingWater");
-    auto* channels = AddNamedTrap<S4TopTrap>("S4TopTrap");
-    auto* doorF = AddNamedTrap<S4DoorF>("S4DoorF");
-    auto* doorH = AddNamedTrap<S4DoorH>("S4DoorH");
+    auto* duckweed = AddTrap<S4Duckweed>("S4Duckweed");
+    auto* firstPump = AddTrap<S4FirstWaterPump>("S4FirstWaterPump");
+    auto* secondPump = AddTrap<S4SecondWaterPump>("S4SecondWaterPump");
+    auto* platform = AddTrap<S4RisablePlatform>("S4RisablePlatform");
+    auto* ship = AddTrap<S4ShipAndDoor>("S4ShipAndDoor");
+    auto* spill = AddTrap<S4SpilingWater>("S4SpilingWater");
+    auto* channels = AddTrap<S4TopTrap>("S4TopTrap");
+    auto* doorF = AddTrap<S4DoorF>("S4DoorF");
+    auto* doorH = AddTrap<S4DoorH>("S4DoorH");
 
     if (firstPump && secondPump && platform && channels) {
         Link(*firstPump, *secondPump, *platform, *channels);

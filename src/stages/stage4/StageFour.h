@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scene.h"
 #include "scene/BaseScene.h"
 
 namespace umbrine {
@@ -7,17 +8,13 @@ namespace umbrine {
 /// Chapter 4: the cisterns and their waterworks.
 class StageFour : public BaseScene {
 public:
+    static Scene* createScene() { return make<Scene>(create()); }
     static StageFour* create() { return make<StageFour>(); }
-    static Scene* createScene();
 
     bool init() override;
 
 private:
     void CreateTraps();
-
-    /// Every trap of this chapter has one name for its layer and for its node.
-    template <class Trap>
-    Trap* AddNamedTrap(const std::string& name);
 };
 
 }  // namespace umbrine

@@ -25,6 +25,7 @@ constexpr float kRingDelaySeconds = 0.5f;
 constexpr float kRingShrinkSeconds = 0.5f;
 constexpr int kChildZ = 2;
 constexpr int kQuitDialogZ = 100;
+constexpr float kMapLeftOfMiddle = 40.f;
 
 Ref<GameLayer> instance;
 
@@ -78,8 +79,8 @@ void GameLayer::initItem() {
                               [this](MenuItem*) { bookCallback(); });
     bag_ = make<ItemButton>("bagLogin.png", width / 3, Additional::kBagGuideShown,
                             [this](MenuItem*) { bagCallback(); });
-    map_ = make<ItemButton>("mapLogin.png", width / 2 - 40, Additional::kMapGuideShown,
-                            [this](MenuItem*) { mapCallback(); });
+    map_ = make<ItemButton>("mapLogin.png", width / 2 - kMapLeftOfMiddle,
+                            Additional::kMapGuideShown, [this](MenuItem*) { mapCallback(); });
     ring_->setName("hudRing");
     notes_->setName("hudNotes");
     bag_->setName("hudBag");

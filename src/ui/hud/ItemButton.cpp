@@ -14,14 +14,21 @@ namespace {
 constexpr Vec2 kBadgePosition{-5.f, 80.f};
 constexpr Vec2 kDigitPosition{11.5f, 13.f};
 constexpr Vec2 kHandOffset{20.f, -20.f};
+constexpr float kHiddenAboveTop = 50.f;
+constexpr float kShownBelowTop = 80.f;
+constexpr float kPulseSeconds = 0.2f;
+constexpr float kPulseScale = 1.5f;
 
-float HiddenY() { return VisibleView::Top().y + 50.f; }
+float HiddenY() { return VisibleView::Top().y + kHiddenAboveTop; }
 
-Ref<Action> Pulse() { return act::sequence(act::scaleTo(0.2f, 1.5f), act::scaleTo(0.2f, 1.f)); }
+Ref<Action> Pulse() {
+    return act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
+                         act::scaleTo(kPulseSeconds, 1.f));
+}
 
 }  // namespace
 
-float ItemButton::ShownY() { return VisibleView::Top().y - 80.f; }
+float ItemButton::ShownY() { return VisibleView::Top().y - kShownBelowTop; }
 
 bool ItemButton::init(const std::string& picture, float x, Additional guideShown,
                       Callback callback) {

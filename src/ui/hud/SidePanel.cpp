@@ -34,8 +34,21 @@ constexpr float kBubblingPauseSeconds = 3.f;
 /// What takes taps, from the middle of the bottle's left edge.
 constexpr Rect kBottleTapArea{0.f, -20.f, 180.f, 200.f};
 
-/// The files `prefix`NN.png from `first` on, as one animation.
-Ref<Action> BottleAnimation(const char* prefix, int first, int count, bool restore) {
+constexpr int kFewestBubblings = 3;
+constexpr int kMostBubblings = 6;
+
+/// The files `prefix`NN.png from `first` on.
+struct Pictures {
+    const char* prefix;
+    int first;
+    int count;
+};
+
+constexpr Pictures kBubbling{.prefix = "stop/AIpzjz000", .first = 50, .count = 16};
+constexpr Pictures kShaking{.prefix = "Shake/AIpzyh000", .first = 20, .count = 20};
+
+Ref<Action> BottleAnimation(const Pictures& pictures, bool restore) {
+    const auto [prefix, first, count] = pictures;
     std::vector<SpriteFrame*> frames;
     for (int number = first; number < first + count; ++number) {
         SpriteFrame* frame = SpriteFrame::fromFile(fmt::format("{}{}.png", prefix, number));
@@ -65,9 +78,10 @@ bool SidePanel::initBottle(BottlePlace place) {
 }
 
 void SidePanel::playBubbleAction() {
-    const Ref<Action> bubbling = BottleAnimation("stop/AIpzjz000", 50, 16, /*restore=*/true);
-    bottle_->runAction(act::repeatForever(act::sequence(
-        act::repeat(bubbling, GetRandomNumber(3, 6)), act::delay(kBubblingPauseSeconds))));
+    const Ref<Action> bubbling = BottleAnimation(kBubbling, /*restore=*/true);
+    bottle_->runAction(act::repeatForever(
+        act::sequence(act::repeat(bubbling, GetRandomNumber(kFewestBubblings, kMostBubblings)),
+                      act::delay(kBubblingPauseSeconds))));
 }
 
 void SidePanel::playShakeAction(float shadeOffset) {
@@ -80,8 +94,8 @@ void SidePanel::playShakeAction(float shadeOffset) {
         shade->setOpacity(0);
         shade->runAction(act::fadeIn(1.f));
     };
-    bottle_->runAction(act::sequence(BottleAnimation("Shake/AIpzyh000", 20, 20, /*restore=*/false),
-                                     act::call(addShade)));
+    bottle_->runAction(
+        act::sequence(BottleAnimation(kShaking, /*restore=*/false), act::call(addShade)));
 }
 
 void SidePanel::AddGuideIfUnseen() {

@@ -23,6 +23,7 @@ constexpr float kPhotoDelay = 0.7f;
 constexpr float kPhotoTuckedIn = 0.65f;  // of its width
 constexpr float kBottleInset = 20.f;
 constexpr float kEdgeMargin = 50.f;
+constexpr float kTuckInDelay = 0.3f;
 
 // In the book.
 constexpr int kBindingZ = -2;
@@ -157,7 +158,8 @@ void NotesLayer::PlayClosing() {
         if (returnToHome_) ReturnHome();
         FinishClosing();
     };
-    book_->runAction(act::sequence(act::after(0.3f, tuckIn), act::after(kSlideSeconds, slideOut),
+    book_->runAction(act::sequence(act::after(kTuckInDelay, tuckIn),
+                                   act::after(kSlideSeconds, slideOut),
                                    act::after(kSlideSeconds, finish)));
     saveCurExitPos();
 }

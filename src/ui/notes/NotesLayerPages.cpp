@@ -153,8 +153,8 @@ void NotesLayer::pageViewEvent() {
 }
 
 MenuItem* NotesLayer::AddArrow(const char* name, std::function<void()> onTap) {
-    MenuItem* arrow =
-        MenuItem::createWithPictures("arrow.png", "", [onTap](MenuItem*) { onTap(); });
+    MenuItem* arrow = MenuItem::createWithPictures(
+        "arrow.png", "", [onTap = std::move(onTap)](MenuItem*) { onTap(); });
     if (!arrow) return nullptr;
     arrow->setName(name);
     arrow->setPosition(getContentSize().width / 4 - kArrowMargin,

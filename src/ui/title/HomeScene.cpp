@@ -4,7 +4,6 @@
 #include "app/Controller.h"
 #include "engine/files/UserDefault.h"
 #include "foundation/Localisation.h"
-#include "foundation/MessageDispatchManager.h"
 #include "foundation/save/Achievements.h"
 #include "scene/controls/OperationChooseLayer.h"
 #include "ui/MenuSounds.h"
@@ -23,10 +22,6 @@ constexpr int kQuitDialogZ = 10;
 HomeScene::HomeScene() {
     Controller::SetPassFrontEnterHome(true);
     AddSearchPaths({"UIScene/Loginlayer", "UIScene/GameScene", "UIScene/CSB", "UIScene"});
-}
-
-HomeScene::~HomeScene() {
-    MessageDispatchManager::getInstance()->removeEventDispatch(message::kShareSucceeded);
 }
 
 bool HomeScene::init() {
@@ -82,8 +77,7 @@ void HomeScene::UnloadUiResource() {
 }
 
 void HomeScene::ListenForSharing() {
-    MessageDispatchManager::getInstance()->registEventDispatch(message::kShareSucceeded,
-                                                               [](Message) { ShareSuccessed(); });
+    messages_.Listen(message::kShareSucceeded, [](Message) { ShareSuccessed(); });
 }
 
 void HomeScene::ShareSuccessed() {

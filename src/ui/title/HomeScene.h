@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "foundation/MessageDispatchManager.h"
 
 namespace umbrine {
 
@@ -11,7 +12,6 @@ public:
     static HomeScene* create() { return make<HomeScene>(); }
 
     HomeScene();
-    ~HomeScene() override;
 
     bool init() override;
     void onEnter() override;
@@ -22,7 +22,7 @@ public:
 private:
     static void LoadUiResource();
     static void UnloadUiResource();
-    static void ListenForSharing();
+    void ListenForSharing();
     static void ShareSuccessed();
 
     void Initialization();
@@ -30,6 +30,7 @@ private:
     void onKeyPressed(KeyCode key);
 
     bool entered_ = false;
+    MessageListeners messages_;
 };
 
 }  // namespace umbrine

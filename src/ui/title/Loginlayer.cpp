@@ -6,7 +6,6 @@
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "foundation/Localisation.h"
-#include "foundation/MessageDispatchManager.h"
 #include "ui/Widgets.h"
 
 namespace umbrine {
@@ -57,18 +56,13 @@ Loginlayer::Loginlayer() {
 
 // The agency only watches its root layer: it forgets this one by itself.
 Loginlayer::~Loginlayer() {
-    for (const char* name :
-         {message::kLoginSucceeded, message::kLoginExpired, message::kTwoAccountLoginFailed}) {
-        MessageDispatchManager::getInstance()->removeEventDispatch(name);
-    }
     RemoveAtlases();
     Controller::SetCurrenStayState(CurrenStayState::kNone);
 }
 
 void Loginlayer::ListenToAgency() {
     const auto listen = [this](const char* name, Handler handler) {
-        MessageDispatchManager::getInstance()->registEventDispatch(
-            name, [this, handler](Message) { (this->*handler)(); });
+        messages_.Listen(name, [this, handler](Message) { (this->*handler)(); });
     };
     listen(message::kLoginSucceeded, &Loginlayer::ThirdPartyLoginSuccess);
     listen(message::kLoginExpired, &Loginlayer::ZolkLoginOvertimeCallback);

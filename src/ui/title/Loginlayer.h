@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "account/CurrentUserState.h"
+#include "foundation/MessageDispatchManager.h"
 #include "foundation/ui/UIBaseLayer.h"
 
 namespace umbrine {
@@ -145,6 +145,7 @@ private:
     bool fog2Started_ = false;
     bool isFirstLogin_ = false;
     bool isExtraMenuShown_ = false;
+    MessageListeners messages_;
 };
 
 }  // namespace umbrine
