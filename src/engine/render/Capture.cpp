@@ -30,7 +30,6 @@ Image captureFrame() {
         return {};
     }
 
-    resyncTexturing(target);
     renderer->beginFrame(size, {{}, size});
     Director::getInstance()->draw(*renderer);
     renderer->endFrame();

@@ -68,10 +68,8 @@ Quad Quad::of(const Rect& area, const Rect& texels) {
 Renderer* Renderer::current() { return currentRenderer; }
 
 std::unique_ptr<Renderer> Renderer::open(SDL_Window* window) {
-    // SDL's own shaders take twice the time where there is no graphics card.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    // There textures also live on the heap. Left alone, malloc raises these limits after the first
-    // large block is freed, and the holes that later ones leave are never given back.
+    // Without a graphics card, textures live on the heap. Left alone, malloc raises these limits
+    // after the first large block is freed, and never gives back the holes that later ones leave.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     mallopt(M_TRIM_THRESHOLD, 2 * kOwnMappingBytes);
     SDL_Renderer* device =

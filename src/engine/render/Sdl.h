@@ -20,11 +20,4 @@ struct SdlDeleter {
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
-/// Making a texture turns texturing off behind SDL's back, and without shaders the next picture
-/// would then come out blank. Call this after making one.
-inline void resyncTexturing(SDL_Texture* texture) {
-    SDL_GL_BindTexture(texture, nullptr, nullptr);
-    SDL_GL_UnbindTexture(texture);
-}
-
 }  // namespace umbrine

@@ -107,7 +107,6 @@ void Texture::upload() {
     uploaded().push_back(this);
     copyPremultiplied(*surface, handle_);
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
-    resyncTexturing(handle_);
 }
 
 TextureCache* TextureCache::getInstance() {
