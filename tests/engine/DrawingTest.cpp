@@ -116,7 +116,7 @@ TEST_F(DrawingTest, TexturesLongUndrawnMakeRoomAndComeBackWhenNeeded) {
     constexpr int kSide = 4096;  // two of these are more than the textures' share of memory
     std::map<int, int> paintings;
     const auto hidden = [&](int id) {
-        const Ref<Texture> texture = new Texture({kSide, kSide}, [&paintings, id] {
+        const Ref<Texture> texture = new Texture("large", {kSide, kSide}, [&paintings, id] {
             ++paintings[id];
             SDL_Surface* surface =
                 SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB24);
@@ -141,6 +141,24 @@ TEST_F(DrawingTest, TexturesLongUndrawnMakeRoomAndComeBackWhenNeeded) {
     const std::map<int, int> once = paintings;
     captureFrame();
     EXPECT_EQ(paintings, once) << "what is on screen stays";
+}
+
+TEST_F(DrawingTest, WhatIsCoveredIsNotDrawnAndWhatShowsThroughIs) {
+    Image wall{20, 20};  // its top half is glass
+    for (int i = 0; i < 20 * 20; ++i) wall.pixels.push_back(i < 20 * 10 ? kTransparent : kBlue);
+    wall.save(data_.path() + "wall.png");
+    Square(kWhite, {90, 60});
+    Put(Sprite::create("halves.png"), {100, 100})->setScale(2);
+    Sprite* front = Put(Sprite::create("wall.png"), {100, 100});
+    front->setScale(6);
+    const Image image = captureFrame();
+    EXPECT_EQ(Renderer::current()->drawCalls(), 2);
+    EXPECT_EQ(image.at(80, 90), kBlue);
+    EXPECT_EQ(image.at(80, 104), kRed);
+    EXPECT_EQ(image.at(120, 118), kGreen);
+
+    front->setOpacity(128);
+    EXPECT_GT(captureFrame().at(100, 70).r, 100);
 }
 
 TEST_F(DrawingTest, BadPicturesAndAtlasesGiveOneLogLineAndNothing) {

@@ -2,8 +2,10 @@
 
 #include <malloc.h>
 
+#include <ranges>
 #include <vector>
 
+#include "engine/render/Occlusion.h"
 #include "engine/render/Sdl.h"
 #include "engine/scene/Camera.h"
 
@@ -32,6 +34,18 @@ SDL_Rect toPixels(const Rect& rect) {
 
 }  // namespace
 
+/// A quad that waits for the end of the frame, in design coordinates.
+struct Renderer::Piece {
+    Ref<Texture> texture;
+    Quad quad;
+    Color color;
+    Blend blend;
+    Rect clip;
+    bool hidden = false;
+
+    bool isUnfaded() const { return blend == Blend::kAlpha && color.a == kOpaque; }
+};
+
 struct Renderer::State {
     SdlPtr<SDL_Renderer> device;
     int serial = ++renderersMade;
@@ -45,9 +59,11 @@ struct Renderer::State {
     const Camera* camera = nullptr;
     std::optional<float> projectedDepth;
     Transform worldToScreen;
+    std::vector<Piece> pieces;
 
     // The batch being gathered.
-    Ref<Texture> texture;
+    Rect clip;
+    Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -106,7 +122,7 @@ int Renderer::drawCalls() const { return state_->drawCalls; }
 
 void Renderer::beginFrame(Size designSize, const Rect& viewport) {
     State& s = *state_;
-    s.screen = s.drawable = {{}, designSize};
+    s.screen = s.drawable = s.clip = {{}, designSize};
     const Vec2 scale{viewport.size.width / designSize.width,
                      -viewport.size.height / designSize.height};
     s.screenToViewport = Transform::place({0, viewport.size.height}, 0, scale);
@@ -123,8 +139,10 @@ void Renderer::beginFrame(Size designSize, const Rect& viewport) {
 }
 
 void Renderer::endFrame() {
+    dropHiddenPieces();
+    for (const Piece& piece : state_->pieces) addToBatch(piece);
     flush();
-    state_->texture = nullptr;
+    state_->pieces.clear();
 }
 
 void Renderer::setCamera(const Camera* camera) {
@@ -132,13 +150,7 @@ void Renderer::setCamera(const Camera* camera) {
 }
 
 void Renderer::setClip(const std::optional<Rect>& clip) {
-    State& s = *state_;
-    const Rect drawable = clip ? s.screen.intersection(*clip) : s.screen;
-    if (drawable == s.drawable) return;
-    flush();
-    s.drawable = drawable;
-    const SDL_Rect pixels = toPixels(s.screenToViewport.apply(drawable));
-    SDL_RenderSetClipRect(device(), clip ? &pixels : nullptr);
+    state_->drawable = clip ? state_->screen.intersection(*clip) : state_->screen;
 }
 
 const Transform& Renderer::worldToScreen(float depth) const {
@@ -170,27 +182,7 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, const Transform& toW
 
     if (texture) texture->upload();
     if (texture && !texture->handle_) return;
-    // Without a graphics card, not blending is the largest saving there is.
-    const bool covers =
-        blend == Blend::kAlpha && color.a == kOpaque && (!texture || texture->opaque_);
-    const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : premultipliedOver();
-    // Light adds its colour and hides nothing, which needs no blend mode of its own.
-    color = color * Color{color.a, color.a, color.a,
-                          blend == Blend::kAdditive ? uint8_t{0} : uint8_t{kOpaque}};
-    if (texture != s.texture || mode != s.blend) flush();
-    s.texture = texture;
-    s.blend = mode;
-
-    const int first = static_cast<int>(s.vertices.size());
-    for (int corner : {0, 1, 2, 0, 2, 3}) s.indices.push_back(first + corner);
-    const Size size = texture ? texture->getSize() : Size(1, 1);
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 pixel = s.screenToViewport.apply(corners[i]);
-        s.vertices.push_back({{pixel.x, pixel.y},
-                              {color.r, color.g, color.b, color.a},
-                              {std::clamp(quad.texels[i].x / size.width, 0.f, 1.f),
-                               std::clamp(quad.texels[i].y / size.height, 0.f, 1.f)}});
-    }
+    s.pieces.push_back({texture, {corners, quad.texels}, color, blend, s.drawable});
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, Color color,
@@ -201,6 +193,46 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, Col
 
 void Renderer::fillRect(const Rect& area, const Transform& toWorld, Color color) {
     drawQuad(nullptr, Quad::of(area, {}), toWorld, color);
+}
+
+void Renderer::dropHiddenPieces() {
+    Occlusion occlusion(state_->screen.size);
+    for (Piece& piece : state_->pieces | std::views::reverse) {
+        piece.hidden = !occlusion.trim(piece.quad);
+        if (piece.hidden || !piece.isUnfaded() || piece.clip != state_->screen) continue;
+        occlusion.cover(piece.quad, piece.texture ? &piece.texture->opaqueTexels_ : nullptr);
+    }
+    std::erase_if(state_->pieces, [](const Piece& piece) { return piece.hidden; });
+}
+
+void Renderer::addToBatch(const Piece& piece) {
+    State& s = *state_;
+    const bool covers = piece.isUnfaded() && (!piece.texture || piece.texture->opaque_);
+    const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : premultipliedOver();
+    if (piece.texture != s.texture || blend != s.blend || piece.clip != s.clip) flush();
+    s.texture = piece.texture;
+    s.blend = blend;
+    if (std::exchange(s.clip, piece.clip) != piece.clip) {
+        const SDL_Rect pixels = toPixels(s.screenToViewport.apply(piece.clip));
+        SDL_RenderSetClipRect(device(), piece.clip == s.screen ? nullptr : &pixels);
+    }
+
+    // Light adds its colour and hides nothing, which needs no blend mode of its own.
+    const uint8_t opacity = piece.color.a;
+    Color color = piece.color * Color{opacity, opacity, opacity};
+    if (piece.blend == Blend::kAdditive) color.a = 0;
+
+    const int first = static_cast<int>(s.vertices.size());
+    for (int corner : {0, 1, 2, 0, 2, 3}) s.indices.push_back(first + corner);
+    const Size size = piece.texture ? piece.texture->getSize() : Size(1, 1);
+    for (size_t i = 0; i < piece.quad.corners.size(); ++i) {
+        const Vec2 pixel = s.screenToViewport.apply(piece.quad.corners[i]);
+        const Vec2 texel = piece.quad.texels[i];
+        s.vertices.push_back({{pixel.x, pixel.y},
+                              {color.r, color.g, color.b, color.a},
+                              {std::clamp(texel.x / size.width, 0.f, 1.f),
+                               std::clamp(texel.y / size.height, 0.f, 1.f)}});
+    }
 }
 
 void Renderer::flush() {

@@ -25,7 +25,7 @@ struct Quad {
 };
 
 /// Turns the nodes' quads into few draw calls: neighbours with one texture and blend share a call,
-/// and quads that are off screen or transparent are dropped.
+/// and quads that are off screen, transparent or hidden are dropped.
 class Renderer {
 public:
     /// The one that exists, or null.
@@ -65,6 +65,7 @@ public:
 
 private:
     friend class Texture;
+    struct Piece;
     struct State;
 
     explicit Renderer(SDL_Renderer* device);
@@ -72,6 +73,8 @@ private:
     int serial() const;
     long frameNumber() const;
     const Transform& worldToScreen(float depth) const;
+    void dropHiddenPieces();
+    void addToBatch(const Piece& piece);
     void flush();
 
     std::unique_ptr<State> state_;

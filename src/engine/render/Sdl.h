@@ -6,8 +6,8 @@
 
 namespace umbrine {
 
-/// Of every texture, with premultiplied alpha.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+/// Of every texture, with premultiplied alpha: the bytes of a `Color`.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 /// Frees whatever SDL made.
 struct SdlDeleter {

@@ -4,8 +4,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <span>
 
-#include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sdl.h"
@@ -15,7 +16,7 @@ namespace umbrine {
 namespace {
 
 constexpr uint32_t kLargestSide = 8192;
-constexpr int kStripRows = 64;
+constexpr size_t kDecodedAtOnce = 6;
 constexpr float kMemoryShareBytes = 116 << 20;  // a whole chapter, its figures and a little more
 
 std::vector<Texture*>& uploaded() {
@@ -44,29 +45,29 @@ std::optional<Size> readPngSize(const std::string& path) {
     return Size(width, height);
 }
 
-SDL_Surface* decode(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) FileUtils::reportBadResource(path, IMG_GetError());
-    return surface;
-}
-
-/// Converts a strip at a time: a second copy of a large atlas would set the peak of memory.
-void copyPremultiplied(SDL_Surface& source, SDL_Texture* texture) {
-    const SdlPtr<SDL_Surface> strip(
-        SDL_CreateRGBSurfaceWithFormat(0, source.w, kStripRows, 32, kPixelFormat));
-    if (!strip) return;
-    SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
-    for (int top = 0; top < source.h; top += kStripRows) {
-        const SDL_Rect rows{0, top, source.w, std::min(kStripRows, source.h - top)};
-        if (SDL_HasColorKey(&source)) SDL_FillRect(strip.get(), nullptr, 0);
-        SDL_BlitSurface(&source, &rows, strip.get(), nullptr);
-        SDL_PremultiplyAlpha(rows.w, rows.h, kPixelFormat, strip->pixels, strip->pitch,
-                             kPixelFormat, strip->pixels, strip->pitch);
-        SDL_UpdateTexture(texture, &rows, strip->pixels, strip->pitch);
+/// Premultiplies a row and notes its opaque spans. True when it is opaque all along.
+bool prepareRow(std::span<Color> row, int y, BitPlane& opaqueTexels) {
+    const auto isOpaque = [](Color texel) { return texel.a == kOpaque; };
+    auto sheer = std::ranges::find_if_not(row, isOpaque);
+    const bool allOpaque = sheer == row.end();
+    for (auto solid = row.begin(); solid != row.end();
+         sheer = std::find_if_not(solid, row.end(), isOpaque)) {
+        opaqueTexels.set(y, solid - row.begin(), sheer - row.begin());
+        for (solid = sheer; solid != row.end() && !isOpaque(*solid); ++solid) {
+            *solid = solid->a == 0 ? kTransparent : *solid * Color{solid->a, solid->a, solid->a};
+        }
     }
+    return allOpaque;
 }
 
 }  // namespace
+
+struct Texture::Pixels {
+    SdlPtr<SDL_Surface> surface;
+    std::string error;  // why there is no surface
+    BitPlane opaqueTexels;
+    bool opaque = true;
+};
 
 Texture::~Texture() { unload(); }
 
@@ -76,6 +77,7 @@ void Texture::unload() {
     if (handle_) std::erase(uploaded(), this);
     handle_ = nullptr;
     rendererSerial_ = 0;
+    opaqueTexels_ = {};
 }
 
 void Texture::makeRoom() const {
@@ -89,28 +91,68 @@ void Texture::makeRoom() const {
     }
 }
 
-void Texture::upload() {
-    const Renderer* renderer = Renderer::current();
-    if (!renderer) return;
-    lastUse_ = renderer->frameNumber();
-    if (renderer->serial() == rendererSerial_) return;
-    unload();
-    rendererSerial_ = renderer->serial();
-    makeRoom();
+bool Texture::needsUpload() const {
+    return Renderer::current() && Renderer::current()->serial() != rendererSerial_;
+}
 
-    const SdlPtr<SDL_Surface> surface(painter_());
-    if (!surface) return;
-    opaque_ = !surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(&*surface);
-    handle_ = SDL_CreateTexture(renderer->device(), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+void Texture::upload() {
+    if (Renderer::current()) lastUse_ = Renderer::current()->frameNumber();
+    if (!needsUpload()) return;
+    makeRoom();
+    upload(paint());
+}
+
+void Texture::uploadAll(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> waiting;
+    std::ranges::copy_if(textures, std::back_inserter(waiting), &Texture::needsUpload);
+    std::vector<std::future<Pixels>> paintings;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        while (paintings.size() < std::min(waiting.size(), i + kDecodedAtOnce)) {
+            paintings.push_back(
+                std::async(std::launch::async, &Texture::paint, waiting[paintings.size()]));
+        }
+        waiting[i]->lastUse_ = Renderer::current()->frameNumber();
+        waiting[i]->makeRoom();
+        waiting[i]->upload(paintings[i].get());
+    }
+}
+
+Texture::Pixels Texture::paint() const {
+    SdlPtr<SDL_Surface> surface(painter_());
+    if (surface && surface->format->format != kPixelFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+    }
+    if (!surface) return {.error = SDL_GetError()};
+
+    Pixels pixels{.opaqueTexels = {surface->w, surface->h}};
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = static_cast<Color*>(surface->pixels) + y * surface->pitch / sizeof(Color);
+        pixels.opaque &= prepareRow({row, row + surface->w}, y, pixels.opaqueTexels);
+    }
+    pixels.surface = std::move(surface);
+    return pixels;
+}
+
+void Texture::upload(Pixels pixels) {
+    unload();
+    const Renderer& renderer = *Renderer::current();
+    rendererSerial_ = renderer.serial();
+    const SDL_Surface* surface = pixels.surface.get();
+    if (!surface) return FileUtils::reportBadResource(name_, pixels.error);
+    handle_ = SDL_CreateTexture(renderer.device(), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
                                 surface->w, surface->h);
-    if (!handle_) return log::error("Texture::upload, {}", SDL_GetError());
-    uploaded().push_back(this);
-    copyPremultiplied(*surface, handle_);
+    if (!handle_) return FileUtils::reportBadResource(name_, SDL_GetError());
+
+    SDL_UpdateTexture(handle_, nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+    opaqueTexels_ = std::move(pixels.opaqueTexels);
+    opaque_ = pixels.opaque;
+    uploaded().push_back(this);
 }
 
 TextureCache* TextureCache::getInstance() {
     static auto* instance = new TextureCache;
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);  // before threads race to
     return instance;
 }
 
@@ -124,7 +166,7 @@ Texture* TextureCache::add(const std::string& file) {
         FileUtils::reportBadResource(file, "not a usable PNG file");
         return nullptr;
     }
-    return textures_[path] = new Texture(*size, [path] { return decode(path); });
+    return textures_[path] = new Texture(file, *size, [path] { return IMG_Load(path.c_str()); });
 }
 
 void TextureCache::remove(const std::string& file) { textures_.erase(FileUtils::fullPath(file)); }

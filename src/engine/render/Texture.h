@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/BitPlane.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -22,27 +24,36 @@ public:
     /// Gives a new surface for the texture to own, or null.
     using Painter = std::function<SDL_Surface*()>;
 
-    Texture(Size size, Painter painter) : size_(size), painter_(std::move(painter)) {}
+    Texture(std::string name, Size size, Painter painter)
+        : name_(std::move(name)), size_(size), painter_(std::move(painter)) {}
     ~Texture() override;
 
     /// In texels.
     Size getSize() const { return size_; }
     /// Makes the pixels now, if there is a renderer, to spare a later frame the wait.
     void upload();
+    /// The same for several picture files, which other threads decode side by side.
+    static void uploadAll(const std::vector<Texture*>& textures);
 
 private:
     friend class Renderer;
+    struct Pixels;
 
+    bool needsUpload() const;
+    Pixels paint() const;
+    void upload(Pixels pixels);
     void unload();
     /// Unloads others until this one fits.
     void makeRoom() const;
 
+    std::string name_;
     Size size_;
     Painter painter_;
     SDL_Texture* handle_ = nullptr;
     int rendererSerial_ = 0;  // of the renderer that the handle belongs to, and dies with
     long lastUse_ = 0;        // the renderer's frame
-    bool opaque_ = false;
+    BitPlane opaqueTexels_;
+    bool opaque_ = false;  // all over
 };
 
 /// The PNG files that are loaded, by full path.

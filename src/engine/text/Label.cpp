@@ -19,9 +19,8 @@ float leadOf(Alignment alignment) {
 
 SDL_Surface* paintLines(const Font& font, const std::vector<std::string>& lines, Size size,
                         TextAlign align) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
-                                       static_cast<int>(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(size.width), static_cast<int>(size.height), 32, kPixelFormat);
     if (!surface) return nullptr;
     // Clear white, or filtering would darken the letters' edges.
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
@@ -65,7 +64,7 @@ void Label::layOut() {
         for (const auto& line : lines)
             texels.width = std::max<float>(texels.width, font->widthOf(line));
         textSize_ = texels / kTexelsPerPixel;
-        texture_ = new Texture(texels, [font, lines, texels, align = horizontal_] {
+        texture_ = new Texture(text_, texels, [font, lines, texels, align = horizontal_] {
             return paintLines(*font, lines, texels, align);
         });
     }

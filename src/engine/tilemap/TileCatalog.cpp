@@ -27,18 +27,20 @@ void flip(std::array<Vec2, 4>& texels, Tile tile) {
 
 TileCatalog::TileCatalog(const std::vector<TmxFile::Tileset>& tilesets, Size cellSize)
     : cellSize_(cellSize) {
+    std::vector<Texture*> textures;
     for (const TmxFile::Tileset& tileset : tilesets) {
         Page& page = pages_.emplace_back(Page{tileset});
         page.texture = TextureCache::getInstance()->add(tileset.image);
         if (!page.texture) continue;
         TextureCache::getInstance()->remove(tileset.image);
-        page.texture->upload();
+        textures.push_back(page.texture);
         page.columns = tilesAlong(page.texture->getSize().width, tileset.tileWidth, tileset);
         page.rows = tilesAlong(page.texture->getSize().height, tileset.tileHeight, tileset);
         if (tileset.fitsGrid) continue;
         const float longest = std::max(tileset.tileWidth, tileset.tileHeight);
         overhang_ = std::max(overhang_, longest - std::min(cellSize.width, cellSize.height));
     }
+    Texture::uploadAll(textures);
 }
 
 std::optional<TileCatalog::Piece> TileCatalog::place(Tile tile, Vec2 origin) const {
