@@ -93,6 +93,8 @@ def armoury(room: Room) -> None:
     room.mark("shelter", (190, 0))
     room.frame((-40, -100, 1020, 573), area=(20, 0, 880, 420))
     room.chart(60)
+    parts.corbels(room, 420, lintel, far_wall)
+    parts.inscribe(room, (lintel / 2, 290), rows=6)
 
     room.paint(Depth.NEAR, motifs.weapon_rack, (600, floor), width=220)
     for x in (190, 820):
@@ -164,6 +166,8 @@ def thorn_gallery(room: Room) -> None:
     dog_jump(room, (-82, TUNNEL), (-82, TUNNEL))
     room.frame((-20, -320, 1200, 675), area=(20, -250, 1100, 630))
     room.chart(33)
+    parts.corbels(room, 380, left=20)
+    parts.inscribe(room, (-90, 170), rows=7)
 
     room.paint(Depth.NEAR, statues.lion, (110, 46), height=210, lit=True)
     room.brazier((680, 0))

@@ -1,6 +1,6 @@
 """The way down: the porch, the passage of braziers, the glowworms' grotto and the old quarry."""
 
-from baker.art import buildings, light, ornaments, plants, statues, themes
+from baker.art import buildings, land, light, ornaments, plants, statues, themes
 from baker.art.theme import Depth
 from baker.geometry import Point, Rect
 from baker.level.room import Room
@@ -10,6 +10,7 @@ from chapters.chapter3.parts import ARCH, TIMBERS, casket
 from chapters.waymarks import dog_jump, hint, page
 
 BRAZIER_RIM = 104
+BURIED = 10  # by which fallen timbers sink into the dust, so that the dog shows above them
 # The game holds the arch's first three stones by these points of their pictures.
 STONE_ANCHORS = [(0.5, 0.36), (0.6, 0.43), (0.5, 0.25), *[(0.5, 0.5)] * 3]
 ARCH_DEPTHS = (44, 31, 24, 22, 24, 31, 44)
@@ -146,7 +147,8 @@ def quarry(room: Room) -> None:
     room.mark("quarry_pit", (1000, 0))
     room.dog_area(1104, 1286)
     dog_jump(room, (1290, 0), (1290, 84))
-    room.frame((80, -110, 1020, 573), area=(200, -20, 700, 400))
+    room.frame((40, -190, 1160, 652), area=(200, -20, 640, 400))
+    room.camera((840, -150, 450, 550), zoom=560, look=(60, 30))
     room.chart(42, 43)
 
     room.paint(Depth.NEAR, statues.guardian, (900, -30), height=470)
@@ -164,7 +166,10 @@ def _timbers(room: Room, frame: Group, x: float) -> None:
         frame.add("stone", at, prop=prop, rotation=turn, sprite_name="dead" if deadly else "")
 
     frame.add("road", (x - 6, 0, 12, 200))
-    frame.add("basket", Rect.between(x - 260, -40, x + 570, 0))
+    frame.add("basket", Rect.between(x - 260, -50, x + 570, -BURIED))
+    for stone in (x + 60, x + 215, x + 330):  # the fallen beams lie askew across these
+        frame.add("point", Rect.standing((stone, -BURIED), 14, 24))
+        room.paint(Depth.BACK, land.boulder, (stone, 0), size=22)
     for post, lean in ((x, -10), (x + 190, 10), (x + 380, 11)):
         piece((post, 52), 106, 15, 90 + lean)
         piece((post, 154), 106, 13, 90 - lean)

@@ -54,7 +54,9 @@ def hall(room: Room, lift: Group) -> None:
     hint(room, 314, (850, 0))
     room.hint(316)
     page(room, 20, (-900, 0))
-    room.camera((-HALL_HALF, 0, 2 * HALL_HALF, 300), zoom=600, look=(0, 170))
+    limits = Rect.between(-HALL_HALF - 160, -200, HALL_HALF + 900, TOP)
+    room.camera((-HALL_HALF, 0, 2 * HALL_HALF, 300), zoom=600, look=(0, 170), within=limits)
+    parts.corbels(room, 520, -HALL_HALF, HALL_HALF)
     room.chart(31, 32, area=Rect.between(-HALL_HALF, 0, HALL_HALF, 520))
     room.paint(Depth.NEAR, statues.head, (0, 0), height=430, lit=True)
     for x in (-515, 515):
@@ -110,6 +112,8 @@ def gallery(room: Room, lift: Group) -> None:
 
     shown = Rect.between(-GALLERY_HALF, 0, GALLERY_HALF, 400)
     room.camera(shown, zoom=600, within=(-GALLERY_HALF - 60, -170, 2 * GALLERY_HALF + 200, 690))
+    room.frame((GALLERY_HALF - 600, -60, 1020, 573), area=hidden)
+    parts.corbels(room, 400, -GALLERY_HALF, GALLERY_HALF)
     room.chart(19, 20, area=shown)
     room.paint(Depth.NEAR, ornaments.medallion, (0, 260), radius=120, lit=True)
     for side in (-1, 1):
@@ -144,5 +148,6 @@ def vault(room: Room, lift: Group) -> None:
     for number, side in ((3, -1), (4, 1)):
         _gear(room, lift, number, (side * 104, 230), side, roof=340)
     room.brazier((470, 0))
+    parts.corbels(room, 340, -VAULT_HALF, VAULT_HALF)
     room.light((0, 120), 520)
     room.camera(Rect.between(-VAULT_HALF, -160, VAULT_HALF, 400), zoom=600, look=(0, 190))

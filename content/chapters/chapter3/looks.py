@@ -38,7 +38,6 @@ QUARRY = Backdrop(
         Scatter(FAR, motifs.scaffold, 420, width=(180, 300), height=Tall(0.5, 0.9)),
         Scatter(FAR, land.stalactites, 300, level=0.95, length=Tall(0.2, 0.35)),
         Scatter(MID, motifs.scaffold, 760, width=(220, 340), height=Tall(0.7, 1)),
-        Scatter(MID, land.boulder, 500, size=(50, 100)),
         Scatter(NEAR, ornaments.chain, 700, level=1.05, length=Tall(0.3, 0.5)),
     ),
 )

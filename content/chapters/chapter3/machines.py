@@ -1,5 +1,6 @@
 """The props of the chapter's traps."""
 
+from dataclasses import replace
 from functools import wraps
 from random import Random
 
@@ -7,13 +8,15 @@ from baker.art import ornaments, props, statues
 from baker.art.props import Prop, inlay, oblong, solid
 from baker.art.stamp import Motif, Tones
 from baker.art.strokes import coil, crack, fret, glyph, spiral, taper, worn
-from baker.canvas import ERASE, Canvas
-from baker.colour import AMBER, RED, WHITE
+from baker.canvas import ERASE, Canvas, linear
+from baker.colour import AMBER, RED, WHITE, rgb
 from baker.geometry import Outline, Point, Rect, arc, polar, spline, symmetric
 from baker.shapes import Circle, Fixture
 
 # Collision categories: boy and dog, baskets, and debris, which nothing else looks for.
 ROLES, BASKETS, DEBRIS = 2, 32, 64
+
+BRONZE = rgb("#552c16")  # light enough for the boy to show against
 
 EGG_RADIUS = 18
 FLAP_LENGTH = 70
@@ -161,7 +164,8 @@ def guardian(height: float) -> Prop:
 
 def _guardian(c: Canvas, rng: Random, tones: Tones, height: float) -> None:
     with c.at((0, -height / 2)):
-        statues.guardian(c, rng, tones, height, lit=True)
+        bronze = replace(tones, body=BRONZE.shade(0.8), detail=BRONZE.mix(AMBER, 0.3))
+        statues.guardian(c, rng, bronze, height, lit=True)
 
 
 # Arrows and thorns
@@ -203,7 +207,8 @@ def dial_stand() -> Prop:
 
 def _dial_stand(c: Canvas, rng: Random, tones: Tones) -> None:
     body, foot = tones.body.mix(tones.detail, 0.75), -DIAL_HEIGHT - 50
-    c.polygon(symmetric([(22, foot), (22, foot + 40), (11, foot + 70), (9, -120), (34, -84)]), body)
+    post = symmetric([(22, foot), (22, foot + 40), (11, foot + 70), (9, -120), (34, -84)])
+    c.polygon(post, linear((0, -90), (0, -190), [(0, body), (1, BRONZE)]))
     for angle in range(0, 360, 15):
         c.polygon(
             [polar((0, 0), *at) for at in ((90, angle - 7), (104, angle), (90, angle + 7))], body

@@ -12,6 +12,7 @@ from baker.geometry import Point, Rect, arc, polar, spline, symmetric
 MOONLIGHT = rgb("#cfe4ff")
 PLASTER = rgb("#e9bf7c")
 PIGMENT = rgb("#4a1d10")
+SIGN_RADIUS = 24
 
 
 def inscription(c: Canvas, rng: Random, tones: Tones, height: float = 300) -> None:
@@ -194,9 +195,9 @@ def egg_run(
     c: Canvas, rng: Random, tones: Tones, ways: list[tuple[float, float, float]], roof: float
 ) -> None:
     """The fixed stretches of the egg's track, each (left, right, y), slung from the roof."""
-    lowest = min(y for *_, y in ways)
     for x in (-24, 92, 250, 412, 566):
-        c.line([(x, lowest if x > 90 else 0), (x, 60)], tones.soft, 3)
+        lowest = min(y for left, right, y in ways if left <= x <= right)
+        c.line([(x, lowest - 4), (x, 60)], tones.soft, 3)
         with c.at((x, roof)):
             ornaments.chain(c, rng, tones, roof - 56, 12)
     for left, right, y in ways:
@@ -219,10 +220,26 @@ def cup(c: Canvas, rng: Random, tones: Tones, sign: str, chain: float = 0) -> No
         _sign(c, sign, colour)
 
 
+def plate_sign(c: Canvas, rng: Random, tones: Tones, sign: str, drop: float) -> None:
+    """Inlaid `drop` under a plate at the origin, to say what the plate works."""
+    c.glow((0, -drop), 44, AMBER.alpha(0.3))
+    c.line([(-44, -4), (-34, -11), (34, -11), (44, -4)], AMBER, 2.6)
+    c.line([(0, -11), (0, SIGN_RADIUS - drop)], AMBER, 2.2)
+    c.ring((0, -drop), SIGN_RADIUS, AMBER, 2.2)
+    with c.at((0, -drop)):
+        _sign(c, sign, AMBER)
+
+
+def conduit(c: Canvas, rng: Random, tones: Tones, course: list[Point]) -> None:
+    """A vein of amber in the stone, from a control to what it moves."""
+    c.line(course, AMBER.alpha(0.4), 1.8)
+
+
 def _sign(c: Canvas, sign: str, colour: Colour) -> None:
     lines: dict[str, list[list[Point]]] = {
         "again": [arc((0, 0), 11, 60, 360), [(5, -4), (11, 2), (16, -5)]],
         "door": [[(-10, -13), *arc((0, 4), 10, 180, 0), (10, -13)], [(0, -13), (0, 14)]],
+        "egg": [arc((0, 0), 14, 0, 360), coil((0, 0), 10, turns=2)],
         "guardian": [arc((0, 10), 4, 0, 360), [(-9, -14), (-9, 3), (9, 3), (9, -14), (-9, -14)]],
         "thorns": [[(-15 + 5 * n, 12 if n % 2 else -11) for n in range(7)]],
     }
@@ -235,6 +252,15 @@ def hanger(c: Canvas, rng: Random, tones: Tones, height: float) -> None:
     for x in (10, 70):
         taper(c, [(0, 0), (x, height + 10)], tones.body, 12, 20)
     c.circle((0, 0), 16, tones.body)
+
+
+def corbel(c: Canvas, rng: Random, tones: Tones, tiers: int = 3) -> None:
+    """Scrolled brackets in the corner between a roof and the wall on its left, at the origin."""
+    for n in range(tiers):
+        reach, y = 30 * (tiers - n), -22 * n
+        nose = arc((reach - 18, y - 4), 19, -90, 0)
+        c.polygon([(-8, y + 6), (-8, y - 23), *nose, (reach + 1, y + 6)], tones.body)
+        c.line(coil((reach - 17, y - 9), 8), tones.glow.alpha(0.3), 1.3)
 
 
 def hinge(c: Canvas, rng: Random, tones: Tones) -> None:

@@ -23,6 +23,7 @@ def lift_head(room: Room) -> None:
     room.checkpoint(10, (220, 0), reset=[THRONE], area=(100, 40, 600, 200), dog=(260, 0))
     room.paint(Depth.NEAR, buildings.pavilion, (400, 0), width=380, height=250, vines=0)
     room.light((400, 160), 420)
+    parts.corbels(room, 440, left=0)
     parts.embers(room, 400)
 
 
@@ -42,6 +43,8 @@ def sickroom(room: Room) -> None:
     page(room, 21, (820, 0))
     room.frame((-20, -150, 1020, 573), area=(0, 0, 900, 400))
     room.chart(7)
+    parts.corbels(room, 400, 0, 880)
+    parts.inscribe(room, (915, 320), rows=4)
 
     room.paint(Depth.BACK, motifs.bed, (130, 0))
     room.paint(Depth.BACK, ornaments.bones, (400, 0))
@@ -71,7 +74,7 @@ def bridge(room: Room) -> None:
     _leaf(trap, "rightBridge", (CHASM.right, 0), CLOCKWISE, squeeze=0.85)
     for x in (CHASM.x, CHASM.right):
         room.paint(Depth.FRONT, motifs.hinge, (x, -24), seed=0)
-    hint(room, 312, (640, 0))
+    hint(room, 312, (440, 0))
     page(room, 22, (1500, 0))
 
     room.dog_area(CHASM.x, 1996)

@@ -2,9 +2,10 @@
 
 from typing import Any
 
-from baker.art import props
+from baker.art import ornaments, props
 from baker.art.props import Prop
 from baker.art.theme import Depth
+from baker.colour import RED
 from baker.geometry import Point, Rect
 from baker.level.room import Room
 from baker.level.site import Group
@@ -59,7 +60,20 @@ def spike_pit(room: Room, left: float) -> None:
     """A gap in the room's main floor that one jump clears."""
     room.carve((left, -150, 100, 150))
     room.spikes(left, left + 100, floor=-150)
+    room.light((left + 50, -110), 150, RED.alpha(0.8))
     dog_jump(room, (left, 0), (left + 100, 0))
+
+
+def corbels(room: Room, roof: float, left: float | None = None, right: float | None = None) -> None:
+    """They carry the roof at the walls that are given."""
+    for x, flip in ((left, False), (right, True)):
+        if x is not None:
+            room.paint(Depth.FRONT, motifs.corbel, (x, roof), flip=flip)
+
+
+def inscribe(room: Room, middle: Point, rows: int) -> None:
+    """A column of runes on the face of a wall."""
+    room.paint(Depth.FRONT, ornaments.runes, middle, columns=1, rows=rows)
 
 
 def embers(room: Room, *xs: float, y: float = 80) -> None:

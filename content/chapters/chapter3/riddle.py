@@ -2,6 +2,7 @@
 
 from baker.art import buildings, ornaments, props
 from baker.art.theme import Depth
+from baker.colour import RED
 from baker.geometry import Point, Rect, moved
 from baker.level.room import Room
 from baker.level.site import Group
@@ -10,7 +11,8 @@ from chapters.chapter3.parts import CROSSBOW, RIDDLE, casket
 from chapters.waymarks import dog_jump, hint, page
 
 ROOF = 640
-PLATES = (250, 500, 720)
+PLATES = (320, 510, 720)
+SIGN_DEPTH = 48
 PLATE_WIDTH = 100
 BOX_START, BOX_TRAVEL = 900, 90
 PLINTH = Rect(1270, 0, 84, 201)  # as high as the game lowers the guardian's treasure
@@ -54,6 +56,8 @@ def hall(room: Room) -> None:
     room.paint(Depth.MID, ornaments.medallion, (850, 340), radius=290)
     room.light((850, 330), 520)
     room.brazier((1200, 0))
+    parts.corbels(room, ROOF, right=1420)
+    parts.inscribe(room, (DOOR.centre[0], 400), rows=6)
     parts.embers(room, 400, 1050)
 
 
@@ -63,10 +67,24 @@ def _plates(room: Room, riddle: Group) -> None:
         riddle.plate(f"pedal{n + 1}", (x, 0), PLATE_WIDTH, rises=True, **sounds)
         room.dog_call(n, Rect.standing((x, 0), 64, 120))
         room.mark(f"plate{n + 1}", (x, 0))
-    for x in (60, 600, DOOR.x + 60):
+    _signs(room)
+    for x in (60, 620, DOOR.x + 60):
         room.dog_release(Rect.standing((x, 0), 40, 200))
     hint(room, 304, (PLATES[0] - 40, 0))
     hint(room, 306, (PLATES[2], 0))
+
+
+def _signs(room: Room) -> None:
+    """Two plates are joined to the door, and the third bears the egg."""
+    for x, sign in zip(PLATES, ("door", "door", "egg")):
+        room.paint(Depth.FRONT, motifs.plate_sign, (x, 0), sign=sign, drop=SIGN_DEPTH)
+    top = -SIGN_DEPTH - motifs.SIGN_RADIUS
+    low, door = top - 16, DOOR.centre[0]
+    for course in (
+        [(PLATES[0], top), (PLATES[0], low), (door, low), (door, -6)],
+        [(PLATES[1], top), (PLATES[1], low)],
+    ):
+        room.paint(Depth.FRONT, motifs.conduit, (0, 0), course=course)
 
 
 def _door(room: Room, riddle: Group) -> None:
@@ -76,7 +94,7 @@ def _door(room: Room, riddle: Group) -> None:
     riddle.add("bridge2", (DOOR.x, 0, DOOR.width, half), trap_type=1, **keys)
     room.mark("door", (DOOR.x, 0))
     room.hint(305, (PLATES[2] + 60, 0, 60, 200), parameter=DOOR_SHUT)
-    casket(room, 15, (375, 0), getway=3, specific_parameter=DOOR_OPENED)
+    casket(room, 15, ((PLATES[0] + PLATES[1]) / 2, 0), getway=3, specific_parameter=DOOR_OPENED)
 
 
 def _track(room: Room, riddle: Group) -> None:
@@ -108,10 +126,13 @@ def _box_and_thorns(room: Room, riddle: Group) -> None:
     reach = parts.BOX / 2 + 22  # the game measures from a block to the box's middle
     parts.railed_box(room, riddle, names, (BOX_START, 0), BOX_TRAVEL, slack=reach)
     room.mark("rail", (BOX_START, 0))
+    hint(room, 309, (BOX_START + 50, 0))  # where he stands once the box is pushed
     # The game sets each thorn's middle some 31 above the strip's corner: their tips just show.
     thorn = props.spike(110, 13)
     riddle.add("thorns", (790, -66, 340, 10), sprite_filename=thorn, type=17, move_distance=84)
     room.paint(Depth.BACK, ornaments.bones, (1090, 0))
+    for x in (850, 960, 1070):
+        room.light((x, 0), 120, RED.alpha(0.7))
 
 
 def _guardian(room: Room, riddle: Group) -> None:
@@ -122,7 +143,6 @@ def _guardian(room: Room, riddle: Group) -> None:
     riddle.add("rightStatuary", (x, PLINTH.top + height / 2), prop=statue, type=PLINTH.height)
     riddle.add("dust", (x, 120), jsonName="effect1", playName="hc")
     room.treasure(17, (x, PLINTH.top + 110))
-    hint(room, 309, (PLINTH.x - 70, 0))
 
 
 def _niche(room: Room, riddle: Group) -> None:

@@ -119,8 +119,9 @@ void S3RisablePlatform::SecondRise() {
 void S3RisablePlatform::Rise(const char* sound) {
     platform_->ForceForwarkToNext();
     boy_->SetControl(false);
-    for (const Gear& gear : gears_)
+    for (const Gear& gear : gears_) {
         gear.sprite->runAction(act::rotateBy(gear.seconds, gear.degrees));
+    }
     Audio3D::PlayAudio(sound);
 }
 
