@@ -11,9 +11,10 @@ from chapters.chapter3.parts import CROSSBOW, RIDDLE, casket
 from chapters.waymarks import dog_jump, hint, page
 
 ROOF = 640
-PLATES = (320, 510, 720)
+PLATES = (290, 575, 750)  # too far apart for a dog at his heels to press one by chance
 SIGN_DEPTH = 48
-PLATE_WIDTH = 100
+PLATE_WIDTH = 114
+CALL_WIDTH = 80  # the dog sits just outside the call, and must still be on the plate
 BOX_START, BOX_TRAVEL = 900, 90
 PLINTH = Rect(1270, 0, 84, 201)  # as high as the game lowers the guardian's treasure
 DOOR = Rect(1460, 0, 40, 190)
@@ -47,8 +48,10 @@ def hall(room: Room) -> None:
     page(room, 18, (PLINTH.right + 60, 0))
     room.dog_area(4, 2296)
     dog_jump(room, (0, 170), (30, 0), back=False)
-    room.frame((240, -125, 1330, 748), area=(610, 0, 900, ROOF))
-    room.frame((-40, -125, 1600, 900), area=(0, 0, 610, ROOF))
+    room.frame((240, -125, 1330, 748), area=(660, 0, 850, ROOF))
+    room.frame((-40, -125, 1600, 900), area=(420, 0, 240, ROOF))
+    # Wide enough that a tap on the boy at the first plate is clear of the key pad.
+    room.frame((-370, -125, 1910, 1073), area=(0, 0, 420, ROOF))
     room.chart(56, 57)
 
     for x in (40, 1400):
@@ -65,11 +68,11 @@ def _plates(room: Room, riddle: Group) -> None:
     sounds = {"tread_musicD": "sound/plate_down", "tread_musicU": "sound/plate_up"}
     for n, x in enumerate(PLATES):
         riddle.plate(f"pedal{n + 1}", (x, 0), PLATE_WIDTH, rises=True, **sounds)
-        room.dog_call(n, Rect.standing((x, 0), 64, 120))
+        room.dog_call(n, Rect.standing((x, 0), CALL_WIDTH, 120))
         room.mark(f"plate{n + 1}", (x, 0))
     _signs(room)
-    for x in (60, 620, DOOR.x + 60):
-        room.dog_release(Rect.standing((x, 0), 40, 200))
+    for x in (60, 662, DOOR.x + 60):
+        room.dog_release(Rect.standing((x, 0), 20, 200))
     hint(room, 304, (PLATES[0] - 40, 0))
     hint(room, 306, (PLATES[2], 0))
 
