@@ -7,7 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "foundation/AnimationScene.h"
+#include "foundation/Films.h"
 #include "foundation/Localisation.h"
 #include "ui/title/HomeScene.h"
 
@@ -17,9 +17,7 @@ namespace {
 constexpr float kLogoFadeSeconds = 2.f;
 constexpr std::uint32_t kLogoMilliseconds = 3000;
 
-constexpr float kFilmFadeInSeconds = 3.f;
-constexpr float kFilmFadeOutSeconds = 2.f;
-constexpr float kFilmDelaySeconds = 2.f;
+constexpr FilmTiming kFilmTiming{.fadeIn = 3.f, .fadeOut = 2.f, .delay = 2.f};
 
 }  // namespace
 
@@ -63,10 +61,7 @@ void LaunchLayer::LogoFadeIn() {
 
 void LaunchLayer::PlayOA() {
     logo_->removeFromParent();
-    Director::getInstance()->pushScene(AnimationScene::createScene());
-    AnimationScene::GetInstance()->LoadAndPlay(
-        "OpenAnimation", "Animation/OpenAnimation.ExportJson", TurningGameScene, "sound/KPRTm1",
-        kFilmFadeInSeconds, kFilmFadeOutSeconds, kFilmDelaySeconds);
+    kOpeningFilm.Push(kFilmTiming, TurningGameScene);
 }
 
 void LaunchLayer::TurningGameScene() {

@@ -5,7 +5,7 @@
 #include "app/LoadScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
-#include "foundation/AnimationScene.h"
+#include "foundation/Films.h"
 #include "foundation/save/Achievements.h"
 #include "foundation/save/PassRules.h"
 #include "roles/BoyRole.h"
@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kFadeSeconds = 1.5f;
 constexpr GameStageId kStageWithFilm = 4;
+constexpr FilmTiming kMidwayTiming{.fadeIn = 2.f, .fadeOut = 2.f, .delay = 2.f};
+constexpr FilmTiming kEndingTiming{.fadeIn = 2.f, .fadeOut = 0.5f};
 
 }  // namespace
 
@@ -43,15 +45,10 @@ void SceneAlter::ChangeSceneToNext(StageEnd end) {
 
 void SceneAlter::PlayAlterAnimation() {
     if (scene_->GetStage() == kStageWithFilm) {
-        Director::getInstance()->pushScene(AnimationScene::createScene());
-        AnimationScene::GetInstance()->LoadAndPlay(
-            "Chapter4Animation", "Animation/Chapter4Animation.ExportJson", AlterAnimationFinish,
-            "sound/KPRTm4", /*fadeIn=*/2.f, /*fadeOut=*/2.f, /*delay=*/2.f);
+        kMidwayFilm.Push(kMidwayTiming, AlterAnimationFinish);
     } else if (trueEnd_) {
         AnimationScene* film = AnimationScene::create();
-        film->LoadAndPlay("EndAnimation", "Animation/EndAnimation.ExportJson",
-                          TrueEndAnimationFinish, "sound/KPRTm8", /*fadeIn=*/2.f, /*fadeOut=*/0.5f,
-                          /*delay=*/0.f);
+        kEndingFilm.PlayOn(*film, kEndingTiming, TrueEndAnimationFinish);
         scene_->addChild(film, stage_z::kEndFilm);
         film->setCameraMask(CameraFlag::kUI);
     } else {

@@ -18,6 +18,13 @@ constexpr float kNameFontSize = 18.f;
 constexpr float kDescriptionFontSize = 20.f;
 constexpr Size kDescriptionBox{300.f, 200.f};
 
+// Fractions of the screen.
+constexpr float kItemAcross = 1.f / 4;
+constexpr float kDescriptionAcross = 2.f / 3;
+constexpr float kMiddleUp = 1.f / 2;
+constexpr float kNamePictureUp = 1.f / 6;
+constexpr float kNameLabelUp = 1.f / 4;
+
 constexpr int kMainZ = 1;
 constexpr int kNameZ = 2;
 constexpr int kEmblemZ = 4;
@@ -43,7 +50,7 @@ bool DetailLayer::init() {
 
 void DetailLayer::setInfoSprite(Node* name, Node* glow, Node* main, const std::string& text,
                                 const std::string& description) {
-    const Vec2 centre = VisibleView::At(1.f / 4, 1.f / 2);
+    const Vec2 centre = VisibleView::At(kItemAcross, kMiddleUp);
     if (glow) {
         glow->setPosition(centre);
         if (glow->getTag() != kFullSizeGlowTag) glow->setScale(kGlowScale);
@@ -65,12 +72,12 @@ void DetailLayer::setInfoSprite(Node* name, Node* glow, Node* main, const std::s
 
 void DetailLayer::AddName(Node* name, const std::string& text) {
     if (name) {
-        name->setPosition(VisibleView::At(1.f / 4, 1.f / 6));
+        name->setPosition(VisibleView::At(kItemAcross, kNamePictureUp));
         AddAchievementWordBox(*this, name->getPosition());
         addChild(name, kNameZ);
     } else if (!IsAchievement()) {
         Label* label = Label::create(text, kNameFontSize);
-        label->setPosition(VisibleView::At(1.f / 4, 1.f / 4));
+        label->setPosition(VisibleView::At(kItemAcross, kNameLabelUp));
         label->setGlobalZOrder(kNameGlobalZ);
         addChild(label, 0, "name");
     }
@@ -82,7 +89,7 @@ void DetailLayer::AddDescription(const std::string& description) {
     const bool rightToLeft = Controller::GetCurrentLanguage() == kArabic;
     label->setAlignment(rightToLeft ? TextAlign::kRight : TextAlign::kLeft,
                         TextVerticalAlign::kCenter);
-    label->setPosition(VisibleView::At(2.f / 3, 1.f / 2));
+    label->setPosition(VisibleView::At(kDescriptionAcross, kMiddleUp));
     addChild(label, 0, "description");
 }
 

@@ -39,6 +39,9 @@ constexpr CompletenessMark kCompletenessMarks[] = {
     {"UIScene/MapLayer/Smap02.png", {0.5f, 0.724f}, 75},
     {"UIScene/MapLayer/Smap02.png", {0.531f, 0.746f}, 100},
 };
+constexpr Vec2 kBestTimePlace{0.05f, 0.1f};
+constexpr Vec2 kTreasuresPlace{0.47f, 0.1f};
+constexpr Vec2 kCompletenessPlace{0.5f, 0.92f};
 constexpr Vec2 kFirstTreasureMark{0.5f, 0.1f};
 constexpr Vec2 kTreasureMarkStep{0.042f, 0.f};
 
@@ -63,9 +66,9 @@ void MapLayerForUI::destroyInstance() {
 
 bool MapLayerForUI::init() {
     if (!AddBackdrop() || !AddMarks() || !AddCloseButton()) return false;
-    bestTime_ = AddLabel("bestTime", {0.05f, 0.1f}, kAnchorMiddleLeft);
-    treasures_ = AddLabel("treasures", {0.47f, 0.1f}, kAnchorMiddleRight);
-    completeness_ = AddLabel("completeness", {0.5f, 0.92f}, kAnchorMiddle);
+    bestTime_ = AddLabel("bestTime", kBestTimePlace, kAnchorMiddleLeft);
+    treasures_ = AddLabel("treasures", kTreasuresPlace, kAnchorMiddleRight);
+    completeness_ = AddLabel("completeness", kCompletenessPlace, kAnchorMiddle);
     RefreshBestTime();
     RefreshTreasures();
     setCurNodeToUICamera(this);

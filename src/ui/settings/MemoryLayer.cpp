@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
-#include "foundation/AnimationScene.h"
+#include "foundation/Films.h"
 #include "foundation/save/AdditionalData.h"
 #include "ui/MenuSounds.h"
 #include "ui/Widgets.h"
@@ -14,38 +14,23 @@
 namespace umbrine {
 namespace {
 
-struct Film {
-    const char* armature;
-    const char* file;
-    const char* music;
-    float fadeInSeconds;
-    float fadeOutSeconds;
-    float delaySeconds;
-};
-
-constexpr Film kOpening{
-    "OpenAnimation", "Animation/OpenAnimation.ExportJson", "sound/KPRTm1", 3, 4, 2};
-constexpr Film kMidway{
-    "Chapter4Animation", "Animation/Chapter4Animation.ExportJson", "sound/KPRTm4", 2, 2, 0};
-constexpr Film kEnding{
-    "EndAnimation", "Animation/EndAnimation.ExportJson", "sound/KPRTm8", 2, 0.5f, 0};
-
 /// A chapter on the screen; both places are bottom left corners.
 struct Memory {
     Vec2 image;
     Vec2 label;
     const Film* film = nullptr;
+    FilmTiming timing;
 };
 
 constexpr Memory kMemories[kStageCount] = {
-    {{190, 340}, {114, 417}, &kOpening},
+    {{190, 340}, {114, 417}, &kOpeningFilm, {.fadeIn = 3, .fadeOut = 4, .delay = 2}},
     {{374, 403}, {363, 468}},
     {{467, 386}, {458, 433}},
     {{553, 351}, {545, 397}},
-    {{598, 220}, {751, 267}, &kMidway},
+    {{598, 220}, {751, 267}, &kMidwayFilm, {.fadeIn = 2, .fadeOut = 2}},
     {{603, 74}, {592, 118}},
     {{502, 42}, {493, 87}},
-    {{374, 115}, {295, 166}, &kEnding},
+    {{374, 115}, {295, 166}, &kEndingFilm, {.fadeIn = 2, .fadeOut = 0.5f}},
 };
 
 constexpr int kLockedOpacity = 100;
@@ -94,10 +79,7 @@ void MemoryLayer::ButtonClickCallBack(int index) {
         ShowChapterContent(index);
         return;
     }
-    Director::getInstance()->pushScene(AnimationScene::createScene());
-    AnimationScene::GetInstance()->LoadAndPlay(
-        film->armature, film->file, [this] { OnAnimationFinish(); }, film->music,
-        film->fadeInSeconds, film->fadeOutSeconds, film->delaySeconds);
+    film->Push(kMemories[index].timing, [this] { OnAnimationFinish(); });
 }
 
 void MemoryLayer::OnAnimationFinish() {
