@@ -1,10 +1,9 @@
 #include "app/LaunchLayer.h"
 
-#include <chrono>
-
 #include "account/SdkAgency.h"
 #include "app/UiResources.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/WallClock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/Films.h"
@@ -25,11 +24,7 @@ bool g_isFirst = true;
 
 Scene* LaunchLayer::createScene() { return make<Scene>(create()); }
 
-std::uint32_t LaunchLayer::getCurrentTime() {
-    using namespace std::chrono;
-    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(sinceEpoch.count());
-}
+std::uint32_t LaunchLayer::getCurrentTime() { return wall_clock::milliseconds(); }
 
 float LaunchLayer::HoldSeconds(std::uint32_t start, std::uint32_t end) {
     const std::uint32_t elapsed = end - start;  // unsigned, so right across the wrap

@@ -6,6 +6,7 @@
 
 #include "driver/Runner.h"
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
 #include "support/Paths.h"
@@ -64,6 +65,7 @@ bool Play(Options options) {
     const TempDir scratch;
     if (options.settings.dataDir.empty()) options.settings.dataDir = scratch.path();
     random::seed(options.seed);
+    wall_clock::setStopped(true);
     Game game(options.settings);
     bool passed = true;
     try {

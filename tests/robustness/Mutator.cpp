@@ -56,6 +56,17 @@ std::string Mutator::Mutate(std::string text) {
     return text;
 }
 
+std::string Mutator::MutateValue(std::string xml) {
+    const size_t open = xml.rfind("=\"", Below(xml.size()));
+    if (open == kNowhere) return xml;
+    if (Below(2) == 0) {
+        ReplaceWord(xml, open);
+    } else {
+        ReplaceNumber(xml, open + Below(xml.find('"', open + 2) - open));
+    }
+    return xml;
+}
+
 void Mutator::ReplaceNumber(std::string& text, size_t from) {
     const size_t digit = text.find_first_of("0123456789", from);
     if (digit == kNowhere) return;

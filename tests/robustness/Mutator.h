@@ -14,6 +14,8 @@ public:
     explicit Mutator(int seed) : chance_(seed) {}
 
     std::string Mutate(std::string text);
+    /// Changes the value of one attribute, and leaves the XML whole.
+    std::string MutateValue(std::string xml);
 
 private:
     size_t Below(size_t limit) { return limit == 0 ? 0 : chance_() % limit; }

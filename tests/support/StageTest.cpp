@@ -60,11 +60,7 @@ StageTest::StageTest() {
 
 TestStage* StageTest::Start(const StageSetup& setup) {
     data_.Write(fmt::format("scene/middlescene/{}M01.tmx", setup.stage), map_.ToTmx());
-    // Empty backgrounds hide the chapter's own, which take long to load.
-    for (int layer : {1, 2, 3}) {
-        data_.Write(fmt::format("scene/background/{}B0{}.tmx", setup.stage, layer),
-                    TestMap().ToTmx());
-    }
+    HideBackgrounds(setup.stage);
 
     Controller::SelectGame(setup.stage, setup.checkpoint);
     stage_ = make<TestStage>(setup);
@@ -75,13 +71,22 @@ TestStage* StageTest::Start(const StageSetup& setup) {
     return &stage();
 }
 
-void StageTest::StartChapter(int stage, int checkpoint) {
+void StageTest::HideBackgrounds(int stage) const {
+    for (int layer : {1, 2, 3}) {
+        data_.Write(fmt::format("scene/background/{}B0{}.tmx", stage, layer), TestMap().ToTmx());
+    }
+}
+
+bool StageTest::StartChapter(int stage, int checkpoint) {
     LoadList(fmt::format("ResourseData/gameResourse_stage_{}.plist", stage));
     Controller::SelectGame(stage, checkpoint);
-    Run(FindStageFactory(stage)());
+    Scene* chapter = FindStageFactory(stage)();
+    if (!chapter) return false;
+    Run(chapter);
     stage_ = BaseScene::Current();
     stage_->ChapterContentDisplayDown();
     Step(kFramesToSettle);
+    return true;
 }
 
 bool StageTest::StepUntil(const std::function<bool()>& condition, float seconds) {

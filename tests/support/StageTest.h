@@ -55,8 +55,11 @@ protected:
     /// Loads `map_` and runs it until the boy stands. Null if the stage refuses the map.
     TestStage* Start(const StageSetup& setup = {});
 
-    /// Enters a real chapter, with its own map and traps, at a checkpoint of the menu.
-    void StartChapter(int stage, int checkpoint);
+    /// Enters a real chapter, with its own map and traps, at a checkpoint of the menu. False if it
+    /// refuses its map.
+    bool StartChapter(int stage, int checkpoint);
+    /// Puts empty backgrounds in place of the chapter's own, which take long to load.
+    void HideBackgrounds(int stage) const;
 
     BaseScene& scene() const { return *stage_; }
     /// Only after `Start`.
