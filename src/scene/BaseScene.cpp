@@ -118,6 +118,15 @@ const ObjectGroup* BaseScene::RequireGroup(std::string_view name) const {
     return group;
 }
 
+bool BaseScene::RequireObjects(const ObjectGroup& group, std::span<const char* const> names) const {
+    for (const char* name : names) {
+        if (group.Find(name)) continue;
+        log::error("BaseScene: the layer \"{}\" of stage {} has no object named \"{}\"", group.name(), stage_, name);
+        return false;
+    }
+    return true;
+}
+
 const std::vector<MapObject>& BaseScene::ObjectsOf(std::string_view groupName) const {
     static const std::vector<MapObject> kNone;
     const ObjectGroup* group = FindGroup(groupName);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,7 +124,8 @@ public:
 protected:
     /// Loads a stage. False, with the reason logged, if its middle map cannot be played.
     bool Init(int stage);
-    void CreateDog();
+    /// False, with the reason logged, if the map has no dog.
+    bool CreateDog();
     /// The last step of set-up: puts boy, dog and traps at the checkpoint.
     void Finished();
 
@@ -135,9 +137,13 @@ protected:
         return trap;
     }
 
-    /// Makes a trap, configures it from a layer, registers it under a name and adds it.
+    /// Makes a trap, configures it from a layer, registers it under a name and adds it. A layer
+    /// that lacks one of the trap's `kRequiredObjects` is logged and gives null.
     template <class Trap>
     Trap* AddTrap(const ObjectGroup& group, const std::string& name, int z) {
+        if constexpr (requires { Trap::kRequiredObjects; }) {
+            if (!RequireObjects(group, Trap::kRequiredObjects)) return nullptr;
+        }
         Trap* trap = MakeTrap<Trap>();
         trap->Configure(group);
         trap->Register(name);
@@ -160,6 +166,8 @@ protected:
 
     /// Like `FindGroup`, but a miss is logged.
     const ObjectGroup* RequireGroup(std::string_view name) const;
+    /// Whether the layer has an object of each name; a miss is logged.
+    bool RequireObjects(const ObjectGroup& group, std::span<const char* const> names) const;
 
     // The hooks follow `routes_`; `updateChildren` steps the dog first.
 

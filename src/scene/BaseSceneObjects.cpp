@@ -183,10 +183,10 @@ bool BaseScene::CreateBoy(const MapObject& object) {
     return true;
 }
 
-void BaseScene::CreateDog() {
+bool BaseScene::CreateDog() {
     if (!FindGroup("role")->Find("dog")) {
         log::error("BaseScene::CreateDog: stage {} has no object named \"dog\"", stage_);
-        return;
+        return false;
     }
     dog_ = DogHuang::create();
     b2Body* body = CreateDogBody(*this);
@@ -205,6 +205,7 @@ void BaseScene::CreateDog() {
     dog_->SetInitFinish();
     SaveResetTransform(body);
     if (const ObjectGroup* callAreas = FindGroup("callDog")) boy_->ConfigureDogCall(*callAreas);
+    return true;
 }
 
 void BaseScene::CreateDogBlcok(const MapObject& area) {

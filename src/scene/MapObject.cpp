@@ -5,16 +5,27 @@
 #include "engine/tilemap/ObjectLayer.h"
 
 namespace umbrine {
+namespace {
+
+/// Beyond anything that a map can mean, and small enough not to overflow in sums or in Box2D.
+constexpr int kLargestNumber = 1'000'000;
+
+float BoundedFloat(const Value& value, float fallback = 0.f) {
+    if (value.isNull()) return fallback;
+    return std::clamp<double>(value.asDouble(), -kLargestNumber, kLargestNumber);
+}
+
+}  // namespace
 
 MapObject::MapObject(ValueMap properties)
     : properties_(std::make_shared<const ValueMap>(std::move(properties))) {}
 
 int MapObject::GetInt(std::string_view key, int fallback) const {
-    return valueAt(*properties_, key).asInt(fallback);
+    return std::clamp(valueAt(*properties_, key).asInt(fallback), -kLargestNumber, kLargestNumber);
 }
 
 float MapObject::GetFloat(std::string_view key, float fallback) const {
-    return valueAt(*properties_, key).asFloat(fallback);
+    return BoundedFloat(valueAt(*properties_, key), fallback);
 }
 
 bool MapObject::GetBool(std::string_view key, bool fallback) const {
@@ -28,7 +39,7 @@ std::string MapObject::GetString(std::string_view key, std::string_view fallback
 std::vector<Vec2> MapObject::points(std::string_view key) const {
     std::vector<Vec2> points;
     for (const Value& point : valueAt(*properties_, key).asVector()) {
-        points.push_back({point["x"].asFloat(), point["y"].asFloat()});
+        points.push_back({BoundedFloat(point["x"]), BoundedFloat(point["y"])});
     }
     return points;
 }

@@ -123,15 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                       save_file::kHints, save_file::kDiaryPages, save_file::kAchievements,
                       save_file::kAdditional, save_file::kNotesPosition, save_file::kNewItemCounts,
                       save_file::kSecretRoomCount, save_file::SmallMap(1), "UserDefault.plist",
-                      "SwitchLanguageModeConfig_real.plist", "1treasure_nameAndDescription_realRead.json"));
+                      "SwitchLanguageModeConfig_real.plist", "0treasure_nameAndDescription_realRead.json"));
 
 INSTANTIATE_TEST_SUITE_P(
     File, DamagedDefaultsTest,
     ::testing::Values("SwitchLanguageModeConfig.plist", "myAdditionalData.plist",
                       "myScriptData.plist", "treasure_data.json", "international/BubbleData.plist",
-                      "international/myAchievementData.plist", "international/1/UIText.plist",
-                      "international/1/mySmallMapDataForText.plist",
-                      "international/1/treasure_nameAndDescription.json"));
+                      "international/myAchievementData.plist", "international/0/UIText.plist",
+                      "international/0/mySmallMapDataForText.plist",
+                      "international/0/treasure_nameAndDescription.json"));
 
 TEST_F(DamagedFilesTest, Atlases) {
     ShowEachMutation("effects/lamps.plist", [] {

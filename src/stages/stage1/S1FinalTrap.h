@@ -13,6 +13,8 @@ class TreadBoard;
 /// that becomes the dog's step.
 class S1FinalTrap : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"_step1", "_step2"};
+
     static S1FinalTrap* create() { return make<S1FinalTrap>(); }
 
     void Configure(const ObjectGroup& group);

@@ -12,6 +12,8 @@ class TreadBoard;
 /// him, and he falls when the next one strikes the ground.
 class S1FisrtTrap : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"pedal"};
+
     static S1FisrtTrap* create() { return make<S1FisrtTrap>(); }
 
     void Configure(const ObjectGroup& group);

@@ -11,6 +11,8 @@ class TreadBoard;
 /// pressed, and the stage steps it only from then on.
 class S1RollingStonelTrap : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"_step", "_stone"};
+
     static S1RollingStonelTrap* create() { return make<S1RollingStonelTrap>(); }
 
     void Configure(const ObjectGroup& group);

@@ -9,6 +9,8 @@ class TreadBoard;
 /// The dog's lesson: spikes in the floor that stay down only while someone holds their plate.
 class S1SecondTrap : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"_step"};
+
     enum class SpikeState { kAtRest = 1, kShotUp = 2, kLowered = 3 };
 
     static S1SecondTrap* create() { return make<S1SecondTrap>(); }

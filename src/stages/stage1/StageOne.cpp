@@ -26,8 +26,7 @@ constexpr int kCourseZ = stage_z::kTouchInput;
 }  // namespace
 
 bool StageOne::init() {
-    if (!Init(kStage)) return false;
-    CreateDog();
+    if (!Init(kStage) || !CreateDog()) return false;
     CreateTraps();
     Finished();
     return true;

@@ -12,6 +12,8 @@ class TreadBoard;
 /// brings down a piece of the ceiling and the treasure that hangs on it.
 class S2TrapColumn_4 : public S2Trap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"step", "column_1"};
+
     static S2TrapColumn_4* create() { return make<S2TrapColumn_4>(); }
 
     void Configure(const ObjectGroup& group);

@@ -7,6 +7,8 @@ namespace umbrine {
 /// A turning column, and a loose stone that the boy can push and the column can tumble.
 class S2TrapColumn_RotationStone : public S2Trap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"column_1"};
+
     static S2TrapColumn_RotationStone* create() { return make<S2TrapColumn_RotationStone>(); }
 
     /// Without a "_box_final" object, `Breaking` puts the stone where it starts.

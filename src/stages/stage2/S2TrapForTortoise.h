@@ -7,6 +7,8 @@ namespace umbrine {
 /// A stone tortoise that sets off, and carries the boy, once it has been tapped twice.
 class S2TrapForTortoise : public S2Trap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"tortoise"};
+
     static S2TrapForTortoise* create() { return make<S2TrapForTortoise>(); }
 
     void Configure(const ObjectGroup& group);

@@ -9,6 +9,8 @@ namespace umbrine {
 /// It also keeps the white turtle, which fades when its hint has been seen.
 class S2Trap_SliderStone : public S2Trap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"sliderStone"};
+
     static S2Trap_SliderStone* create() { return make<S2Trap_SliderStone>(); }
     bool init() override;
 

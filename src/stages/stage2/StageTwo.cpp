@@ -26,8 +26,7 @@ constexpr int kWaterZ = stage_z::kMiddleMap + 1;
 }  // namespace
 
 bool StageTwo::init() {
-    if (!Init(kStage)) return false;
-    CreateDog();
+    if (!Init(kStage) || !CreateDog()) return false;
     createTrap();
     InitWaterEffect();
     Finished();

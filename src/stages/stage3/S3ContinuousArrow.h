@@ -9,6 +9,8 @@ class S3Arrow;
 /// An arrow that, once the egg-ball riddle has switched it on, flies again and again.
 class S3ContinuousArrow : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"arrow"};
+
     static S3ContinuousArrow* create() { return make<S3ContinuousArrow>(); }
     void Configure(const ObjectGroup& group);
 

@@ -11,6 +11,8 @@ class OnOffSwitch;
 /// when it is pushed back.
 class S3PushableBridge : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"leftBridge", "rightBridge"};
+
     static S3PushableBridge* create() { return make<S3PushableBridge>(); }
     void Configure(const ObjectGroup& group);
 

@@ -11,6 +11,8 @@ class SquareBox;
 /// landed, is the boy's way across. The right one gives way under the boy himself.
 class S3ThornStoneBridge : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"boxRock", "pedal"};
+
     static S3ThornStoneBridge* create() { return make<S3ThornStoneBridge>(); }
     void Configure(const ObjectGroup& group);
     void ConfigureRightRupture(const ObjectGroup& group);

@@ -13,6 +13,8 @@ class SquareBox;
 /// shoots the boy with the arrows that it hides.
 class S3ThroneTreasure : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"throne"};
+
     static S3ThroneTreasure* create() { return make<S3ThroneTreasure>(); }
     void Configure(const ObjectGroup& group);
 

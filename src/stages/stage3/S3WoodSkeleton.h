@@ -12,6 +12,8 @@ class RupturePile;
 /// until they have come down in the basket.
 class S3WoodSkeleton : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"road"};
+
     static S3WoodSkeleton* create() { return make<S3WoodSkeleton>(); }
     void Configure(const ObjectGroup& group);
 

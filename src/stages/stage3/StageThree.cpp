@@ -20,8 +20,7 @@ constexpr int kStage = 3;
 }  // namespace
 
 bool StageThree::init() {
-    if (!Init(kStage)) return false;
-    CreateDog();
+    if (!Init(kStage) || !CreateDog()) return false;
     CreateTraps();
     Finished();
     return true;

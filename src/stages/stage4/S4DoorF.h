@@ -10,6 +10,8 @@ class SquareBox;
 /// it sends the column out part of the way, where it locks for good.
 class S4DoorF : public S4LeverDoor {
 public:
+    static constexpr const char* kRequiredObjects[] = {"firstOPedestal", "column", "block"};
+
     static S4DoorF* create() { return make<S4DoorF>(); }
 
     void Configure(const ObjectGroup& group);

@@ -49,6 +49,7 @@ void S4DoorH::CreateBigStone(const MapObject& object) {
     stone->setName("stone");
     bigStone_ = stone->getB2Body();
     b2Fixture* fixture = bigStone_->GetFixtureList();
+    if (!fixture) return;
     RecordOf(fixture).fixtureIdentify = FixtureIdentify::kRollingStone;
     fixture->SetFriction(1.f);
 }

@@ -11,6 +11,8 @@ namespace umbrine {
 /// opening shakes loose the stones that wedge a great stone, and that comes rolling out.
 class S4DoorH : public S4LeverDoor {
 public:
+    static constexpr const char* kRequiredObjects[] = {"column", "stone_1"};
+
     static S4DoorH* create() { return make<S4DoorH>(); }
 
     bool init() override;

@@ -8,7 +8,7 @@ namespace umbrine {
 void S4LeverDoor::CreateDoor(const MapObject& object) {
     door_ = MakeMechanism<KinematicBody_ZBN>();
     b2Body* body = door_->CreateKinematicBody(object, /*useEditorShape=*/true);
-    SetFilter(body->GetFixtureList(), Filter{});
+    if (b2Fixture* first = body->GetFixtureList()) SetFilter(first, Filter{});
     body->SetFixedRotation(true);
     addChild(door_);
 }

@@ -8,6 +8,8 @@ namespace umbrine {
 /// stands on its treadle, so the dog works it while the boy rides the platforms across.
 class S4SecondWaterPump : public S4WaterPump {
 public:
+    static constexpr const char* kRequiredObjects[] = {"rightSeesawBox"};
+
     static S4SecondWaterPump* create() { return make<S4SecondWaterPump>(); }
 
     void Configure(const ObjectGroup& group);

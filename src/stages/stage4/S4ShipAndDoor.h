@@ -13,6 +13,8 @@ class SquareBox;
 /// on again; the second sets another door going to and fro for good.
 class S4ShipAndDoor : public S4ButtonTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"firstDoor", "secondDoor", "water"};
+
     static S4ShipAndDoor* create() { return make<S4ShipAndDoor>(); }
 
     void Configure(const ObjectGroup& group);

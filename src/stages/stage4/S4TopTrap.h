@@ -13,6 +13,8 @@ class S4RisablePlatform;
 /// and the last flow together, the well drains and the last door can be opened.
 class S4TopTrap : public BaseTrap {
 public:
+    static constexpr const char* kRequiredObjects[] = {"floatingLeaf"};
+
     static S4TopTrap* create() { return make<S4TopTrap>(); }
 
     void Configure(const ObjectGroup& group);

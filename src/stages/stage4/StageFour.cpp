@@ -32,8 +32,7 @@ void Link(S4FirstWaterPump& firstPump, S4SecondWaterPump& secondPump, S4RisableP
 }  // namespace
 
 bool StageFour::init() {
-    if (!Init(kStage)) return false;
-    CreateDog();
+    if (!Init(kStage) || !CreateDog()) return false;
     CreateTraps();
     Finished();
     return true;
