@@ -12,7 +12,7 @@ const b2Vec2 kJumpSpeedOffset{2.f, 4.f};
 }  // namespace
 
 void ChainBridge::Configure(const MapObject& object) {
-    const int count = object.GetInt("type");
+    const int count = object.GetCount("type");
     const BoxBodyOptions options{.type = b2_dynamicBody,
                                  .friction = kPlankFriction,
                                  .density = object.GetFloat("fixture_density", kDefaultDensity)};

@@ -34,7 +34,7 @@ void HangStrip(Armature& ripple, float stretch) {
 
 void WaterSpray::Configure(const MapObject& object) {
     if (!object.Has("water_json")) return;
-    for (int i = 0; i < object.GetInt("water_count"); ++i) {
+    for (int i = 0; i < object.GetCount("water_count"); ++i) {
         Armature* ripple = Armature::create(object.GetString("water_json"));
         if (!ripple) return;
         ripple->animation().playIndex(0);

@@ -9,6 +9,7 @@ namespace {
 
 /// Beyond anything that a map can mean, and small enough not to overflow in sums or in Box2D.
 constexpr int kLargestNumber = 1'000'000;
+constexpr int kLargestCount = 1000;
 
 float BoundedFloat(const Value& value, float fallback = 0.f) {
     if (value.isNull()) return fallback;
@@ -22,6 +23,10 @@ MapObject::MapObject(ValueMap properties)
 
 int MapObject::GetInt(std::string_view key, int fallback) const {
     return std::clamp(valueAt(*properties_, key).asInt(fallback), -kLargestNumber, kLargestNumber);
+}
+
+int MapObject::GetCount(std::string_view key) const {
+    return std::clamp(GetInt(key), 0, kLargestCount);
 }
 
 float MapObject::GetFloat(std::string_view key, float fallback) const {

@@ -13,13 +13,15 @@ namespace umbrine {
 class ObjectLayer;
 
 /// One object of a tile map, read by type. Copies are cheap. A key that the object lacks reads as
-/// the fallback.
+/// the fallback, and no number goes beyond a million either way.
 class MapObject {
 public:
     MapObject(ValueMap properties = {});
 
     bool Has(std::string_view key) const { return properties_->contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// How many of something to make: from none to a thousand.
+    int GetCount(std::string_view key) const;
     float GetFloat(std::string_view key, float fallback = 0.f) const;
     bool GetBool(std::string_view key, bool fallback = false) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

@@ -75,6 +75,7 @@ void Game::Start(int stage, int checkpoint, bool gestures) {
     }
     keys_.ReleaseAll();
     const Weak<BaseScene> previous = FindStage();
+    GameLayer::destroyInstance();
     Controller::SetTouchHandlePlan(gestures);
     Loginlayer::updateGameState(true);
     if (stage > kLastStage) {

@@ -25,6 +25,8 @@ constexpr int kFramesPerMove = 3;
 constexpr int kFramesPerLift = 4;
 constexpr int kFramesPerBack = 900;
 
+constexpr int kTouchesPerButtonInMenus = 2;
+constexpr int kTouchesPerButtonInStage = 6;
 constexpr float kLongestStroke = 90;
 
 constexpr int kLongestStandstillFrames = 120 * kFramesPerSecond;
@@ -100,9 +102,10 @@ private:
         }
     }
 
-    /// Anywhere on the screen, or as often on a button.
+    /// Anywhere on the screen, or on a button.
     Vec2 PickPlace() {
-        const std::vector<Vec2> buttons = OnceIn(2) ? ButtonPlaces() : std::vector<Vec2>();
+        const int odds = Game::FindStage() ? kTouchesPerButtonInStage : kTouchesPerButtonInMenus;
+        const std::vector<Vec2> buttons = OnceIn(odds) ? ButtonPlaces() : std::vector<Vec2>();
         if (!buttons.empty()) return buttons[chance_() % buttons.size()];
         return Director::getInstance()->getVisibleSize().at({Between(0, 1), Between(0, 1)});
     }

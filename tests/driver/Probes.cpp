@@ -147,6 +147,7 @@ const std::map<std::string, Probe>& Probes() {
          Lift([](Argument name) { return FileUtils::exists(FileUtils::writablePath() + name); })},
 
         {"deaths", Lift([](G g) { return g.report().deaths(); })},
+        {"travelled", Lift([](G g) { return g.report().travelled(); })},
         {"passed",
          Lift([](G g, Argument stage) { return g.report().stagesPassed().contains(Id(stage)); })},
         {"checkpoints",

@@ -24,6 +24,8 @@ namespace umbrine::driver {
 
 namespace {
 
+constexpr float kLongestStridePixels = 50;
+
 std::set<int> OwnedTreasures() {
     std::set<int> ids;
     for (const TreasureRecord& treasure : GetTreasureData()) {
@@ -110,6 +112,8 @@ void Report::NoteStage() {
     BaseScene& scene = *Game::FindStage();
     if (stage_ != scene.GetStage()) checkpoints_.clear();
     stage_ = scene.GetStage();
+    const float stride = std::abs(scene.GetBoy()->getPositionX() - boy_[0]);
+    if (stride < kLongestStridePixels) travelled_ += stride;
     boy_[0] = scene.GetBoy()->getPositionX();
     boy_[1] = scene.GetBoy()->getPositionY();
     completeness_ = MapLayer::getInstance()->getCompleteness();

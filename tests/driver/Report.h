@@ -30,6 +30,8 @@ public:
     void NoteLoad(double milliseconds);
 
     int deaths() const { return deaths_; }
+    /// How far the boy has gone sideways, in pixels, without the leaps of revives and portals.
+    double travelled() const { return travelled_; }
     int completeness() const { return completeness_; }
     const std::set<int>& stagesPassed() const { return stagesPassed_; }
     /// Of the last stage played.
@@ -53,6 +55,7 @@ private:
     int stage_ = 0;
     bool inStage_ = false;
     float boy_[2] = {};
+    double travelled_ = 0;
     int deaths_ = 0;
     int deathsOnRecord_ = 0;
     int completeness_ = 0;

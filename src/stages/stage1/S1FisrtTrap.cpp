@@ -38,7 +38,7 @@ void S1FisrtTrap::CreatePedal(const MapObject& object) {
 }
 
 void S1FisrtTrap::CreateArrow(const MapObject& object) {
-    const int count = object.GetInt("type");
+    const int count = object.GetCount("type");
     for (int i = 1; i <= count; ++i) {
         const std::string variant = std::to_string(GetRandomNumber(0, kLastShapeVariant));
         const int scatter = GetRandomNumber(kLeastScatterPixels, kMostScatterPixels);

@@ -42,7 +42,7 @@ void S1SecondTrap::CreatePedal(const MapObject& object) {
 }
 
 void S1SecondTrap::CreateSpikes(const MapObject& object) {
-    const int count = object.GetInt("type");
+    const int count = object.GetCount("type");
     if (count < 1) return;
     // The spikes lie a quarter of the object's size below and to the left of it.
     const Vec2 quarter(object.width() / 4, object.height() / 4);

@@ -66,7 +66,7 @@ void S2WaterDragon::CreateArrows(const MapObject& object) {
     arrows_->setPosition(arrowsRest_);
     scene_->addChild(arrows_);
 
-    const int count = object.GetInt("type");
+    const int count = object.GetCount("type");
     for (int i = 0; i < count; ++i) {
         const float gap = i >= kFirstTallArrow ? kArrowGapOfView * g_VisibleSize.width : 0.f;
         const bool tall = i >= kFirstTallArrow && i <= kLastTallArrow;

@@ -185,7 +185,7 @@ void S3EatEggsRiddle::CreateThorns(const MapObject& object) {
         scene_->addChild(thorns_.strip, kThornsZ);
     }
     // The strip's own picture, which does not show, counts as the first thorn.
-    const int count = object.GetInt("type");
+    const int count = object.GetCount("type");
     for (int i = startsStrip ? 1 : 0; i < count; ++i) {
         const Vec2 place(object.width() / count * i, GetRandomNumber(kLowestThorn, kHighestThorn));
         thorns_.strip->addChild(ExtendSprite::createAt(place, frame));

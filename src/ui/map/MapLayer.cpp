@@ -2,6 +2,8 @@
 
 #include "ui/map/MapLayer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/actions/Actions.h"
@@ -19,6 +21,7 @@
 namespace umbrine {
 namespace {
 
+constexpr int kMostCellsInLine = 100;
 constexpr const char* kDarkCell = "small_map_back.png";
 constexpr int kCellTagBase = 1000;
 constexpr float kCellOverlap = 1.f;  // pixels that a picture shares with its neighbour
@@ -82,8 +85,8 @@ void MapLayer::initTileMapInfor() {
     const ObjectLayer* data =
         g_curMidSceneData ? g_curMidSceneData->getObjectLayer("small_map_data") : nullptr;
     if (data) {
-        rows_ = data->property("_numberOfLine").asInt();
-        columns_ = data->property("_numberOfColumn").asInt();
+        rows_ = std::min(data->property("_numberOfLine").asInt(), kMostCellsInLine);
+        columns_ = std::min(data->property("_numberOfColumn").asInt(), kMostCellsInLine);
         cellSize_ = {data->property("_spriteSize_width").asFloat() - kCellOverlap,
                      data->property("_spriteSiz_height").asFloat() - kCellOverlap};
         roomsNeeded_ = data->property("_roomCount").asInt();
