@@ -1,6 +1,7 @@
 #include "scene/StageAchievements.h"
 
 #include "engine/actions/Actions.h"
+#include "foundation/save/Shape.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/TrapFlags.h"
@@ -40,8 +41,9 @@ constexpr Threshold kSecretRoomCountsFalling[] = {
 
 /// The treasure that alone earns the achievement, if there is one.
 std::optional<int> RareTreasureOf(AchievementId id) {
+    if (id < kStage1RareTreasure) return std::nullopt;
     const int index = static_cast<int>(id) - static_cast<int>(kStage1RareTreasure);
-    if (index < 0 || index >= kStageCount) return std::nullopt;
+    if (index >= kStageCount) return std::nullopt;
     return kStage1RareTreasureId + index;
 }
 
@@ -51,7 +53,7 @@ bool LetsOthersFollow(AchievementId id) {
 }
 
 void CountOneMore(Additional counter) {
-    AlterAdditionalData(counter, GetAdditionalData(counter).asInt() + 1);
+    AlterAdditionalData(counter, CountOf(GetAdditionalData(counter)) + 1);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void LinkRankDataFromFile() {
     g_deadCount = 0;
     const bool found = SaveFile::OfAccount(save_file::kGameData).Read([](const Value& saved) {
         if (!IsOfType(saved[kDeadCountKey], Value::Type::kInt)) return false;
-        g_deadCount = saved[kDeadCountKey].asInt();
+        g_deadCount = CountOf(saved[kDeadCountKey]);
         return true;
     });
     if (!found) writeDataToFile();

@@ -10,6 +10,9 @@ namespace umbrine {
 /// The version that a saved table without one is taken to have.
 inline constexpr int kUnversioned = 35575;
 
+/// A stored count, kept low enough that counting on and adding two cannot overflow.
+inline int CountOf(const Value& value) { return std::clamp(value.asInt(), 0, 999'999'999); }
+
 /// Whether a stored value is of the type. A whole number will do for a real one.
 inline bool IsOfType(const Value& value, Value::Type type) {
     return value.type() == type ||

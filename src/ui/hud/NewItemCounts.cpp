@@ -1,6 +1,7 @@
 #include "ui/hud/NewItemCounts.h"
 
 #include "engine/core/Value.h"
+#include "foundation/save/Shape.h"
 #include "foundation/save/SaveFiles.h"
 
 namespace umbrine {
@@ -14,9 +15,9 @@ constexpr const char* kBookKey = "newbookCount";
 NewItemCounts NewItemCounts::Read() {
     NewItemCounts counts;
     SaveFile::OfAccount(save_file::kNewItemCounts).Read([&counts](const Value& content) {
-        counts.treasures = content[kBagKey][0].asInt();
-        counts.achievements = content[kBagKey][1].asInt();
-        counts.notes = content[kBookKey][0].asInt();
+        counts.treasures = CountOf(content[kBagKey][0]);
+        counts.achievements = CountOf(content[kBagKey][1]);
+        counts.notes = CountOf(content[kBookKey][0]);
         return content.isMap();
     });
     return counts;

@@ -1,6 +1,7 @@
 // The lighting of the small map's rooms, and what it saves and awards.
 
 #include "app/Controller.h"
+#include "foundation/save/Shape.h"
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/Messages.h"
 #include "foundation/save/Achievements.h"
@@ -105,7 +106,7 @@ void MapLayer::alterRoomLightToFile(int roomId) {
 
 void MapLayer::linkSecretRoomCountFromFile() {
     const auto reader = [this](const Value& content) {
-        secretRooms_ = content[kSecretRoomsKey].asInt();
+        secretRooms_ = CountOf(content[kSecretRoomsKey]);
         return content.isMap();
     };
     if (!SaveFile::OfAccount(save_file::kSecretRoomCount).Read(reader)) writeSecretRoomToFile();
