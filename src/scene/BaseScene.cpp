@@ -121,7 +121,8 @@ const ObjectGroup* BaseScene::RequireGroup(std::string_view name) const {
 bool BaseScene::RequireObjects(const ObjectGroup& group, std::span<const char* const> names) const {
     for (const char* name : names) {
         if (group.Find(name)) continue;
-        log::error("BaseScene: the layer \"{}\" of stage {} has no object named \"{}\"", group.name(), stage_, name);
+        log::error("BaseScene: the layer \"{}\" of stage {} has no object named \"{}\"",
+                   group.name(), stage_, name);
         return false;
     }
     return true;

@@ -1,9 +1,9 @@
 #include "scene/StageAchievements.h"
 
 #include "engine/actions/Actions.h"
-#include "foundation/save/Shape.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/save/Shape.h"
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/Treasures.h"
 #include "scene/BaseScene.h"

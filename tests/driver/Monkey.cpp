@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawOrder.h"
-#include "engine/widgets/Button.h"
 #include "engine/scene/Menu.h"
+#include "engine/widgets/Button.h"
 #include "foundation/Localisation.h"
 #include "ui/dialogs/QuitConfirmLayer.h"
 
@@ -112,7 +112,8 @@ private:
 
     void ChangeKey() {
         using enum PadKey;
-        const std::array keys{backward_, onward_, onward_, onward_, kUp, kDown, kJump, kJump, kPush};
+        const std::array keys{backward_, onward_, onward_, onward_, kUp,
+                              kDown,     kJump,   kJump,   kPush};
         const PadKey key = keys[chance_() % keys.size()];
         if (OnceIn(3)) game_.keys().ReleaseAll();
         game_.keys().Press(key);

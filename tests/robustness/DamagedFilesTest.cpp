@@ -117,21 +117,24 @@ TEST_P(DamagedSaveTest, IsReadOrSetAside) {
 
 TEST_P(DamagedDefaultsTest, AreReadOrRefused) { UseEachMutation(Shadow(GetParam()), {}); }
 
-INSTANTIATE_TEST_SUITE_P(
-    File, DamagedSaveTest,
-    ::testing::Values(save_file::kGameData, save_file::kTreasureVersion, save_file::kTreasures,
-                      save_file::kHints, save_file::kDiaryPages, save_file::kAchievements,
-                      save_file::kAdditional, save_file::kNotesPosition, save_file::kNewItemCounts,
-                      save_file::kSecretRoomCount, save_file::SmallMap(1), "UserDefault.plist",
-                      "SwitchLanguageModeConfig_real.plist", "0treasure_nameAndDescription_realRead.json"));
+INSTANTIATE_TEST_SUITE_P(File, DamagedSaveTest,
+                         ::testing::Values(save_file::kGameData, save_file::kTreasureVersion,
+                                           save_file::kTreasures, save_file::kHints,
+                                           save_file::kDiaryPages, save_file::kAchievements,
+                                           save_file::kAdditional, save_file::kNotesPosition,
+                                           save_file::kNewItemCounts, save_file::kSecretRoomCount,
+                                           save_file::SmallMap(1), "UserDefault.plist",
+                                           "SwitchLanguageModeConfig_real.plist",
+                                           "0treasure_nameAndDescription_realRead.json"));
 
-INSTANTIATE_TEST_SUITE_P(
-    File, DamagedDefaultsTest,
-    ::testing::Values("SwitchLanguageModeConfig.plist", "myAdditionalData.plist",
-                      "myScriptData.plist", "treasure_data.json", "international/BubbleData.plist",
-                      "international/myAchievementData.plist", "international/0/UIText.plist",
-                      "international/0/mySmallMapDataForText.plist",
-                      "international/0/treasure_nameAndDescription.json"));
+INSTANTIATE_TEST_SUITE_P(File, DamagedDefaultsTest,
+                         ::testing::Values("SwitchLanguageModeConfig.plist",
+                                           "myAdditionalData.plist", "myScriptData.plist",
+                                           "treasure_data.json", "international/BubbleData.plist",
+                                           "international/myAchievementData.plist",
+                                           "international/0/UIText.plist",
+                                           "international/0/mySmallMapDataForText.plist",
+                                           "international/0/treasure_nameAndDescription.json"));
 
 TEST_F(DamagedFilesTest, Atlases) {
     ShowEachMutation("effects/lamps.plist", [] {

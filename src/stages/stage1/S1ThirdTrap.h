@@ -13,7 +13,8 @@ class TreadBoard;
 /// falls, harmlessly, once the lift that the second plate runs has carried the box to its seat.
 class S1ThirdTrap : public BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"pedal1", "pedal2", "box1", "box2", "base", "boxBlock"};
+    static constexpr const char* kRequiredObjects[] = {"pedal1", "pedal2", "box1",
+                                                       "box2",   "base",   "boxBlock"};
 
     static S1ThirdTrap* create() { return make<S1ThirdTrap>(); }
 

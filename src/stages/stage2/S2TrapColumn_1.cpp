@@ -22,7 +22,7 @@ void S2TrapColumn_1::BeginContact(b2Contact* contact) {
     for (int i = 0; i < kCount; ++i) {
         // By its body: the first trigger's kind is also that of other traps' sensors.
         if (!IsContainBody(contact, boy_->getB2Body(), triggers_[i])) continue;
-        if (!std::exchange(started_[i], true)) columns_[i]->setActive(true);
+        if (columns_[i] && !std::exchange(started_[i], true)) columns_[i]->setActive(true);
         return;
     }
 }

@@ -9,8 +9,6 @@ namespace umbrine {
 /// Four columns, each of which starts to move when the boy first enters its trigger.
 class S2TrapColumn_1 : public S2Trap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"column_1", "column_2", "column_3", "column_4"};
-
     static S2TrapColumn_1* create() { return make<S2TrapColumn_1>(); }
 
     void Configure(const ObjectGroup& group);

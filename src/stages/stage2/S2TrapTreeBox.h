@@ -13,7 +13,8 @@ class TreadBoard;
 /// together on two plates undo a wrong try.
 class S2TrapTreeBox : public S2Trap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"step1", "step2", "column_1", "column_2", "column_3"};
+    static constexpr const char* kRequiredObjects[] = {"step1", "step2", "column_1", "column_2",
+                                                       "column_3"};
 
     static S2TrapTreeBox* create() { return make<S2TrapTreeBox>(); }
 

@@ -18,7 +18,9 @@ class TreadBoard;
 /// pieces, and the cup in which the egg ends decides what happens.
 class S3EatEggsRiddle : public BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"pedal1", "pedal2", "pedal3", "bridge1", "bridge2", "backSpout", "rightStatuary", "statuary", "eggBall", "eggDoor", "pushBox", "thorns", "stone"};
+    static constexpr const char* kRequiredObjects[] = {
+        "pedal1",   "pedal2",  "pedal3",  "bridge1", "bridge2", "backSpout", "rightStatuary",
+        "statuary", "eggBall", "eggDoor", "pushBox", "thorns",  "stone"};
 
     static S3EatEggsRiddle* create() { return make<S3EatEggsRiddle>(); }
     bool init() override;

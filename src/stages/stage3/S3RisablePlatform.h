@@ -16,7 +16,10 @@ class S3TurntableTrap;
 /// set in the right pattern send it on to the top.
 class S3RisablePlatform : public BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"platform", "platformGround", "dial1Box", "dial1Rune", "dial2Box", "dial2Rune", "dial3Box", "dial3Rune", "dial4Box", "dial4Rune", "upLeftBox", "upRightBox", "downLeftBox", "downRightBox"};
+    static constexpr const char* kRequiredObjects[] = {
+        "platform",  "platformGround", "dial1Box",    "dial1Rune",   "dial2Box",
+        "dial2Rune", "dial3Box",       "dial3Rune",   "dial4Box",    "dial4Rune",
+        "upLeftBox", "upRightBox",     "downLeftBox", "downRightBox"};
 
     S3RisablePlatform();
 

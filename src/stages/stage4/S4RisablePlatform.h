@@ -15,7 +15,8 @@ class TreadBoard;
 /// and it rises with the water under it.
 class S4RisablePlatform : public BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"leftPedal", "rightPedal", "gearA", "gearB", "gearBig", "platform", "water"};
+    static constexpr const char* kRequiredObjects[] = {"leftPedal", "rightPedal", "gearA", "gearB",
+                                                       "gearBig",   "platform",   "water"};
 
     /// The ids of the places at which the dog is called to the pedals.
     static constexpr int kLeftPedalCall = 0;

@@ -12,7 +12,8 @@ class SquareBox;
 /// a box, and a hinged plate that locks once it has swung through a right angle.
 class S4SpilingWater : public S4ButtonTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"door1", "door3", "floatingPlate", "spiling", "water", "water1"};
+    static constexpr const char* kRequiredObjects[] = {"door1",   "door3", "floatingPlate",
+                                                       "spiling", "water", "water1"};
 
     static S4SpilingWater* create() { return make<S4SpilingWater>(); }
 

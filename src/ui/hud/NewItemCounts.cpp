@@ -1,8 +1,8 @@
 #include "ui/hud/NewItemCounts.h"
 
 #include "engine/core/Value.h"
-#include "foundation/save/Shape.h"
 #include "foundation/save/SaveFiles.h"
+#include "foundation/save/Shape.h"
 
 namespace umbrine {
 namespace {

@@ -1,13 +1,13 @@
 // The lighting of the small map's rooms, and what it saves and awards.
 
 #include "app/Controller.h"
-#include "foundation/save/Shape.h"
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/Messages.h"
 #include "foundation/save/Achievements.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SaveFiles.h"
+#include "foundation/save/Shape.h"
 #include "ui/hud/GameLayer.h"
 #include "ui/map/MapLayer.h"
 
