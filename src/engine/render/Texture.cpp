@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint32_t kLargestSide = 8192;
 constexpr size_t kDecodedAtOnce = 6;
-constexpr float kMemoryShareBytes = 116 << 20;  // a whole chapter, its figures and a little more
+constexpr float kMemoryShareBytes = 104 << 20;  // a whole chapter, its figures and a little more
 
 std::vector<Texture*>& uploaded() {
     static auto& textures = *new std::vector<Texture*>;
