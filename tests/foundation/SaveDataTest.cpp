@@ -235,6 +235,17 @@ TEST_F(SaveDataTest, AFullDiskKeepsTheOldFilesAndTheGamePlaysOn) {
     EXPECT_EQ(Logged("is damaged"), 0);
 }
 
+TEST_F(SaveDataTest, ARunInNoStageCannotBeContinuedAndTheRestIsKept) {
+    AlterAdditionalData(Additional::kHighestStage, 3);
+    for (const auto& [stage, point] : {std::pair(8, 7), {9, 1}, {-1, 1}, {2, -1}}) {
+        AlterAdditionalData(Additional::kLastStage, stage);
+        AlterAdditionalData(Additional::kLastCheckpoint, point);
+        Restart();
+        EXPECT_EQ(HasRunToContinue(), stage == 8) << stage;
+        EXPECT_EQ(GetAdditionalData(Additional::kHighestStage).asInt(), 3);
+    }
+}
+
 TEST_F(SaveDataTest, UnreadableDefaultsDoNotWipeTheSaves) {
     MakeProgress();
     for (const char* name :

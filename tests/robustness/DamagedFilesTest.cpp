@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "account/SdkAgency.h"
 #include "app/Controller.h"
@@ -14,6 +15,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SaveFiles.h"
 #include "robustness/DamagedInputTest.h"
+#include "scene/StageAchievements.h"
 #include "ui/bag/Baglayer.h"
 #include "ui/chapters/Bubblelayer.h"
 #include "ui/hud/NewItemCounts.h"
@@ -135,6 +137,21 @@ INSTANTIATE_TEST_SUITE_P(File, DamagedDefaultsTest,
                                            "international/0/UIText.plist",
                                            "international/0/mySmallMapDataForText.plist",
                                            "international/0/treasure_nameAndDescription.json"));
+
+TEST_F(DamagedFilesTest, CountsAtTheLimitDoNotWrapRound) {
+    constexpr int kLimit = std::numeric_limits<int>::max();
+    g_deadCount = kLimit;
+    writeDataToFile();
+    AlterAdditionalData(Additional::kRunDeaths, kLimit);
+    SaveFile::OfAccount(save_file::kNewItemCounts).Write(ValueMap{{"newbagCount", ValueVector{kLimit, kLimit}}});
+    LoadAllData();
+
+    StageAchievements::AddDeadTimes();
+    StageAchievements::processDeadType(RoleDeadType{});
+    EXPECT_GT(g_deadCount, 0);
+    EXPECT_GT(GetAdditionalData(Additional::kRunDeaths).asInt(), 0);
+    EXPECT_GT(NewItemCounts::AddOne(&NewItemCounts::treasures).treasures, 0);
+}
 
 TEST_F(DamagedFilesTest, Atlases) {
     ShowEachMutation("effects/lamps.plist", [] {

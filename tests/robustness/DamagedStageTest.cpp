@@ -113,6 +113,22 @@ TEST_P(DamagedStageTest, AMapWithWrongValues) {
         });
 }
 
+TEST_P(DamagedStageTest, AMapWithHugeNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"road", R"(<object x="0" y="0"><polygon points="160,160 160,0 0,0 1e38,160"/></object>)"},
+        {"ladder", R"(<object x="0" y="0" width="1e38" height="9000"/>)"},
+        {"small_map_data", R"(<properties><property name="_numberOfLine" value="9"/>
+            <property name="_numberOfColumn" value="99999999999"/></properties>)"},
+    };
+    const auto attempt = [&](int run) {
+        const auto& [name, content] = cases[run];
+        pugi::xml_node layer = document_.child("map").find_child_by_attribute("name", name);
+        if (!layer) return;
+        PlayWith(run, layer, fmt::format(R"(<objectgroup name="{}">{}</objectgroup>)", name, content));
+    };
+    ForEachCase(std::size(cases), attempt, [&](int run) { return cases[run].first; });
+}
+
 TEST_P(DamagedStageTest, Shapes) {
     const std::string file = "config/peconfig.plist";
     ForEachMutation(Shadow(file), [&, run = 0](const std::string& text) mutable {

@@ -1,5 +1,6 @@
 #include "foundation/save/AdditionalData.h"
 
+#include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Plist.h"
 #include "foundation/Strings.h"
@@ -48,6 +49,16 @@ ValueVector Zeroes() {
     return values;
 }
 
+/// Continuing in a stage that does not exist would leave the player on the loading screen.
+void ForgetImpossibleRun() {
+    const GameStageId stage = GetAdditionalData(Additional::kLastStage).asInt();
+    const GameSaveId point = GetAdditionalData(Additional::kLastCheckpoint).asInt();
+    if (stage >= 0 && stage <= kLastStage && point >= 0) return;
+    log::warn("LinkAdditionalData, there is no stage {} with a checkpoint {}", stage, point);
+    AlterAdditionalData(Additional::kLastStage, 0);
+    AlterAdditionalData(Additional::kLastCheckpoint, 0);
+}
+
 }  // namespace
 
 ValueVector g_AdditionalData;
@@ -71,6 +82,7 @@ void LinkAdditionalData() {
         return true;
     });
     if (!kept) writeAdditionalDataToFile();
+    ForgetImpossibleRun();
 }
 
 void writeAdditionalDataToFile() {
