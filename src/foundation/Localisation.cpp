@@ -16,6 +16,8 @@ namespace {
 
 using enum Value::Type;
 
+constexpr int kMostContentLines = 100;  // each is looked for and laid out
+
 constexpr const char* kDefaultConfigFile = "SwitchLanguageModeConfig.plist";
 constexpr const char* kSavedConfigFile = "SwitchLanguageModeConfig_real.plist";
 constexpr const char* kUiTextFile = "UIText.plist";
@@ -136,7 +138,7 @@ std::string GetUITextByKey(std::string_view key) {
 int GetUITextValueAsInt(std::string_view key, int index) { return UiEntry(key)[index].asInt(); }
 
 int GetContentCountFromConfig(int content) {
-    return GetUITextValueAsInt("Stage_Content_Count", content - 1);
+    return std::min(GetUITextValueAsInt("Stage_Content_Count", content - 1), kMostContentLines);
 }
 
 void GetSamllMapInforForText() {

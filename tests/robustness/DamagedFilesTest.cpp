@@ -143,7 +143,8 @@ TEST_F(DamagedFilesTest, CountsAtTheLimitDoNotWrapRound) {
     g_deadCount = kLimit;
     writeDataToFile();
     AlterAdditionalData(Additional::kRunDeaths, kLimit);
-    SaveFile::OfAccount(save_file::kNewItemCounts).Write(ValueMap{{"newbagCount", ValueVector{kLimit, kLimit}}});
+    SaveFile::OfAccount(save_file::kNewItemCounts)
+        .Write(ValueMap{{"newbagCount", ValueVector{kLimit, kLimit}}});
     LoadAllData();
 
     StageAchievements::AddDeadTimes();

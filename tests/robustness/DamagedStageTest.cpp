@@ -124,7 +124,8 @@ TEST_P(DamagedStageTest, AMapWithHugeNumbers) {
         const auto& [name, content] = cases[run];
         pugi::xml_node layer = document_.child("map").find_child_by_attribute("name", name);
         if (!layer) return;
-        PlayWith(run, layer, fmt::format(R"(<objectgroup name="{}">{}</objectgroup>)", name, content));
+        PlayWith(run, layer,
+                 fmt::format(R"(<objectgroup name="{}">{}</objectgroup>)", name, content));
     };
     ForEachCase(std::size(cases), attempt, [&](int run) { return cases[run].first; });
 }
