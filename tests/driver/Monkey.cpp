@@ -8,6 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/widgets/Button.h"
 #include "foundation/Localisation.h"
+#include "foundation/ui/UIBaseLayer.h"
 #include "ui/dialogs/QuitConfirmLayer.h"
 
 namespace umbrine::driver {
@@ -48,6 +49,16 @@ std::vector<Vec2> ButtonPlaces() {
     return places;
 }
 
+/// Whether a menu or a dialog lies over the play, where the boy rightly stands still.
+bool MenuShows() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return false;
+    for (const PlacedNode& placed : listInDrawOrder(*scene, HiddenNodes::kSkip)) {
+        if (dynamic_cast<const UIBaseLayer*>(placed.node)) return true;
+    }
+    return false;
+}
+
 /// Fails once the play has come to nothing: the game is over, or the boy is stuck or lost.
 class Watchdog {
 public:
@@ -60,7 +71,9 @@ public:
             restingPlace_ = boy;
             framesAtRest_ = 0;
         }
-        if (++framesAtRest_ == kLongestStandstillFrames) throw Failure("the boy is stuck");
+        if (++framesAtRest_ < kLongestStandstillFrames) return;
+        if (!MenuShows()) throw Failure("the boy is stuck");
+        framesAtRest_ = 0;
     }
 
 private:
