@@ -100,7 +100,10 @@ public:
     /// and, without `force`, while he climbs over a ledge.
     bool Dead(RoleDeadReason reason, bool force);
     RoleDeadReason GetDeadReason() const { return deadReason_; }
+    /// Counts a death of that kind at the checkpoint, and tells the scene.
     void RecordDeadType(RoleDeadType type);
+    /// The kind of the death last counted; `kNone` before the first.
+    RoleDeadType GetLastDeadType() const { return lastDeadType_; }
     void ReviverStart();
     void ReviverDown();
 
@@ -289,6 +292,7 @@ private:
     std::unique_ptr<CBTween> tween_;
     bool active_ = true;
     RoleDeadReason deadReason_ = RoleDeadReason::kNone;
+    RoleDeadType lastDeadType_ = RoleDeadType::kNone;
 
     b2Vec2 contactPoint_{0.f, 0.f};  ///< Where his foot last touched something, in metres.
     float footRadius_ = 0.4f;        ///< Metres.

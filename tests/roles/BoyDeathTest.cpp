@@ -79,6 +79,8 @@ TEST_F(BoyDeathTest, OnlyAFastRollingStoneKillsAndCountsAsCrushing) {
         Step(10);
         EXPECT_EQ(IsDead(), speed > 10);
         EXPECT_EQ(Count(Additional::kRunCrushed), speed > 10);
+        EXPECT_EQ(boy().GetLastDeadType(),
+                  speed > 10 ? RoleDeadType::kCrushed : RoleDeadType::kNone);
     }
 }
 

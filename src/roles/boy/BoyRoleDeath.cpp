@@ -50,6 +50,7 @@ void BoyRole::TweenDownCheckingDead() {
 
 void BoyRole::RecordDeadType(RoleDeadType type) {
     if (reviver_) reviver_->RecordDeadType(type);
+    lastDeadType_ = type;
     SendMessage(message::kInformDeadType, type);
 }
 
