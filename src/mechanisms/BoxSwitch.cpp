@@ -65,7 +65,7 @@ BoxSwitch::State BoxSwitch::TouchedSide() const {
 
 void BoxSwitch::BeginContact(b2Contact* contact) {
     if (!IsContainBody(contact, GetBoxBody())) return;
-    state_ = TouchedSide();
+    RefreshSwitchState();
     for (const Side* side : {&left_, &right_}) {
         if (!side->sound.empty() && IsContainBody(contact, side->block->getB2Body())) {
             Audio3D::PlayAudio(side->sound, false, side->volume);

@@ -43,6 +43,7 @@ protected:
 
     /// The side whose block or detector the box is touching.
     State TouchedSide() const;
+    void RefreshSwitchState() { state_ = TouchedSide(); }
 
     State state_ = State::kLeft;
 

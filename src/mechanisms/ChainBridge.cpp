@@ -1,5 +1,7 @@
 #include "mechanisms/ChainBridge.h"
 
+#include <algorithm>
+
 #include "scene/BaseScene.h"
 
 namespace umbrine {
@@ -8,6 +10,21 @@ namespace {
 constexpr float kPlankFriction = 0.2f;
 constexpr float kDefaultDensity = 20.f;
 const b2Vec2 kJumpSpeedOffset{2.f, 4.f};
+
+/// One frame for each plank that names one, and the last again for each that does not once there
+/// is a last. Without a first frame the list therefore starts at the first plank that has one.
+std::vector<std::string> FramesOf(const MapObject& object, int count) {
+    std::vector<std::string> frames;
+    for (int i = 0; i < count; ++i) {
+        const std::string key = "sprite" + std::to_string(i);
+        if (object.Has(key)) {
+            frames.push_back(object.GetString(key));
+        } else if (!frames.empty()) {
+            frames.push_back(frames.back());
+        }
+    }
+    return frames;
+}
 
 }  // namespace
 
@@ -22,16 +39,18 @@ void ChainBridge::Configure(const MapObject& object) {
 
     b2Body* anchor = scene_->CreateEmptyShapeBody();
     b2Body* previous = anchor;
-    std::string frameName;
+    const std::vector<std::string> frames = FramesOf(object, count);
     for (int i = 0; i < count; ++i) {
         const Rect area(seam(i).x, object.origin().y, object.width(), object.height());
         b2Body* plank = scene_->CreateBoxBody(area, options);
         Hinge(previous, plank, seam(i));
-        frameName = object.GetString("sprite" + std::to_string(i), frameName);
-        CreateSprite(*plank, frameName);
+        const size_t frame = std::min<size_t>(i, frames.size() - 1);
+        CreateSprite(*plank, frames.empty() ? std::string() : frames[frame]);
         previous = plank;
     }
-    if (count > 0) Hinge(previous, anchor, seam(count));
+    if (count == 0) return;
+    Hinge(previous, anchor, seam(count));
+    planks_.push_back(planks_.back());
 }
 
 void ChainBridge::Hinge(b2Body* left, b2Body* right, Vec2 point) {

@@ -16,7 +16,8 @@ public:
 
     /// The object's rectangle is the first plank; the others follow to its right.
     void Configure(const MapObject& object);
-    /// From left to right.
+    /// From left to right, with the last plank listed once more at the end: the places by which
+    /// the pools name their rotten planks.
     const std::vector<NPhysicsSprite*>& GetPlanks() const { return planks_; }
 
     /// A revive leaves the planks swinging.

@@ -23,10 +23,9 @@ void Duckweed::CreatePads(const MapObject& object, std::span<const int> rottenPa
     const std::vector<NPhysicsSprite*>& pads = chains_.back()->GetPlanks();
     for (NPhysicsSprite* pad : pads) RecordOf(pad->getB2Body()).reactsToWater = true;
 
-    const int count = static_cast<int>(pads.size());
     for (int index : rottenPads) {
-        if (count == 0 || index > count) continue;
-        NPhysicsSprite* pad = pads[std::min(index, count - 1)];
+        if (index < 0 || index >= std::ssize(pads)) continue;
+        NPhysicsSprite* pad = pads[index];
         RecordOf(pad->getB2Body()).boyPasses = true;
         pad->setColor(rottenTint);
     }

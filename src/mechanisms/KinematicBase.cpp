@@ -77,8 +77,10 @@ void KinematicBase::SetAnchorPoint(Vec2 anchor) { sprite_->setAnchorPoint(anchor
 void KinematicBase::SetActivity(bool active) {
     if (kind_ == Kind::kKinematic) {
         ApplyActivity(active);
+    } else if (active) {
+        scene_->CacheFunction([this] { SetActivityTrue(); });
     } else {
-        scene_->CacheFunction([this, active] { ApplyActivity(active); });
+        scene_->CacheFunction([this] { SetActivityFalse(); });
     }
 }
 

@@ -84,6 +84,8 @@ protected:
     b2Body* body_ = nullptr;
 
 private:
+    void SetActivityTrue() { ApplyActivity(true); }
+    void SetActivityFalse() { ApplyActivity(false); }
     void ApplyActivity(bool active);
     void FixBodyType();
 

@@ -44,7 +44,11 @@ PlayCourse::PlayCourse() {
 
 bool PlayCourse::init() {
     setVisible(false);
-    return ArmatureDataManager::addFile("course/shouzhidianji3.ExportJson") && CreateHandAnimate();
+    return LoadResource() && CreateHandAnimate();
+}
+
+bool PlayCourse::LoadResource() {
+    return ArmatureDataManager::addFile("course/shouzhidianji3.ExportJson");
 }
 
 bool PlayCourse::CreateHandAnimate() {
@@ -118,11 +122,17 @@ void PlayCourse::PlayHandActionForTreasure(const b2Body* trigger) {
 void PlayCourse::PlayHandActionForDogPedal() {
     const bool facesRight = boy_->getScaleX() > 0.f;
     PointAt(boy_->getPosition() + (facesRight ? kHandFromBoyFacingRight : kHandFromBoyFacingLeft));
-    ShowPedalParticle(hand_->getPosition());
+    ParticleForDogPedal(true, hand_->getPosition());
 }
 
-void PlayCourse::ShowPedalParticle(Vec2 hand) {
-    HidePedalParticle();
+void PlayCourse::ParticleForDogPedal(bool show, Vec2 hand) {
+    if (pedalParticle_) {
+        pedalParticle_->setVisible(false);
+        pedalParticle_->removeFromParent();
+    }
+    pedalParticle_ = nullptr;
+    if (!show) return;
+
     ParticleSystem* particle = ParticleSystem::create("config/tanban.plist");
     if (!particle) return;
     particle->setPosition(hand + kParticleFromHand);
@@ -133,14 +143,9 @@ void PlayCourse::ShowPedalParticle(Vec2 hand) {
     pedalParticle_ = particle;
 }
 
-void PlayCourse::HidePedalParticle() {
-    if (pedalParticle_) pedalParticle_->removeFromParent();
-    pedalParticle_ = nullptr;
-}
-
 void PlayCourse::Hide() {
     setVisible(false);
-    HidePedalParticle();
+    ParticleForDogPedal(false);
 }
 
 void PlayCourse::MessageReceiverUI(Message payload) {

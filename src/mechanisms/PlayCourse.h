@@ -37,12 +37,13 @@ public:
     void SetCameraMask(bool ui);
 
 private:
+    static bool LoadResource();
     bool CreateHandAnimate();
     void PointAt(Vec2 position);
     void PlayHandActionForTreasure(const b2Body* trigger);
     void PlayHandActionForDogPedal();
-    void ShowPedalParticle(Vec2 hand);
-    void HidePedalParticle();
+    /// Shows the sparkle of a plate below the hand, or takes it away.
+    void ParticleForDogPedal(bool show, Vec2 hand = {});
     void Hide();
 
     /// The payload points to a `Vec2` on the screen.

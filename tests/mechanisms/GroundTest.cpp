@@ -98,7 +98,8 @@ TEST_F(ChainBridgeTest, HangsByBothEndsAndCarriesTheBoy) {
     bridge->Configure(
         Object({1000, 600, 40, 10}, {{"type", 5}, {"sprite0", kFrame}, {"sprite2", "Rlight.png"}}));
     const std::vector<NPhysicsSprite*>& planks = bridge->GetPlanks();
-    ASSERT_EQ(planks.size(), 5u);
+    ASSERT_EQ(planks.size(), 6u);
+    EXPECT_EQ(planks[5], planks[4]);
     EXPECT_EQ(planks[0]->getSpriteFrame(), planks[1]->getSpriteFrame());
     EXPECT_NE(planks[1]->getSpriteFrame(), planks[2]->getSpriteFrame());
     EXPECT_EQ(planks[2]->getSpriteFrame(), planks[4]->getSpriteFrame());
@@ -109,6 +110,17 @@ TEST_F(ChainBridgeTest, HangsByBothEndsAndCarriesTheBoy) {
     EXPECT_LT(planks[2]->getPositionY(), planks[0]->getPositionY());
     EXPECT_NEAR(planks[0]->getPositionX(), 1020, 2);
     EXPECT_NEAR(planks[4]->getPositionX(), 1180, 2);
+}
+
+TEST_F(ChainBridgeTest, PlanksBeforeTheFirstNamedFrameTakeThatFrame) {
+    auto* bridge = Add<ChainBridge>();
+    bridge->Configure(Object({1000, 600, 40, 10}, {{"type", 3}, {"sprite1", "Rlight.png"}}));
+    const std::vector<NPhysicsSprite*>& planks = bridge->GetPlanks();
+    ASSERT_EQ(planks.size(), 4u);
+    for (const NPhysicsSprite* plank : planks) {
+        ASSERT_NE(plank->getSpriteFrame(), nullptr);
+        EXPECT_EQ(plank->getSpriteFrame(), planks[1]->getSpriteFrame());
+    }
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ TEST_F(JetTest, ABoxCutsItShortAndShieldsOnlyWhatIsBehindIt) {
     Step(2);
     EXPECT_TRUE(jet->IsRayCastBoy());
     EXPECT_TRUE(jet->GetParticle()->isEmitting());
+
+    // A revive turns it back to its angle; the next cast measures its reach afresh.
+    jet->GetParticle()->settings().angle.value = 90;
+    jet->Resetting({});
+    EXPECT_EQ(jet->GetParticle()->settings().angle.value, 180);
+    Step(2);
+    EXPECT_NEAR(life, fullLife / 2, fullLife / 100);
 }
 
 TEST_F(JetTest, TwoRaysReachFifteenPixelsToEachSide) {
