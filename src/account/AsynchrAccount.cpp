@@ -28,6 +28,9 @@ constexpr Size kButtonSize{140, 40};
 constexpr float kOkAcross = 0.35f;
 constexpr float kCancelAcross = 0.65f;
 
+// Another wake-up may stack a second dialog on the first: the game runs again after the last.
+int openDialogs = 0;
+
 bool IsOnButton(const Touch& touch, const Node* label) {
     const Vec2 offset = touch.location - label->getPosition();
     return std::abs(offset.x) <= kButtonSize.width / 2 &&
@@ -71,13 +74,14 @@ Node* AsynchrAccount::AddLabel(const char* textKey, Vec2 position) {
 void AsynchrAccount::onEnter() {
     touchListener_ =
         addTouchListener({.ended = [this](const Touch& touch) { onTouchEnded(touch); }});
+    ++openDialogs;
     Director::getInstance()->pause();
 }
 
 void AsynchrAccount::onExit() {
     std::exchange(touchListener_, nullptr)->cancel();
     // Here, so that a change of scene which takes the dialog along does not leave the game frozen.
-    Director::getInstance()->resume();
+    if (--openDialogs == 0) Director::getInstance()->resume();
 }
 
 void AsynchrAccount::onTouchEnded(const Touch& touch) {

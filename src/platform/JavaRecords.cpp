@@ -1,5 +1,9 @@
 #include "platform/JavaRecords.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "platform/BridgeLog.h"
 
 namespace umbrine {
@@ -29,6 +33,14 @@ TokenRet ReadToken(const jni::Object& java) {
     return token;
 }
 
+/// Toward zero. A distance that the SDK does not know may come as infinite or as no number at all,
+/// which no int holds.
+int TruncatedDistance(float distance) {
+    using Limits = std::numeric_limits<int>;
+    if (std::isnan(distance)) return 0;
+    return static_cast<int>(std::clamp<double>(distance, Limits::min(), Limits::max()));
+}
+
 PersonInfo ReadNearbyPerson(const jni::Object& java) {
     PersonInfo person;
     java.read("nickName", person.nickName);
@@ -40,7 +52,7 @@ PersonInfo ReadNearbyPerson(const jni::Object& java) {
     java.read("province", person.province);
     java.read("city", person.city);
     java.read("isFriend", person.isFriend);
-    person.distance = static_cast<int>(java.get<float>("distance"));
+    person.distance = TruncatedDistance(java.get<float>("distance"));
     return person;
 }
 

@@ -81,6 +81,17 @@ TEST_F(DialogsTest, AConflictNeverLeavesTheNextSceneFrozen) {
     EXPECT_EQ(Controller::GetAsyAccountPlatform(), 1);
 }
 
+TEST_F(DialogsTest, TheGameStandsStillUntilTheLastOfTwoConflictsIsAnswered) {
+    Enter(Stay::kTitle);
+    Report("OnWakeupNotify", kOtherAccount, LoginState::kTulo);
+    Report("OnWakeupNotify", kOtherAccount, LoginState::kMurmel);
+    Tap(kCancel);
+    EXPECT_TRUE(director().isPaused());
+    Tap(kCancel);
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(Calls(), "RQSwitchUser(false); RQSwitchUser(false)");
+}
+
 TEST_F(DialogsTest, AnExpiryConfirmedOverAStageGoesHomeToLogInAgain) {
     LogIn(LoginState::kTulo);
     Node* stage = Enter(Stay::kStage);

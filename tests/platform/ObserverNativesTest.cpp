@@ -167,6 +167,22 @@ TEST_F(ObserverNativesTest, EveryResultReachesItsObserverWhole) {
     }
 }
 
+TEST_F(ObserverNativesTest, ADistanceOutsideTheRangeOfAnIntIsCutToIt) {
+    Sdk().RQSetObserver(&recorder_);
+    const std::pair<const char*, const char*> cases[] = {{"2.9", "2"},
+                                                         {"-2.9", "-2"},
+                                                         {"NaN", "0"},
+                                                         {"1e20", "2147483647"},
+                                                         {"Infinity", "2147483647"},
+                                                         {"-Infinity", "-2147483648"}};
+    for (const auto& [distance, heard] : cases) {
+        Native("OnRelationNotify", {fmt::format("distance={}", distance)});
+        EXPECT_EQ(recorder_.Take(),
+                  fmt::format("friends 4 desc {}false {} lang country gpsCity", kPerson, heard))
+            << distance;
+    }
+}
+
 TEST_F(ObserverNativesTest, OnlyAWakeupAndALoginWaitForAnObserverOneAtATime) {
     for (const Report& report : kReports) Native(report.native, {"value=s3cret"});
     Sdk().RQSetObserver(nullptr);

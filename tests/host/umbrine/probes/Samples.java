@@ -48,7 +48,7 @@ final class Samples {
         if (type == long.class)
             return value != null ? Long.parseLong(value) : HIGH_BITS + number;
         if (type == float.class)
-            return -number - 0.9f;
+            return value != null ? Float.parseFloat(value) : -number - 0.9f;
         if (type == double.class)
             return number + 0.5;
         if (type == byte[].class)
