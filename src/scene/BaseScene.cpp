@@ -51,6 +51,7 @@ BaseScene::~BaseScene() {
     }
     AudioEngine::stopAll();
     currentScene = nullptr;
+    g_curStage = kNoStage;
     g_CameraForUI = nullptr;
     g_GamingCamera = nullptr;
     g_curMidSceneData = nullptr;

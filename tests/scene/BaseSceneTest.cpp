@@ -316,6 +316,7 @@ TEST_F(BaseSceneTest, TheStageLeavesNothingBehind) {
     director().replaceScene(make<Scene>());
     Step(2);
     EXPECT_FALSE(BaseScene::Current() || g_GamingCamera || g_CameraForUI || g_curMidSceneData);
+    EXPECT_EQ(g_curStage, kNoStage);
     EXPECT_EQ(Controller::GetCurrenStayState(), CurrenStayState::kNone);
     SendMessage(message::kAddDeadTimes);
     EXPECT_EQ(g_deadCount, 0);
