@@ -98,9 +98,10 @@ bool Baglayer::initBackground() {
 void Baglayer::AddDecorations() {
     const float top = getContentSize().height;
     if ((knife_ = AddPicture(*this, "knife.png", {}))) {
-        const float y = top - HeightOf(knife_) / 3 - kKnifeMargin;
-        knife_->setPosition(-WidthOf(knife_), y);
-        knife_->runAction(act::moveTo(kOpenSeconds, {kKnifeX, y}));
+        // It comes in at a slant, from a little higher than where it hangs.
+        knife_->setPosition(-WidthOf(knife_), top - WidthOf(knife_) / 3 - kKnifeMargin);
+        knife_->runAction(
+            act::moveTo(kOpenSeconds, {kKnifeX, top - HeightOf(knife_) / 3 - kKnifeMargin}));
     }
     if ((pocket_ = AddPicture(*this, "left_bag.png", {.zOrder = kPocketZ}))) {
         pocket_->setPosition(WidthOf(pocket_) / 2, top - HeightOf(pocket_) / 2);

@@ -86,9 +86,7 @@ void DetailLayer::AddName(Node* name, const std::string& text) {
 void DetailLayer::AddDescription(const std::string& description) {
     Label* label = Label::create(description, kDescriptionFontSize);
     label->setDimensions(kDescriptionBox);
-    const bool rightToLeft = Controller::GetCurrentLanguage() == kArabic;
-    label->setAlignment(rightToLeft ? TextAlign::kRight : TextAlign::kLeft,
-                        TextVerticalAlign::kCenter);
+    if (Controller::GetCurrentLanguage() == kArabic) label->setAlignment(TextAlign::kRight);
     label->setPosition(VisibleView::At(kDescriptionAcross, kMiddleUp));
     addChild(label, 0, "description");
 }
