@@ -104,7 +104,8 @@ void S1FisrtTrap::ShootArrow() {
 }
 
 void S1FisrtTrap::Shooting(NPhysicsSprite* arrow) {
-    arrow->getB2Body()->ApplyLinearImpulseToCenter(kShotImpulse, true);
+    b2Body* body = arrow->getB2Body();
+    if (body->GetType() == b2_dynamicBody) body->ApplyLinearImpulseToCenter(kShotImpulse, true);
     if (arrow->getTag() == kSoundingArrowTag) PlayMusicEffect();
 }
 

@@ -1,4 +1,6 @@
 #include "engine/widgets/Button.h"
+#include "foundation/audio/Audio3D.h"
+#include "foundation/save/TrapFlags.h"
 #include "foundation/save/TreasureButtons.h"
 #include "mechanisms/KinematicBody_ZBN.h"
 #include "stages/stage2/S2TrapColumn_1.h"
@@ -232,6 +234,43 @@ TEST_F(StageTwoTrapsTest, TheWhiteTurtleFadesWithItsHint) {
     PlaceBoy(830.f);
     StepSeconds(6.f);
     EXPECT_EQ((*turtle)->getOpacity(), 0);
+}
+
+TEST_F(StageTwoTrapsTest, ARevivedSledgeWaitsAtItsPlaceForTheBoyToStartItAgain) {
+    AddBox("sliderStone", 1400.f);
+    Add("trigger_1", OnFloor(800.f));
+    Add("trigger_2", OnFloor(3000.f));
+    StartWith<S2Trap_SliderStone>();
+    const SquareBox& sledge = *Parts<SquareBox>().front();
+    const b2Body& body = *sledge.getB2Body();
+    const float start = sledge.getPositionX();
+    const auto started = [] { return g_TrapVector[TrapFlag::kSlidingStoneStarted]; };
+    const auto grinds = [] { return Audio3D::IsAudioPlaying("sound/1Sstmc02"); };
+    const auto enter = [this] {
+        PlaceBoy(600.f);
+        Step(2);
+        PlaceBoy(830.f);
+        Step(2);
+    };
+    ASSERT_FALSE(started());
+
+    enter();
+    EXPECT_EQ(body.GetType(), b2_dynamicBody);
+    EXPECT_TRUE(started());
+    EXPECT_TRUE(grinds());
+    StepSeconds(0.5f);
+    ASSERT_GT(sledge.getPositionX(), start + 10.f);
+
+    trap_->Resetting({});
+    Step(1);
+    EXPECT_EQ(body.GetType(), b2_staticBody);
+    EXPECT_NEAR(sledge.getPositionX(), start, 0.1f);
+    EXPECT_FALSE(grinds());
+    EXPECT_TRUE(started()) << "a revive keeps the flag";
+
+    enter();
+    EXPECT_EQ(body.GetType(), b2_dynamicBody);
+    EXPECT_TRUE(grinds());
 }
 
 TEST_F(StageTwoTrapsTest, AConeFallsAfterItsWarningAndIsHarmlessOnceItHasLanded) {
