@@ -223,6 +223,10 @@ TEST_F(Box2dWorldTest, APhysicsSpriteFollowsItsBodyWhileItIsInTheScene) {
     sprite->setPosition(500, 500);
     Step();
     EXPECT_LT(sprite->convertToWorldSpace({32, 32}).distance({100, 100}), 0.01f);
+
+    director().getRunningScene()->addChild(sprite);
+    Step();
+    EXPECT_LT(sprite->convertToWorldSpace({32, 32}).distance({500, 500}), 0.01f);
 }
 
 }  // namespace
