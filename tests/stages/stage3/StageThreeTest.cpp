@@ -2,9 +2,11 @@
 #include "engine/widgets/Button.h"
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/TreasureButtons.h"
+#include "mechanisms/KinematicPingPong.h"
 #include "mechanisms/KinematicStepIn.h"
 #include "roles/DogHuang.h"
 #include "roles/SquareBox.h"
+#include "stages/stage3/S3ContinuousArrow.h"
 #include "stages/stage3/S3TurntableTrap.h"
 #include "support/StageTest.h"
 
@@ -95,6 +97,38 @@ TEST_F(StageThreeTest, ADialTurnsOnlyAtAlternateEndsAndIsShutAtAFullRound) {
         opens += dial.GetTrapOpen() ? 'o' : '-';
     }
     EXPECT_EQ(opens, "o-o-o---o");
+}
+
+TEST_F(StageThreeTest, AReviveStraightensADialButKeepsTheSideOfItsNextTurn) {
+    StartChapter(3, kDials);
+    auto& dial = TrapNamed<S3TurntableTrap>("S3RisablePlatform/Turntable4");  // opens every 90
+    const auto& box = *dial.getChildByName<SquareBox>("box");
+    Shove(box, -200.f);
+    dial.Resetting({});
+    StepSeconds(0.5f);
+
+    Shove(box, 200.f);
+    Shove(box, -200.f);
+    EXPECT_TRUE(dial.GetTrapOpen());
+}
+
+TEST_F(StageThreeTest, TheCrossbowKillsOnlyInFlightAndFallsSilentAtARevive) {
+    StartChapter(3, kGuardroom);  // the riddle has set it going
+    auto& crossbow = TrapNamed<S3ContinuousArrow>("S3ContinuousArrow");
+    const auto& arrow = *ChildrenOf<KinematicPingPong>(crossbow).front();
+    const auto flies = [&] { return arrow.IsActivity(); };
+
+    ASSERT_TRUE(StepUntil([&] { return arrow.IsReachedDestination(); }));
+    PlaceBoy(arrow.GetKinematic()->getPositionX(), Mark("hollow1").y + 50.f);
+    StepSeconds(1.f);
+    EXPECT_TRUE(boy().IsActive());
+
+    crossbow.Resetting({});
+    PlaceBoyAt("checkpoint6");
+    StepSeconds(5.f);  // a shot that was already due flies once
+    EXPECT_FALSE(StepUntil(flies, 6.f));
+    crossbow.EnableArrow();
+    EXPECT_TRUE(StepUntil(flies, 1.f));
 }
 
 TEST_F(StageThreeTest, ABrazierIsLitOnceAndOnlyByTheBoy) {
