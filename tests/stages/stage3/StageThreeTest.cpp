@@ -6,6 +6,7 @@
 #include "mechanisms/KinematicStepIn.h"
 #include "roles/DogHuang.h"
 #include "roles/SquareBox.h"
+#include "scene/physics/Filters.h"
 #include "stages/stage3/S3ContinuousArrow.h"
 #include "stages/stage3/S3TurntableTrap.h"
 #include "support/StageTest.h"
@@ -129,6 +130,32 @@ TEST_F(StageThreeTest, TheCrossbowKillsOnlyInFlightAndFallsSilentAtARevive) {
     EXPECT_FALSE(StepUntil(flies, 6.f));
     crossbow.EnableArrow();
     EXPECT_TRUE(StepUntil(flies, 1.f));
+}
+
+TEST_F(StageThreeTest, TheTunnelFloorSlidesInOnlyWhenTheRockHasFallen) {
+    StartChapter(3, kGuardroom);
+    BaseTrap& trap = TrapNamed("S3ThornStoneBridge");
+    const SquareBox& rock = *ChildrenOf<SquareBox>(trap).front();
+    // The floor that bears only the boy.
+    std::vector<const b2Body*> floors;
+    for (const b2Body* body = scene().GetWorld()->GetBodyList(); body; body = body->GetNext()) {
+        const b2Fixture* fixture = body->GetFixtureList();
+        if (body->GetType() == b2_kinematicBody && fixture &&
+            fixture->GetFilterData().maskBits == category::kRole) {
+            floors.push_back(body);
+        }
+    }
+    ASSERT_EQ(floors.size(), 1u);
+    const b2Body& floor = *floors.front();
+    const b2Vec2 place = RecordOf(&floor).resetPosition;
+    const auto isInPlace = [&] { return floor.GetPosition().x == place.x; };
+    EXPECT_NEAR(floor.GetPosition().x, place.x - 5.f, 1e-4f);
+
+    Shove(rock, 200.f);
+    ASSERT_TRUE(StepUntil([&] { return rock.getB2Body()->GetPosition().y < 46.f; }, 5.f));
+    EXPECT_TRUE(StepUntil(isInPlace, 0.1f));
+    trap.Resetting({});
+    EXPECT_FALSE(isInPlace());
 }
 
 TEST_F(StageThreeTest, ABrazierIsLitOnceAndOnlyByTheBoy) {
