@@ -2,9 +2,12 @@
 #include "engine/widgets/Button.h"
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/TreasureButtons.h"
+#include "mechanisms/KinematicPingPong.h"
 #include "mechanisms/KinematicStepIn.h"
 #include "roles/DogHuang.h"
 #include "roles/SquareBox.h"
+#include "scene/physics/Filters.h"
+#include "stages/stage3/S3ContinuousArrow.h"
 #include "stages/stage3/S3TurntableTrap.h"
 #include "support/StageTest.h"
 
@@ -95,6 +98,64 @@ TEST_F(StageThreeTest, ADialTurnsOnlyAtAlternateEndsAndIsShutAtAFullRound) {
         opens += dial.GetTrapOpen() ? 'o' : '-';
     }
     EXPECT_EQ(opens, "o-o-o---o");
+}
+
+TEST_F(StageThreeTest, AReviveStraightensADialButKeepsTheSideOfItsNextTurn) {
+    StartChapter(3, kDials);
+    auto& dial = TrapNamed<S3TurntableTrap>("S3RisablePlatform/Turntable4");  // opens every 90
+    const auto& box = *dial.getChildByName<SquareBox>("box");
+    Shove(box, -200.f);
+    dial.Resetting({});
+    StepSeconds(0.5f);
+
+    Shove(box, 200.f);
+    Shove(box, -200.f);
+    EXPECT_TRUE(dial.GetTrapOpen());
+}
+
+TEST_F(StageThreeTest, TheCrossbowKillsOnlyInFlightAndFallsSilentAtARevive) {
+    StartChapter(3, kGuardroom);  // the riddle has set it going
+    auto& crossbow = TrapNamed<S3ContinuousArrow>("S3ContinuousArrow");
+    const auto& arrow = *ChildrenOf<KinematicPingPong>(crossbow).front();
+    const auto flies = [&] { return arrow.IsActivity(); };
+
+    ASSERT_TRUE(StepUntil([&] { return arrow.IsReachedDestination(); }));
+    PlaceBoy(arrow.GetKinematic()->getPositionX(), Mark("hollow1").y + 50.f);
+    StepSeconds(1.f);
+    EXPECT_TRUE(boy().IsActive());
+
+    crossbow.Resetting({});
+    PlaceBoyAt("checkpoint6");
+    StepSeconds(5.f);  // a shot that was already due flies once
+    EXPECT_FALSE(StepUntil(flies, 6.f));
+    crossbow.EnableArrow();
+    EXPECT_TRUE(StepUntil(flies, 1.f));
+}
+
+TEST_F(StageThreeTest, TheTunnelFloorSlidesInOnlyWhenTheRockHasFallen) {
+    StartChapter(3, kGuardroom);
+    BaseTrap& trap = TrapNamed("S3ThornStoneBridge");
+    const SquareBox& rock = *ChildrenOf<SquareBox>(trap).front();
+    // The floor that bears only the boy.
+    std::vector<const b2Body*> floors;
+    for (const b2Body* body = scene().GetWorld()->GetBodyList(); body; body = body->GetNext()) {
+        const b2Fixture* fixture = body->GetFixtureList();
+        if (body->GetType() == b2_kinematicBody && fixture &&
+            fixture->GetFilterData().maskBits == category::kRole) {
+            floors.push_back(body);
+        }
+    }
+    ASSERT_EQ(floors.size(), 1u);
+    const b2Body& floor = *floors.front();
+    const b2Vec2 place = RecordOf(&floor).resetPosition;
+    const auto isInPlace = [&] { return floor.GetPosition().x == place.x; };
+    EXPECT_NEAR(floor.GetPosition().x, place.x - 5.f, 1e-4f);
+
+    Shove(rock, 200.f);
+    ASSERT_TRUE(StepUntil([&] { return rock.getB2Body()->GetPosition().y < 46.f; }, 5.f));
+    EXPECT_TRUE(StepUntil(isInPlace, 0.1f));
+    trap.Resetting({});
+    EXPECT_FALSE(isInPlace());
 }
 
 TEST_F(StageThreeTest, ABrazierIsLitOnceAndOnlyByTheBoy) {

@@ -4,6 +4,7 @@
 #include "mechanisms/KinematicBody_ZBN.h"
 #include "mechanisms/KinematicRepeat.h"
 #include "mechanisms/KinematicStepIn.h"
+#include "mechanisms/OnOffButton.h"
 #include "mechanisms/OnOffSeesaw.h"
 #include "mechanisms/OnOffSwitch.h"
 #include "mechanisms/Pool.h"
@@ -220,6 +221,42 @@ TEST_F(StageFourTest, SolvingTheChannelsSwitchesAnEarlyTapOffAgain) {
     EXPECT_FALSE(door.GetButton()->IsOn());
     Work("S4DoorH_first");
     EXPECT_TRUE(door.GetDoor()->isMoved());
+}
+
+TEST_F(StageFourTest, OnceTheChannelsRunRevivesLeavePumpsAndLiftAlone) {
+    StartChapter(4, kGallery);
+    PlaceBoyAt("checkpoint14");
+    ThrowGates("BCDG", kLeft);
+    ThrowGates("DEFH", kRight);
+    ASSERT_TRUE(TrapNamed("S4TopTrap").IsSolved());
+
+    for (const std::string name : {"S4FirstWaterPump", "S4SecondWaterPump"}) {
+        TrapNamed(name).Resetting({});
+        EXPECT_TRUE(TrapNamed<WaterPump>(name).GetPlatform(1)->IsActivity()) << name;
+    }
+    BaseTrap& well = TrapNamed("S4RisablePlatform");
+    well.Resetting({});
+    EXPECT_GT(Rise(ChildrenOf<KinematicStepIn>(well)[0]->GetBody()), 19.f);
+}
+
+TEST_F(StageFourTest, TheFerrysSecondDoorRunsOnUntilARevive) {
+    StartChapter(4, kHarbour);
+    BaseTrap& ferry = TrapNamed("S4ShipAndDoor");
+    const KinematicRepeat& door = *ChildrenOf<KinematicRepeat>(ferry).front();
+    const Node& pedestal = *scene().findByName("S4ShipAndDoor_second");
+    const auto& button = dynamic_cast<const OnOffButton&>(*pedestal.getParent());
+    ASSERT_FALSE(door.IsActivity());
+
+    Work("S4ShipAndDoor_second");
+    EXPECT_TRUE(door.IsActivity());
+    // The door sweeps the deck, so he taps as soon as he stands by the button.
+    PlaceBoy(pedestal.getPositionX(), pedestal.getPositionY() - 80.f);
+    TapNode(pedestal);
+    StepSeconds(3.f);
+    ASSERT_TRUE(button.IsOn());
+    EXPECT_TRUE(door.IsActivity());
+    ferry.Resetting({});
+    EXPECT_FALSE(door.IsActivity());
 }
 
 TEST_F(StageFourTest, AnEarlierVisitDoesNotUnlockTheLastDoor) {
