@@ -8,8 +8,10 @@ from collections import defaultdict
 from collections.abc import Iterable
 from functools import cache
 
+import numpy as np
 from PIL import Image
 
+from baker.canvas import Canvas
 from baker.rig import strips
 from baker.sheets.stage import TileMap
 from story.catalogue import ACHIEVEMENTS, CHAPTERS, PAGES, TREASURES
@@ -204,3 +206,20 @@ class ResourceTest(unittest.TestCase):
             if name.startswith("mask_after_mid")
         }
         self.assertEqual(sizes, {(1, 573)})
+
+    def test_the_overlays_leave_the_world_to_be_seen(self):
+        def cover(name: str, movement: dict, frame: int, scale: float) -> np.ndarray:
+            baked = strips.BakedArmatures(RESOURCES / name)
+            (armature,) = baked.armatures.values()
+            canvas = Canvas(1020, 573)
+            with canvas.at(canvas.bounds.centre, scale=scale):
+                baked.draw(canvas, armature, movement, frame)
+            return np.asarray(canvas.image())[..., 3] / 255
+
+        # The grain lies over the whole screen at twice its size, so it must be thin.
+        (grain,) = armatures()["zaobo"]["movements"]
+        self.assertEqual([side * 2 for side in armatures()["zaobo"]["size"]], [1020, 573])
+        for frame in range(0, grain["frames"], 25):
+            self.assertLess(cover("effects/zaobo.ExportJson", grain, frame, 2).mean(), 0.01)
+        # Footstep dust waits in a pool, unplayed, in front of the boy.
+        self.assertEqual(cover("effects/effect1.ExportJson", {"tracks": {}}, 0, 1).max(), 0)
