@@ -91,8 +91,9 @@ void SquareBox::Listening(float) {
 void SquareBox::CollideBlockCount() {
     blockedSide_ = BlockedSide::kNone;
     b2Body* body = getB2Body();
-    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
-        if (!edge->contact->IsTouching()) continue;
+    // The walk ends at the first contact that does not touch, even when a later one does.
+    for (b2ContactEdge* edge = body->GetContactList(); edge && edge->contact->IsTouching();
+         edge = edge->next) {
         const auto spot = SpotOf(edge->contact);
         if (!spot || !CanBlock(edge->other)) continue;
         const b2Vec2 normal = spot->NormalTowards(body);

@@ -87,6 +87,25 @@ TEST_F(BoyBoxesTest, APullStopsAtAnEdgeBehindHimAndAPushAtAWall) {
     EXPECT_EQ(box().GetBlockedSide(), SquareBox::BlockedSide::kRight);
 }
 
+TEST_F(BoyBoxesTest, TheCountOfBlockersEndsAtAContactThatDoesNotTouch) {
+    AddFloor(kEdge, kFar, 200);
+    ASSERT_TRUE(StartAndGrab());
+    Press(PadKey::kRight, 240);
+    ASSERT_EQ(box().GetBlockedSide(), SquareBox::BlockedSide::kRight);
+
+    // Near enough for a contact, too far to touch: the newest contact heads the list.
+    const float top = kFloorY + 1 + 72;
+    b2Body* above = stage().CreateBoxBody({kEdge - 60, top + 3, 40, 20});
+    Step(2);
+    const b2ContactEdge* first = box().getB2Body()->GetContactList();
+    ASSERT_TRUE(first && first->other == above && !first->contact->IsTouching());
+    EXPECT_EQ(box().GetBlockedSide(), SquareBox::BlockedSide::kNone);
+
+    stage().GetWorld()->DestroyBody(above);
+    Step(2);
+    EXPECT_EQ(box().GetBlockedSide(), SquareBox::BlockedSide::kRight);
+}
+
 TEST_F(BoyBoxesTest, LosesABoxThatTipsOverAnEdge) {
     ASSERT_TRUE(StartAndGrab());
     EXPECT_TRUE(HoldUntil(PadKey::kRight, [&] { return !state().IsHoldingBox(); }));

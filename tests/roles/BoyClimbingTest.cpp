@@ -135,6 +135,14 @@ TEST_F(BoyClimbingTest, LosingControlDoesNotStrandHimInAClimb) {
         boy().SetControl(false);
         EXPECT_TRUE(ComesToStandAt(level)) << level;
     }
+
+    // Nor does it cut short the death movement, whose end starts the revive.
+    boy().SetControl(true);
+    ASSERT_TRUE(boy().Dead(RoleDeadReason::kDeathArea, /*force=*/true));
+    Step();
+    boy().SetControl(false);
+    EXPECT_EQ(movement(), "deadDrop");
+    EXPECT_TRUE(StepUntil([&] { return boy().GetDeadReason() == RoleDeadReason::kNone; }));
 }
 
 TEST_F(BoyClimbingTest, AMovingPlatformCarriesTheClimb) {

@@ -38,6 +38,20 @@ protected:
         ASSERT_TRUE(Start({.dog = true}));
     }
 
+    /// Jumps lead from "near" into "middle" and from "middle" into "far", which begins at 1130.
+    /// With a call rectangle in "far" when `callLeft` is given.
+    void StartThroughMiddle(float callLeft = 0.f) {
+        if (callLeft > 0.f) map_.Add("callDog", "s", OnFloor(callLeft, 100), {{"type", 1}});
+        AddArea("near", 100, 800);
+        AddArea("middle", 830, 1100);
+        AddArea("far", 1130, 3500);
+        AddDoor(1, "near", {kNearDoorX, kFloorY}, "2*2*1");
+        AddDoor(2, "middle", {kFarDoorX, kFloorY}, "1*2*1|3*0*1");
+        AddDoor(3, "middle", {1080, kFloorY}, "2*0*1|4*2*1");
+        AddDoor(4, "far", {1160, kFloorY}, "3*2*1");
+        ASSERT_TRUE(Start({.dog = true}));
+    }
+
     bool Becomes(DogAction action) const {
         return StepUntil([&] { return dog().GetAction() == action; });
     }
@@ -82,14 +96,7 @@ TEST_F(DogTest, KeepsUpWithABoyWhoRunsThroughADoorAndBack) {
 }
 
 TEST_F(DogTest, RunsStraightOnAfterACrossing) {
-    AddArea("near", 100, 800);
-    AddArea("middle", 830, 1100);
-    AddArea("far", 1130, 3500);
-    AddDoor(1, "near", {kNearDoorX, kFloorY}, "2*2*1");
-    AddDoor(2, "middle", {kFarDoorX, kFloorY}, "1*2*1|3*0*1");
-    AddDoor(3, "middle", {1080, kFloorY}, "2*0*1|4*2*1");
-    AddDoor(4, "far", {1160, kFloorY}, "3*2*1");
-    ASSERT_TRUE(Start({.dog = true}));
+    StartThroughMiddle();
     PlaceBoy(1500);
     ASSERT_TRUE(Becomes(DogAction::kJumping));
     ASSERT_TRUE(Becomes(DogAction::kStanding));
@@ -111,6 +118,27 @@ TEST_F(DogTest, StaysInItsAreaWhenItRestsBesideAnother) {
     StepSeconds(3.f);
     PlaceBoy(1400);
     EXPECT_TRUE(StopsAt(1400));
+}
+
+TEST_F(DogTest, StaysOnTheLedgeWhereItRestsByTheBorderOfTheAreaBelow) {
+    // The area below reaches the wall of the ledge: the dog cannot get to its side.
+    constexpr float kRise = 110.f;
+    map_.AddRoad(OnFloor(820, 3000, kRise));
+    AddArea("near", 100, 826);
+    AddArea("far", 830, 3500, kFloorY + kRise);
+    AddDoor(1, "near", {kNearDoorX, kFloorY}, "2*2*1");
+    AddDoor(2, "far", {kFarDoorX, kFloorY + kRise}, "1*2*1");
+    ASSERT_TRUE(Start({.dog = true}));
+    PlaceBoy(1000, kFloorY + kRise);
+    ASSERT_TRUE(StopsAt(1000, kFloorY + kRise));
+    PlaceBoy(850, kFloorY + kRise);
+    dog().setPosition(850, dog().getPositionY());
+    dog().StopRushing();
+    dog().RefreshMaster(&dog(), true);
+    StepSeconds(3.f);
+    EXPECT_EQ(dog().GetArea()->name, "far");
+    PlaceBoy(1400, kFloorY + kRise);
+    EXPECT_TRUE(StopsAt(1400, kFloorY + kRise));
 }
 
 TEST_F(DogTest, WaitsWhileTheBoyIsInNoArea) {
@@ -204,6 +232,16 @@ TEST_F(DogTest, SitsWhereItIsCalledUntilTheBoyEntersACancelArea) {
     PlaceBoy(1530);
     EXPECT_FALSE(dog().IsSitDown());
     EXPECT_TRUE(StopsAt(1530));
+}
+
+TEST_F(DogTest, ACalledDogCrossesTwoDoorsAndSitsAtTheCall) {
+    StartThroughMiddle(1400);
+    PlaceBoy(1450);
+    TapNode(boy());
+    ASSERT_TRUE(dog().IsLockFollow());
+    EXPECT_TRUE(StepUntil([&] { return dog().IsSitDown(); }));
+    EXPECT_EQ(dog().GetArea()->name, "far");
+    EXPECT_NEAR(dog().getPositionX(), 1450, 60);
 }
 
 TEST_F(DogTest, ReleasedInTheFrameOfItsArrivalItDoesNotSitDown) {

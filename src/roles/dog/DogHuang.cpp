@@ -143,11 +143,7 @@ void DogHuang::FootRayCounting() {
             state_.groundPoint = ray.point();
             state_.groundNormal = normal;
         }
-        // Through a seam the ray can meet a side face. Running along that would lead into the
-        // ground, and the dog would never leave the spot.
-        if (CanStandOnThisEdge(normal)) {
-            state_.moveDirection = TangentOf(normal, state_.direction == Direction::kRight);
-        }
+        state_.moveDirection = TangentOf(normal, state_.direction == Direction::kRight);
     } else {
         state_.ground = nullptr;
         state_.groundPoint.SetZero();

@@ -70,7 +70,8 @@ void DogHuang::TurnBackToHost() {
 void DogHuang::RefreshAction() {
     if (state_.inAir || !CanCurrentActionBreak()) return;
     // Near a border, the place where it chose to stay could count as part of the next area. It
-    // would cross over, and then run against that area's side for ever.
+    // would cross over, and then run for ever against that area's side, under the ledge that it
+    // came from: nothing re-targets a dog that runs.
     const bool stays = area_ && master_.GetMaster() == this;
     masterArea_ = stays ? area_ : map_.GetAreaIn(master_.GetRect());
     if (!masterArea_) {
@@ -95,8 +96,6 @@ void DogHuang::FollowOutsideAreas() {
 }
 
 void DogHuang::FollowInsideArea() {
-    // The way by which it came would lead it back there when its master next leaves the area.
-    path_.clear();
     const Vec2 goal = master_.GetPoint();
     if (std::abs(area_->rect.clamp(goal).x - getPositionX()) < kAtMasterDistance) {
         Stopping();
@@ -115,7 +114,8 @@ void DogHuang::FollowPath() {
         RunTowards(area_->rect.clamp(door.rect.center()), false);
     } else if (door.enabled && path_.size() > 1 && Cross(door, *path_[1])) {
         area_ = path_[1]->area;
-        // It would run back for the door behind it until the next search, and give up its master.
+        // Until the next search it would run back for the door behind it. Near the side of its
+        // new area it then gives up its master, and a called dog would never reach the call.
         path_.erase(path_.begin());
     } else {
         Stopping();
