@@ -55,9 +55,15 @@ TEST_F(ShapeCacheTest, RefusesPolygonsThatWouldAbortThePhysics) {
                                     {"{0,0}", "nine", "{9,0}"},
                                     ValueVector(9, "{1,1}")};
     for (const ValueVector& outline : outlines) EXPECT_FALSE(Load({Polygon(outline)}));
-    ValueMap negative = Polygon({"{0,0}", "{0,32}", "{64,0}"});
-    negative["density"] = -1;
-    EXPECT_FALSE(Load({negative}));
+    // Numbers on which Box2D aborts, or searches a time of impact for minutes.
+    const std::pair<const char*, double> numbers[] = {
+        {"density", -1}, {"density", 1e38}, {"friction", 1e38}, {"restitution", -1e38}};
+    for (const auto& [key, number] : numbers) {
+        ValueMap fixture = Polygon({"{0,0}", "{0,32}", "{64,0}"});
+        fixture[key] = number;
+        EXPECT_FALSE(Load({fixture})) << key << " " << number;
+    }
+    EXPECT_FALSE(Load({Polygon({"{0,0}", "{1e38,34}", "{0,34}"})}));
     EXPECT_FALSE(shapes_.addFixturesToBody(body_, "stone"));
 }
 

@@ -34,7 +34,7 @@ class DamagedFilesTest : public DamagedInputTest {
 protected:
     /// Hides a resource behind damaged copies, and shows whatever `load` makes of each.
     void ShowEachMutation(const std::string& name, const std::function<Node*()>& load) {
-        ForEachMutation(Shadow(name), [&](const std::string& text) {
+        ForEachMutation(Shadow(name), [&](const std::string& text, int) {
             data_.Write(name, text);
             Run(load());
             Step(3);
@@ -90,7 +90,7 @@ protected:
     }
 
     void UseEachMutation(const std::string& content, std::map<std::string, std::string> saves) {
-        ForEachMutation(content, [&](const std::string& text) {
+        ForEachMutation(content, [&](const std::string& text, int) {
             for (const auto& [name, _] : ReadSaves()) fs::remove(data_.path() + name);
             saves[GetParam()] = text;
             for (const auto& [name, saved] : saves) data_.Write(name, saved);
@@ -187,7 +187,7 @@ TEST_F(DamagedFilesTest, TileLayers) {
 }
 
 TEST_F(DamagedFilesTest, TheServersReply) {
-    ForEachMutation("12^A notice*in three*lines", [](const std::string& reply) {
+    ForEachMutation("12^A notice*in three*lines", [](const std::string& reply, int) {
         SdkAgency::GetInstance()->HttpResponse(toskel_agency::Http_Response_State::kSucceeded, {},
                                                reply, "RequestGameDatasFromServerTag");
     });

@@ -49,12 +49,15 @@ void DamagedInputTest::ForEachCase(int count, const std::function<void(int)>& at
 }
 
 void DamagedInputTest::ForEachMutation(const std::string& text,
-                                       const std::function<void(const std::string&)>& use) {
+                                       const std::function<void(const std::string&, int)>& use) {
     ASSERT_FALSE(text.empty());
-    const auto damaged = [&](int seed) { return Mutator(seed).Mutate(text); };
+    const int first = Mutator::FirstSeed();
+    const auto damaged = [&](int seed) { return Mutator(first + seed).Mutate(text); };
     ForEachCase(
-        Mutator::Cases(), [&](int seed) { use(damaged(seed)); },
-        [&](int seed) { return fmt::format("seed {}: {}", seed, Excerpt(text, damaged(seed))); });
+        Mutator::Cases(), [&](int seed) { use(damaged(seed), first + seed); },
+        [&](int seed) {
+            return fmt::format("seed {}: {}", first + seed, Excerpt(text, damaged(seed)));
+        });
 }
 
 std::string DamagedInputTest::Excerpt(const std::string& whole, const std::string& damaged) {

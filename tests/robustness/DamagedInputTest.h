@@ -17,9 +17,9 @@ protected:
     /// under its description, and the others go on.
     static void ForEachCase(int count, const std::function<void(int)>& attempt,
                             const std::function<std::string(int)>& describe);
-    /// Calls `use` once for each damaged copy of the text.
+    /// Calls `use` once for each damaged copy of the text, with the seed that damaged it.
     static void ForEachMutation(const std::string& text,
-                                const std::function<void(const std::string&)>& use);
+                                const std::function<void(const std::string&, int)>& use);
 
     /// Where a damaged text first departs from the whole one.
     static std::string Excerpt(const std::string& whole, const std::string& damaged);

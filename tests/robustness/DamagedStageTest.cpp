@@ -132,9 +132,9 @@ TEST_P(DamagedStageTest, AMapWithHugeNumbers) {
 
 TEST_P(DamagedStageTest, Shapes) {
     const std::string file = "config/peconfig.plist";
-    ForEachMutation(Shadow(file), [&, run = 0](const std::string& text) mutable {
+    ForEachMutation(Shadow(file), [&](const std::string& text, int seed) {
         data_.Write(file, text);
-        Play(run++);
+        Play(seed);
     });
 }
 

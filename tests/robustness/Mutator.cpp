@@ -24,6 +24,11 @@ int Mutator::Cases() {
     return setting ? std::atoi(setting) : kQuickCases;
 }
 
+int Mutator::FirstSeed() {
+    const char* setting = std::getenv("UMBRINE_MUTATIONS_FROM");
+    return setting ? std::atoi(setting) : 0;
+}
+
 std::string Mutator::Mutate(std::string text) {
     // Most changes keep the syntax whole, so that they reach the code behind the parser.
     enum Change { kCut, kFlip, kDrop, kRepeat, kType, kWord, kWordAgain, kChanges = 12 };

@@ -10,6 +10,8 @@ class Mutator {
 public:
     /// How many cases a test should try: a few, or as many as UMBRINE_MUTATIONS says.
     static int Cases();
+    /// The seed of the first case: 0, or UMBRINE_MUTATIONS_FROM, to go back to a case that failed.
+    static int FirstSeed();
 
     explicit Mutator(int seed) : chance_(seed) {}
 

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/files/FormatError.h"
@@ -19,14 +20,29 @@ namespace {
 
 using Fixtures = std::vector<ShapeCache::Fixture>;
 
+// Beyond these Box2D's time of impact can search for minutes; no real prop comes near them.
+constexpr float kFarthestMetres = 1000.f;      // from the body's origin, a kilometre
+constexpr float kDensest = 100'000.f;          // kilograms a square metre
+constexpr float kLargestCoefficient = 1000.f;  // of friction or restitution
+
+/// A number that Box2D can work with.
+float readBounded(const Value& value, float fallback, float largest, const char* what) {
+    const float number = value.asFloat(fallback);
+    if (!(std::abs(number) <= largest)) throw FormatError(std::string(what) + " is out of range");
+    return number;
+}
+
 /// From "{x, y}" in pixels to metres.
 b2Vec2 readPoint(const Value& value, float pixelsPerMetre) {
     const std::string text = value.asString("{0, 0}");
     const size_t open = text.find('{');
     const size_t comma = text.find(',');
     if (open == text.npos || comma == text.npos) throw FormatError("not a point: " + text);
-    return {Value(text.substr(open + 1)).asFloat() / pixelsPerMetre,
-            Value(text.substr(comma + 1)).asFloat() / pixelsPerMetre};
+    const auto metres = [&](size_t from) {
+        const float largest = kFarthestMetres * pixelsPerMetre;
+        return readBounded(Value(text.substr(from + 1)), 0.f, largest, "a point") / pixelsPerMetre;
+    };
+    return {metres(open), metres(comma)};
 }
 
 std::shared_ptr<b2Shape> readPolygon(const Value& corners, float pixelsPerMetre) {
@@ -42,7 +58,9 @@ std::shared_ptr<b2Shape> readPolygon(const Value& corners, float pixelsPerMetre)
 
 std::shared_ptr<b2Shape> readCircle(const Value& data, float pixelsPerMetre) {
     auto circle = std::make_shared<b2CircleShape>();
-    circle->m_radius = data["radius"].asFloat() / pixelsPerMetre;
+    circle->m_radius =
+        readBounded(data["radius"], 0.f, kFarthestMetres * pixelsPerMetre, "a radius") /
+        pixelsPerMetre;
     circle->m_p = readPoint(data["position"], pixelsPerMetre);
     if (!(circle->m_radius > 0.f)) throw FormatError("a circle needs a radius");
     return circle;
@@ -50,10 +68,12 @@ std::shared_ptr<b2Shape> readCircle(const Value& data, float pixelsPerMetre) {
 
 b2FixtureDef readDefinition(const Value& data) {
     b2FixtureDef definition;
-    definition.density = data["density"].asFloat(definition.density);
+    definition.density = readBounded(data["density"], definition.density, kDensest, "a density");
     if (definition.density < 0.f) throw FormatError("a density is negative");
-    definition.friction = data["friction"].asFloat(definition.friction);
-    definition.restitution = data["restitution"].asFloat(definition.restitution);
+    definition.friction =
+        readBounded(data["friction"], definition.friction, kLargestCoefficient, "a friction");
+    definition.restitution = readBounded(data["restitution"], definition.restitution,
+                                         kLargestCoefficient, "a restitution");
     definition.isSensor = data["isSensor"].asBool();
     b2Filter& filter = definition.filter;
     filter.categoryBits = data["filter_categoryBits"].asInt(filter.categoryBits);
