@@ -55,9 +55,11 @@ TEST_F(ShapeCacheTest, RefusesPolygonsThatWouldAbortThePhysics) {
                                     {"{0,0}", "nine", "{9,0}"},
                                     ValueVector(9, "{1,1}")};
     for (const ValueVector& outline : outlines) EXPECT_FALSE(Load({Polygon(outline)}));
-    ValueMap negative = Polygon({"{0,0}", "{0,32}", "{64,0}"});
-    negative["density"] = -1;
-    EXPECT_FALSE(Load({negative}));
+    for (const char* key : {"density", "friction"}) {
+        ValueMap negative = Polygon({"{0,0}", "{0,32}", "{64,0}"});
+        negative[key] = -1;
+        EXPECT_FALSE(Load({negative})) << key;
+    }
     EXPECT_FALSE(shapes_.addFixturesToBody(body_, "stone"));
 }
 

@@ -53,6 +53,8 @@ b2FixtureDef readDefinition(const Value& data) {
     definition.density = data["density"].asFloat(definition.density);
     if (definition.density < 0.f) throw FormatError("a density is negative");
     definition.friction = data["friction"].asFloat(definition.friction);
+    // Contacts mix frictions by a square root: a negative one would fill the world with NaN.
+    if (definition.friction < 0.f) throw FormatError("a friction is negative");
     definition.restitution = data["restitution"].asFloat(definition.restitution);
     definition.isSensor = data["isSensor"].asBool();
     b2Filter& filter = definition.filter;
