@@ -55,6 +55,8 @@ int GetMinForTowNum(int a, int b) { return std::min(a, b); }
 
 int GetRandomNumber(int low, int high) { return high < low ? low : random::between(low, high); }
 
+bool Happens(float percent) { return GetRandomNumber(0, 100) <= percent; }
+
 int GetHourCount(float seconds) { return static_cast<int>(seconds) / kSecondsPerHour; }
 
 int GetMinutesCount(float seconds) {

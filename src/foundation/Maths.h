@@ -2,6 +2,7 @@
 
 #include <box2d/b2_math.h>
 
+#include <iterator>
 #include <span>
 
 #include "engine/core/Geometry.h"
@@ -30,6 +31,13 @@ float GetMoveTowards(float current, float target, float maxStep);
 int GetMinForTowNum(int a, int b);
 /// From `low` to `high`, both included; `low` when that range is empty.
 int GetRandomNumber(int low, int high);
+/// Whether a chance of `percent` in a hundred comes up.
+bool Happens(float percent);
+/// One element of a list that is not empty, each as likely.
+template <class List>
+const auto& RandomElement(const List& list) {
+    return list[GetRandomNumber(0, static_cast<int>(std::size(list)) - 1)];
+}
 
 int GetHourCount(float seconds);
 /// The minutes left over by GetHourCount.

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kEvenChancePercent = 50.f;
 
-bool Happens(float percent) { return GetRandomNumber(0, 100) <= percent; }
-
 }  // namespace
 
 void DustPlayer::Configure(const ObjectGroup& group, std::string_view dustName,

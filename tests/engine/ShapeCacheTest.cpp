@@ -56,8 +56,11 @@ TEST_F(ShapeCacheTest, RefusesPolygonsThatWouldAbortThePhysics) {
                                     ValueVector(9, "{1,1}")};
     for (const ValueVector& outline : outlines) EXPECT_FALSE(Load({Polygon(outline)}));
     // Numbers on which Box2D aborts, or searches a time of impact for minutes.
-    const std::pair<const char*, double> numbers[] = {
-        {"density", -1}, {"density", 1e38}, {"friction", 1e38}, {"restitution", -1e38}};
+    const std::pair<const char*, double> numbers[] = {{"density", -1},
+                                                      {"density", 1e38},
+                                                      {"friction", -1},
+                                                      {"friction", 1e38},
+                                                      {"restitution", -1e38}};
     for (const auto& [key, number] : numbers) {
         ValueMap fixture = Polygon({"{0,0}", "{0,32}", "{64,0}"});
         fixture[key] = number;

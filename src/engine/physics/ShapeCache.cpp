@@ -72,6 +72,8 @@ b2FixtureDef readDefinition(const Value& data) {
     if (definition.density < 0.f) throw FormatError("a density is negative");
     definition.friction =
         readBounded(data["friction"], definition.friction, kLargestCoefficient, "a friction");
+    // Contacts mix frictions by a square root: a negative one would fill the world with NaN.
+    if (definition.friction < 0.f) throw FormatError("a friction is negative");
     definition.restitution = readBounded(data["restitution"], definition.restitution,
                                          kLargestCoefficient, "a restitution");
     definition.isSensor = data["isSensor"].asBool();

@@ -113,7 +113,6 @@ public:
     void setNodeToParentTransform(const Transform& transform) { ownTransform_ = transform; }
     Transform getNodeToWorldTransform() const;
     Vec2 convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
-    Vec2 convertToNodeSpace(Vec2 world) const;
     /// The upright box around the content, in the parent's space.
     virtual Rect getBoundingBox() const;
 

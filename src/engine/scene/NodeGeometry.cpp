@@ -29,10 +29,6 @@ Transform Node::getNodeToWorldTransform() const {
     return parent_ ? parent_->getNodeToWorldTransform() * own : own;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const {
-    return getNodeToWorldTransform().inverse().apply(world);
-}
-
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect({}, contentSize_));
 }

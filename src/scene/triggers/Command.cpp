@@ -101,7 +101,7 @@ void Command::AddingCircleMusic(const MapObject& object) {
 void Command::AddingRandMusic(const MapObject& object) {
     const auto play = [sound = Sound(object), percent = object.GetFloat("rd"),
                        once = object.GetInt("oc") > 0, played = false]() mutable {
-        const bool plays = once ? !std::exchange(played, true) : GetRandomNumber(0, 100) <= percent;
+        const bool plays = once ? !std::exchange(played, true) : Happens(percent);
         if (plays) Audio3D::play2d(sound.name, /*loop=*/false, sound.volume);
     };
     triggers_.push_back({object.rect(), play});

@@ -20,6 +20,8 @@ const b2Vec2 kHingeOnPlate{0.1f, 0.f};
 constexpr float kPlateSwing = toRadians(90.f);
 constexpr float kPlatePlay = toRadians(1.f);
 constexpr float kLockAngle = kPlateSwing - 0.015f;
+/// With both buttons on, the water stands at its top and holds the plate up.
+constexpr int kButtons = 2;
 
 }  // namespace
 
@@ -139,7 +141,7 @@ void S4SpilingWater::JudgeWaterLevel() {
         FreePlate();
     } else if (mover->GetPathindex() == wanted - 1) {
         mover->ForceForwarkToNext();
-        if (wanted == 2) plateLocking_ = true;
+        if (wanted == kButtons) plateLocking_ = true;
     } else if (mover->GetPathindex() == wanted + 1) {
         mover->ForceBackwarkToNext();
     }
@@ -152,7 +154,7 @@ void S4SpilingWater::WatchPlate() {
         if (body->GetAngle() <= kLockAngle) return;
         plateLocking_ = false;
         SetBodyType(body, b2_staticBody);
-    } else if (body->GetType() == b2_staticBody && CountButtonsOn() < 2) {
+    } else if (body->GetType() == b2_staticBody && CountButtonsOn() < kButtons) {
         SetBodyType(body, b2_dynamicBody);
     }
 }

@@ -159,7 +159,7 @@ bool Baglayer::AddAchievementCard(const AchievementRecord& achievement, Vec2 cor
         emblem->setOpacity(kUnknownEmblemOpacity);
     }
     if (Sprite* nail = AddPicture(cells, "nails.png", {centre, kNailZ})) {
-        nail->setRotation(kNailAngles[GetRandomNumber(0, std::ssize(kNailAngles) - 1)]);
+        nail->setRotation(RandomElement(kNailAngles));
     }
 
     const Vec2 below = centre - Vec2(0.f, kAchievementNameDrop);

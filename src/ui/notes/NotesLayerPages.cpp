@@ -132,8 +132,7 @@ void NotesLayer::ShowFigure(const std::string& frame, float delay) {
 void NotesLayer::pageViewEvent() {
     const int index = pages_->getCurrentPageIndex();
     const bool isOuter = index == 0 || index == pages_->getPageCount() - 1;
-    Audio3D::PlayAudio(isOuter ? kOuterPageSound
-                               : kTurnSounds[GetRandomNumber(0, std::ssize(kTurnSounds) - 1)]);
+    Audio3D::PlayAudio(isOuter ? kOuterPageSound : RandomElement(kTurnSounds));
 
     const ScriptRecord record = RecordOf(*pages_->getPage(index));
     if (!record.figure.empty()) {
