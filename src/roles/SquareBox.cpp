@@ -127,7 +127,7 @@ void SquareBox::AddDropEffects(const MapObject& object) {
 
 std::string SquareBox::GetDropEffect() const {
     if (landingSounds_.empty()) return {};
-    return landingSounds_[GetRandomNumber(0, static_cast<int>(landingSounds_.size()) - 1)];
+    return RandomElement(landingSounds_);
 }
 
 void SquareBox::CreateDust(Node* parent) {

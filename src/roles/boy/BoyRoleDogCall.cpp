@@ -91,7 +91,7 @@ void BoyRole::FinishDogTutorial() {
 
 std::optional<float> BoyRole::MusicEffectWhistle() {
     if (!lastWhistle_.empty() && Audio3D::IsAudioPlaying(lastWhistle_)) return std::nullopt;
-    const Whistle& whistle = kWhistles[GetRandomNumber(0, std::ssize(kWhistles) - 1)];
+    const Whistle& whistle = RandomElement(kWhistles);
     lastWhistle_ = whistle.sound;
     Audio3D::PlayAudio(lastWhistle_, false, 1.f);
     return whistle.seconds;
