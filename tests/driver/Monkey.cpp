@@ -10,6 +10,7 @@
 #include "foundation/Localisation.h"
 #include "foundation/ui/UIBaseLayer.h"
 #include "ui/dialogs/QuitConfirmLayer.h"
+#include "ui/map/MapLayer.h"
 
 namespace umbrine::driver {
 
@@ -54,7 +55,10 @@ bool MenuShows() {
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return false;
     for (const PlacedNode& placed : listInDrawOrder(*scene, HiddenNodes::kSkip)) {
-        if (dynamic_cast<const UIBaseLayer*>(placed.node)) return true;
+        const Node* node = placed.node;
+        if (dynamic_cast<const UIBaseLayer*>(node) || dynamic_cast<const MapLayer*>(node)) {
+            return true;
+        }
     }
     return false;
 }
