@@ -99,9 +99,9 @@ void Baglayer::AddDecorations() {
     const float top = getContentSize().height;
     if ((knife_ = AddPicture(*this, "knife.png", {}))) {
         // It comes in at a slant, from a little higher than where it hangs.
-        knife_->setPosition(-WidthOf(knife_), top - WidthOf(knife_) / 3 - kKnifeMargin);
-        knife_->runAction(
-            act::moveTo(kOpenSeconds, {kKnifeX, top - HeightOf(knife_) / 3 - kKnifeMargin}));
+        const auto below = [&](float length) { return top - length / 3 - kKnifeMargin; };
+        knife_->setPosition(-WidthOf(knife_), below(WidthOf(knife_)));
+        knife_->runAction(act::moveTo(kOpenSeconds, {kKnifeX, below(HeightOf(knife_))}));
     }
     if ((pocket_ = AddPicture(*this, "left_bag.png", {.zOrder = kPocketZ}))) {
         pocket_->setPosition(WidthOf(pocket_) / 2, top - HeightOf(pocket_) / 2);
