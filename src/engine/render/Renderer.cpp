@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL_opengl.h>
 #include <malloc.h>
 
 #include <ranges>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Occlusion.h"
@@ -23,6 +25,26 @@ SDL_BlendMode premultipliedOver() {
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     return mode;
+}
+
+/// SDL asks OpenGL for textures of a sized format, which Mesa keeps as red, green, blue and alpha
+/// whatever order the pixels come in. Its software rasterizer takes a fast path, several times
+/// quicker for opaque layers, only when textures and target hold blue first: asked for an unsized
+/// format, Mesa keeps the order that it is given. The store is made again that way, if it can be.
+bool storeAsGiven(SDL_Renderer* device, SDL_Texture* texture, int width, int height,
+                  const void* pixels) {
+    using TexImage =
+        void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    static const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    SDL_RendererInfo info;
+    if (!texImage || SDL_GetRendererInfo(device, &info) != 0) return false;
+    if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(texture, nullptr, nullptr)) {
+        return false;
+    }
+    texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+             pixels);
+    SDL_GL_UnbindTexture(texture);
+    return true;
 }
 
 SDL_Rect toPixels(const Rect& rect) {
@@ -110,8 +132,18 @@ SDL_Texture* Renderer::offscreenTarget(Size size) {
         s.offscreenSize = size;
         s.offscreenTarget.reset(SDL_CreateTexture(device(), kPixelFormat, SDL_TEXTUREACCESS_TARGET,
                                                   size.width, size.height));
+        if (s.offscreenTarget) {
+            storeAsGiven(device(), s.offscreenTarget.get(), size.width, size.height, nullptr);
+        }
     }
     return s.offscreenTarget.get();
+}
+
+void Renderer::fill(SDL_Texture* texture, const SDL_Surface& surface) const {
+    const bool packed = surface.pitch == surface.w * static_cast<int>(sizeof(Color));
+    if (!packed || !storeAsGiven(device(), texture, surface.w, surface.h, surface.pixels)) {
+        SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch);
+    }
 }
 
 int Renderer::serial() const { return state_->serial; }

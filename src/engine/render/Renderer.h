@@ -62,6 +62,8 @@ public:
     SDL_Renderer* device() const;
     /// A texture to draw into, or null. It is kept: a new one for every frame fragments the heap.
     SDL_Texture* offscreenTarget(Size size);
+    /// Gives a texture made in `kPixelFormat` the surface's pixels, of its size.
+    void fill(SDL_Texture* texture, const SDL_Surface& surface) const;
 
 private:
     friend class Texture;

@@ -6,8 +6,9 @@
 
 namespace umbrine {
 
-/// Of every texture, with premultiplied alpha: the bytes of a `Color`.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+/// Of every texture, with premultiplied alpha: blue, green, red and alpha, byte by byte. Alpha is
+/// last, as in a `Color`, and Mesa's software rasterizer blends this order on its fast path.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 /// Frees whatever SDL made.
 struct SdlDeleter {

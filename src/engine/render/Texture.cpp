@@ -45,7 +45,8 @@ std::optional<Size> readPngSize(const std::string& path) {
     return Size(width, height);
 }
 
-/// Premultiplies a row and notes its opaque spans. True when it is opaque all along.
+/// Premultiplies a row and notes its opaque spans. True when it is opaque all along. Only alpha
+/// needs to be in its place: the colours are all treated alike.
 bool prepareRow(std::span<Color> row, int y, BitPlane& opaqueTexels) {
     const auto isOpaque = [](Color texel) { return texel.a == kOpaque; };
     auto sheer = std::ranges::find_if_not(row, isOpaque);
@@ -143,7 +144,7 @@ void Texture::upload(Pixels pixels) {
                                 surface->w, surface->h);
     if (!handle_) return FileUtils::reportBadResource(name_, SDL_GetError());
 
-    SDL_UpdateTexture(handle_, nullptr, surface->pixels, surface->pitch);
+    renderer.fill(handle_, *surface);
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
     opaqueTexels_ = std::move(pixels.opaqueTexels);
     opaque_ = pixels.opaque;
