@@ -120,7 +120,10 @@ void Texture::uploadAll(const std::vector<Texture*>& textures) {
 
 Texture::Pixels Texture::paint() const {
     SdlPtr<SDL_Surface> surface(painter_());
-    if (surface && surface->format->format != kPixelFormat) {
+    // PNG files decode red first. Their red and blue are swapped in place, which spares a second
+    // copy of the picture while it loads; the surface's format then no longer tells.
+    const bool redFirst = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    if (surface && !redFirst && surface->format->format != kPixelFormat) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
     }
     if (!surface) return {.error = SDL_GetError()};
@@ -128,7 +131,11 @@ Texture::Pixels Texture::paint() const {
     Pixels pixels{.opaqueTexels = {surface->w, surface->h}};
     for (int y = 0; y < surface->h; ++y) {
         auto* row = static_cast<Color*>(surface->pixels) + y * surface->pitch / sizeof(Color);
-        pixels.opaque &= prepareRow({row, row + surface->w}, y, pixels.opaqueTexels);
+        const std::span<Color> texels(row, row + surface->w);
+        if (redFirst) {
+            for (Color& texel : texels) std::swap(texel.r, texel.b);
+        }
+        pixels.opaque &= prepareRow(texels, y, pixels.opaqueTexels);
     }
     pixels.surface = std::move(surface);
     return pixels;
