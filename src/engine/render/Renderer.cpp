@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <ranges>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace umbrine {
 namespace {
 
 constexpr int kOwnMappingBytes = 3 << 20;  // more than a frame, less than a page of tiles
+constexpr char kRasterThreads[] = "4";
 
 Renderer* currentRenderer = nullptr;
 int renderersMade = 0;
@@ -104,6 +106,12 @@ Quad Quad::of(const Rect& area, const Rect& texels) {
 }
 
 Renderer* Renderer::current() { return currentRenderer; }
+
+void Renderer::prepareDriver() {
+    // Without a graphics card, Mesa rasterizes on a thread for each core. Beyond four, a frame of
+    // this game costs more CPU in all and is not drawn much sooner. One who sets it keeps it.
+    setenv("LP_NUM_THREADS", kRasterThreads, 0);
+}
 
 std::unique_ptr<Renderer> Renderer::open(SDL_Window* window) {
     // Without a graphics card, textures live on the heap. Left alone, malloc raises these limits

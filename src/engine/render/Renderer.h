@@ -31,6 +31,8 @@ public:
     /// The one that exists, or null.
     static Renderer* current();
 
+    /// Settles what OpenGL reads when the first window that can show it opens.
+    static void prepareDriver();
     /// Null when the window is, or when it cannot be drawn to with OpenGL.
     static std::unique_ptr<Renderer> open(SDL_Window* window);
     ~Renderer();

@@ -51,6 +51,7 @@ std::unique_ptr<Window> Window::open(Application& application, const std::string
     }
 
     request(application.getSurfaceFormat());
+    Renderer::prepareDriver();
     const Size size = director().getVisibleSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
