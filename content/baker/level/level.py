@@ -22,7 +22,7 @@ from baker.level.room import Room
 from baker.level.terrain import Terrain
 from baker.recipe import Output
 
-TEXTURE_BUDGET_MIB = 75
+TEXTURE_BUDGET_MIB = 90  # of the 104 MiB that the game keeps for textures
 PROP_SCALE = 2
 SCENERY_RIM = (0.7, 1.1)
 
@@ -92,7 +92,8 @@ class Level(Room):
                 texels += tileset.columns * tileset.rows * (tileset.tile + 2) ** 2
             parallax, layers = (distance.parallax, []) if distance else (1, self._layers())
             tilesets = [tileset for tileset, _ in pages]
-            document = tmx.document("picture", cells, tilesets, parallax, plane.lead, layers)
+            cell = plane.cell // 2 if distance else plane.cell  # the game shows backgrounds doubled
+            document = tmx.document("picture", cells, tilesets, parallax, plane.lead, layers, cell)
             out.file(f"{folder}/{plane.name}.tmx", document)
         return texels
 

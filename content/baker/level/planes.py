@@ -25,7 +25,9 @@ from baker.level.terrain import clip, rings
 from baker.level.tiles import Picture, Plane
 from baker.level.tmx import CELL
 
-BACKGROUND_CELL = 2 * CELL  # the game shows backgrounds at twice their size
+# Without a graphics card, each tile costs the rasterizer more than its texels do: a background is
+# cut into few. The game shows a background's map at twice its size.
+BACKGROUND_CELL = 4 * CELL
 HALF_VIEW = 800  # of the widest view that backgrounds allow for
 GROUND_TOLERANCE = 22
 AIR_TOLERANCE = 14
@@ -50,9 +52,9 @@ class Distance:
 
 
 DISTANCES = (
-    Distance("B03", 30, Depth.FAR, None, 40),
-    Distance("B02", 70, Depth.MID, Depth.RAYS, 48),
-    Distance("B01", 30, Depth.NEAR, Depth.LIGHT, 64),
+    Distance("B03", 30, Depth.FAR, None, 80),
+    Distance("B02", 70, Depth.MID, Depth.RAYS, 96),
+    Distance("B01", 30, Depth.NEAR, Depth.LIGHT, 128),
 )
 
 

@@ -32,15 +32,16 @@ def document(
     parallax: float = 1,
     lead: int = 0,
     layers: Iterable[Layer] = (),
+    cell: int = CELL,
 ) -> bytes:
     """A map of object layers and one tile layer, which starts `lead` columns left of the origin
     and whose cells count through the tilesets from 1."""
     rows, columns = cells.shape
     root = _element(None, "map", version="1.10", orientation="orthogonal", renderorder="right-down")
-    root.attrib |= _texts(width=columns, height=rows, tilewidth=CELL, tileheight=CELL, infinite=0)
+    root.attrib |= _texts(width=columns, height=rows, tilewidth=cell, tileheight=cell, infinite=0)
     first = 1
     for tileset in tilesets:
-        _add_tileset(root, tileset, first)
+        _add_tileset(root, tileset, first, cell)
         first += tileset.columns * tileset.rows
 
     layer_ids, object_ids = count(1), count(1)
@@ -48,7 +49,7 @@ def document(
     if parallax != 1:
         tiles.set("parallaxx", text(parallax))
     if lead:
-        tiles.set("offsetx", text(-lead * CELL))
+        tiles.set("offsetx", text(-lead * cell))
     lines = ",\n".join(",".join(map(str, row)) for row in cells.tolist())
     _element(tiles, "data", encoding="csv").text = f"\n{lines}\n"
 
@@ -56,7 +57,7 @@ def document(
         group = _element(root, "objectgroup", id=next(layer_ids), name=layer.name)
         _add_properties(group, layer.keys)
         for thing in layer.objects:
-            _add_object(group, thing, next(object_ids), rows * CELL)
+            _add_object(group, thing, next(object_ids), rows * cell)
     root.attrib |= _texts(nextlayerid=next(layer_ids), nextobjectid=next(object_ids))
     xml.indent(root, " ")
     return xml.tostring(root, "UTF-8", xml_declaration=True)
@@ -70,11 +71,11 @@ def text(value: Any) -> str:
     return f"{value:d}" if isinstance(value, int) else str(value)
 
 
-def _add_tileset(root: xml.Element, tileset: Tileset, first: int) -> None:
+def _add_tileset(root: xml.Element, tileset: Tileset, first: int, cell: int) -> None:
     element = _element(root, "tileset", firstgid=first, name=tileset.image.removesuffix(".png"))
     element.attrib |= _texts(tilewidth=tileset.tile, tileheight=tileset.tile, spacing=2, margin=1)
     element.attrib |= _texts(tilecount=tileset.columns * tileset.rows, columns=tileset.columns)
-    if tileset.tile != CELL:
+    if tileset.tile != cell:
         element.set("tilerendersize", "grid")
     width, height = ((tileset.tile + 2) * n for n in (tileset.columns, tileset.rows))
     _element(element, "image", source=tileset.image, width=width, height=height)
