@@ -2,6 +2,7 @@
 
 #include "engine/Quadrants.h"
 #include "engine/render/Renderer.h"
+#include "engine/tilemap/TileCatalog.h"
 #include "support/EngineTest.h"
 
 namespace umbrine {
@@ -130,6 +131,36 @@ TEST_F(TileMapTest, AZoomedMapHasNoSeamsAndOneDrawCallForEachTileset) {
     const Image frame = captureFrame();
     EXPECT_EQ(std::ranges::count(frame.pixels, kWhite), std::ssize(frame.pixels));
     EXPECT_EQ(Renderer::current()->drawCalls(), 2);
+}
+
+TEST_F(TileMapTest, OnlyWhatShowsOfATileIsDrawn) {
+    // Two tiles of 16 texels: a block of four by four at (2, 3), and nothing.
+    Image page{16, 32, std::vector(16 * 32, kTransparent)};
+    for (int y = 3; y < 7; ++y) std::fill_n(&page.pixels[y * 16 + 2], 4, kWhite);
+    page.save(data_.path() + "maps/part.png");
+    data_.Write("maps/sets/tiles.tsx", R"(<tileset tilewidth="16" tileheight="16"
+        tilerendersize="grid"><image source="../part.png"/></tileset>)");
+    Run(Load(Layer("1,0,0,0")));
+    EXPECT_THAT(QuadrantsAround(8, 54, 2), ElementsAre(kWhite, kWhite, kWhite, kWhite));
+    EXPECT_THAT(QuadrantsAround(8, 54, 7), ElementsAre(kBlack, kBlack, kBlack, kBlack));
+
+    const TmxFile::Tileset tileset{.image = data_.path() + "maps/part.png",
+                                   .tileWidth = 16,
+                                   .tileHeight = 16,
+                                   .fitsGrid = true};
+    const TileCatalog catalog({tileset}, Size(32, 32));
+
+    // With the texel round it that filtering reaches, in a cell of twice the size.
+    const auto part = catalog.place({1}, {64, 0});
+    ASSERT_TRUE(part);
+    EXPECT_THAT(part->quad.corners,
+                ElementsAre(Vec2(66, 16), Vec2(78, 16), Vec2(78, 28), Vec2(66, 28)));
+    EXPECT_THAT(part->quad.texels, ElementsAre(Vec2(1, 8), Vec2(7, 8), Vec2(7, 2), Vec2(1, 2)));
+    EXPECT_FALSE(catalog.place({2}, {64, 0}));
+    const auto flipped = catalog.place({1 | Tile::kFlipX}, {64, 0});
+    ASSERT_TRUE(flipped);
+    EXPECT_THAT(flipped->quad.corners,
+                ElementsAre(Vec2(64, 0), Vec2(96, 0), Vec2(96, 32), Vec2(64, 32)));
 }
 
 TEST_F(TileMapTest, AParallaxLayerTrailsTheView) {

@@ -61,6 +61,50 @@ bool prepareRow(std::span<Color> row, int y, BitPlane& opaqueTexels) {
     return allOpaque;
 }
 
+/// The texel rectangle of a tile of the grid.
+Rect tileRect(const Texture::Grid& grid, size_t index) {
+    const auto column = static_cast<int>(index % grid.columns);
+    const auto row = static_cast<int>(index / grid.columns);
+    return {static_cast<float>(grid.margin + column * (grid.tileWidth + grid.spacing)),
+            static_cast<float>(grid.margin + row * (grid.tileHeight + grid.spacing)),
+            static_cast<float>(grid.tileWidth), static_cast<float>(grid.tileHeight)};
+}
+
+/// What shows in each tile: without a graphics card, every clear texel drawn costs as much as any.
+std::vector<Rect> findShownTiles(const SDL_Surface& surface, const Texture::Grid& grid) {
+    std::vector<Rect> shown;
+    for (size_t index = 0; index < static_cast<size_t>(grid.columns * grid.rows); ++index) {
+        const Rect tile = tileRect(grid, index);
+        const int left = static_cast<int>(tile.minX());
+        const int top = static_cast<int>(tile.minY());
+        const int right = std::min(static_cast<int>(tile.maxX()), surface.w);
+        const int bottom = std::min(static_cast<int>(tile.maxY()), surface.h);
+        int minX = right;
+        int maxX = left - 1;
+        int minY = bottom;
+        int maxY = top - 1;
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = static_cast<const Color*>(surface.pixels) + y * surface.pitch / 4;
+            int first = left;
+            while (first < right && row[first].a == 0) ++first;
+            if (first == right) continue;
+            int last = right - 1;
+            while (row[last].a == 0) --last;
+            minX = std::min(minX, first);
+            maxX = std::max(maxX, last);
+            minY = std::min(minY, y);
+            maxY = y;
+        }
+        if (maxX < minX) {
+            shown.emplace_back();
+            continue;
+        }
+        const Rect grown = Rect::between(Vec2(minX - 1, minY - 1), Vec2(maxX + 2, maxY + 2));
+        shown.push_back(grown.intersection(tile));
+    }
+    return shown;
+}
+
 }  // namespace
 
 struct Texture::Pixels {
@@ -68,6 +112,7 @@ struct Texture::Pixels {
     std::string error;  // why there is no surface
     BitPlane opaqueTexels;
     bool opaque = true;
+    std::vector<Rect> shownTiles;
 };
 
 Texture::~Texture() { unload(); }
@@ -137,8 +182,14 @@ Texture::Pixels Texture::paint() const {
         }
         pixels.opaque &= prepareRow(texels, y, pixels.opaqueTexels);
     }
+    if (grid_.columns > 0) pixels.shownTiles = findShownTiles(*surface, grid_);
     pixels.surface = std::move(surface);
     return pixels;
+}
+
+Rect Texture::shownTexels(size_t index) const {
+    if (index < shownTiles_.size()) return shownTiles_[index];
+    return grid_.columns > 0 ? tileRect(grid_, index) : Rect();
 }
 
 void Texture::upload(Pixels pixels) {
@@ -155,6 +206,7 @@ void Texture::upload(Pixels pixels) {
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
     opaqueTexels_ = std::move(pixels.opaqueTexels);
     opaque_ = pixels.opaque;
+    if (!pixels.shownTiles.empty()) shownTiles_ = std::move(pixels.shownTiles);
     uploaded().push_back(this);
 }
 

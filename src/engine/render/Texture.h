@@ -28,8 +28,24 @@ public:
         : name_(std::move(name)), size_(size), painter_(std::move(painter)) {}
     ~Texture() override;
 
+    /// The tiles of a picture that holds a grid of them, in texels.
+    struct Grid {
+        int tileWidth = 0;
+        int tileHeight = 0;
+        int margin = 0;
+        int spacing = 0;
+        int columns = 0;
+        int rows = 0;
+    };
+
     /// In texels.
     Size getSize() const { return size_; }
+    /// Asks that the pixels, when made, be searched for what shows in each tile of the grid.
+    void setGrid(const Grid& grid) { grid_ = grid; }
+    /// The texels of tile `index` (counted along the rows) that are not wholly clear, with a texel
+    /// more round them that filtering reaches into, within the tile; empty when the tile is clear.
+    /// Until the pixels are first made, and for a tile outside the grid, the whole tile.
+    Rect shownTexels(size_t index) const;
     /// Makes the pixels now, if there is a renderer, to spare a later frame the wait.
     void upload();
     /// The same for several picture files, which other threads decode side by side.
@@ -54,6 +70,8 @@ private:
     long lastUse_ = 0;        // the renderer's frame
     BitPlane opaqueTexels_;
     bool opaque_ = false;  // all over
+    Grid grid_;
+    std::vector<Rect> shownTiles_;  // kept when the pixels go, as they will be the same
 };
 
 /// The PNG files that are loaded, by full path.

@@ -36,6 +36,9 @@ TileCatalog::TileCatalog(const std::vector<TmxFile::Tileset>& tilesets, Size cel
         textures.push_back(page.texture);
         page.columns = tilesAlong(page.texture->getSize().width, tileset.tileWidth, tileset);
         page.rows = tilesAlong(page.texture->getSize().height, tileset.tileHeight, tileset);
+        page.texture->setGrid({tileset.tileWidth, tileset.tileHeight, tileset.margin,
+                               tileset.spacing, static_cast<int>(page.columns),
+                               static_cast<int>(page.rows)});
         if (tileset.fitsGrid) continue;
         const float longest = std::max(tileset.tileWidth, tileset.tileHeight);
         overhang_ = std::max(overhang_, longest - std::min(cellSize.width, cellSize.height));
@@ -58,9 +61,22 @@ std::optional<TileCatalog::Piece> TileCatalog::place(Tile tile, Vec2 origin) con
         tileset.tileWidth, tileset.tileHeight);
     Size size = texels.size;
     if (tile.isFlippedDiagonally()) std::swap(size.width, size.height);
-    Quad quad = Quad::of({origin, tileset.fitsGrid ? cellSize_ : size}, texels);
-    flip(quad.texels, tile);
-    return Piece{static_cast<size_t>(&page - pages_.data()), page.texture, quad};
+    const Rect area{origin, tileset.fitsGrid ? cellSize_ : size};
+    const auto pageIndex = static_cast<size_t>(&page - pages_.data());
+    if (tile.isFlippedX() || tile.isFlippedY() || tile.isFlippedDiagonally()) {
+        Quad quad = Quad::of(area, texels);
+        flip(quad.texels, tile);
+        return Piece{pageIndex, page.texture, quad};
+    }
+
+    // Only the part that shows, on the matching part of the cell. Texel rows run downwards.
+    const Rect shown = page.texture->shownTexels(index);
+    if (shown.size.width <= 0 || shown.size.height <= 0) return std::nullopt;
+    const Vec2 scale{area.size.width / texels.size.width, area.size.height / texels.size.height};
+    const Rect part(origin.x + (shown.minX() - texels.minX()) * scale.x,
+                    origin.y + (texels.maxY() - shown.maxY()) * scale.y, shown.size.width * scale.x,
+                    shown.size.height * scale.y);
+    return Piece{pageIndex, page.texture, Quad::of(part, shown)};
 }
 
 }  // namespace umbrine

@@ -24,8 +24,9 @@ public:
     /// How far the largest tile can reach beyond the top and the right of its cell.
     float overhang() const { return overhang_; }
 
-    /// What to draw for a tile with its bottom left corner at `origin`; nothing for an empty cell
-    /// or a tile that no picture holds.
+    /// What to draw for a tile with its bottom left corner at `origin`: the part of the tile that
+    /// shows, unless it is flipped. Nothing for an empty cell, a clear tile or one that no picture
+    /// holds.
     std::optional<Piece> place(Tile tile, Vec2 origin) const;
 
 private:
