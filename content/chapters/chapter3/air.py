@@ -10,6 +10,17 @@ FIRELIGHT = "effects/firelight.plist"
 DRIPS = "effects/well_rain.plist"
 
 
+# Where the firelight has faded below a level, it is cut: a quarter of its texels, with no light
+# to give, would cost as much to draw as any others.
+FIRELIGHT_SIDE = 56
+
+
+def _firelight() -> Canvas:
+    light = Canvas.centred(FIRELIGHT_SIDE, FIRELIGHT_SIDE)
+    light.glow((0, 0), 32, WHITE.alpha(0.6))
+    return light
+
+
 def _spark(core: float) -> Canvas:
     spark = Canvas.centred(64, 64)
     spark.glow((0, 0), 32, WHITE.alpha(0.6))
@@ -66,16 +77,17 @@ def particles(out: Output) -> None:
         aspect=12,
         startColor=rgb("#c6dcec", 0.45),
     )
+    shown = FIRELIGHT_SIDE / 64  # of the glow's whole width
     out.particles(
         FIRELIGHT,
-        _spark(0),
+        _firelight(),
         additive=True,
         rate=2.5,
         life=1,
         lifeVariance=0.15,
         fadeIn=0.4,
         fadeOut=0.5,
-        startSize=400,
-        startSizeVariance=30,
+        startSize=400 * shown,
+        startSizeVariance=30 * shown,
         startColor=rgb("#ff9a38", 0.62),
     )
