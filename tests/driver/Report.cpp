@@ -127,7 +127,7 @@ void Report::NoteStage() {
 
 void Report::NoteDrawing(bool playing) {
     const std::clock_t start = std::clock();
-    const double milliseconds = MillisecondsFor(captureFrame);
+    const double milliseconds = MillisecondsFor(drawFrameOffscreen);
     if (!playing) return;
     drawMilliseconds_.push_back(milliseconds);
     drawCpuMilliseconds_.push_back(1000.0 * (std::clock() - start) / CLOCKS_PER_SEC);

@@ -18,16 +18,15 @@ Renderer* anyRenderer() {
     return Renderer::open(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN)).release();
 }
 
-}  // namespace
-
-Image captureFrame() {
+/// Draws the frame off screen and reads it back in `format`, or gives an empty image.
+Image drawAndRead(Uint32 format, const char* caller) {
     const Size size = Director::getInstance()->getVisibleSize();
     Image image{static_cast<int>(size.width), static_cast<int>(size.height)};
     Renderer* renderer = anyRenderer();
     SDL_Renderer* device = renderer ? renderer->device() : nullptr;
     SDL_Texture* target = renderer ? renderer->offscreenTarget(size) : nullptr;
     if (!target || SDL_SetRenderTarget(device, target) != 0) {
-        log::error("captureFrame, {}", SDL_GetError());
+        log::error("{}, {}", caller, SDL_GetError());
         return {};
     }
 
@@ -35,11 +34,16 @@ Image captureFrame() {
     Director::getInstance()->draw(*renderer);
     renderer->endFrame();
     image.pixels.resize(image.width * image.height);
-    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                         image.width * sizeof(Color));
+    SDL_RenderReadPixels(device, nullptr, format, image.pixels.data(), image.width * sizeof(Color));
     SDL_SetRenderTarget(device, nullptr);
     return image;
 }
+
+}  // namespace
+
+Image captureFrame() { return drawAndRead(SDL_PIXELFORMAT_RGBA32, "captureFrame"); }
+
+bool drawFrameOffscreen() { return !drawAndRead(kPixelFormat, "drawFrameOffscreen").empty(); }
 
 Image captureScene() {
     Node& overlay = Director::getInstance()->overlay();

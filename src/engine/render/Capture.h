@@ -8,6 +8,10 @@ namespace umbrine {
 /// drawing off screen, which needs no display. Empty, with a log line, when that fails.
 Image captureFrame();
 
+/// Draws the current frame off screen and reads it back as it is stored, as showing it in a window
+/// would copy it: all that a frame costs, for measuring. False, with a log line, when that fails.
+bool drawFrameOffscreen();
+
 /// The same without the director's overlay, whose prompts are for the player's eyes only.
 Image captureScene();
 
