@@ -161,6 +161,23 @@ TEST_F(TileMapTest, OnlyWhatShowsOfATileIsDrawn) {
     ASSERT_TRUE(flipped);
     EXPECT_THAT(flipped->quad.corners,
                 ElementsAre(Vec2(64, 0), Vec2(96, 0), Vec2(96, 32), Vec2(64, 32)));
+
+    // A tile clear within, whose gutter holds its neighbour's edge, shows the half texel that
+    // filtering takes from it.
+    Image guttered{18, 18, std::vector(18 * 18, kTransparent)};
+    for (int y = 5; y < 9; ++y) guttered.pixels[y * 18] = kWhite;
+    guttered.save(data_.path() + "maps/guttered.png");
+    const TileCatalog withGutter({{.image = data_.path() + "maps/guttered.png",
+                                   .tileWidth = 16,
+                                   .tileHeight = 16,
+                                   .margin = 1,
+                                   .spacing = 2,
+                                   .fitsGrid = true}},
+                                 Size(32, 32));
+    const auto edge = withGutter.place({1}, {64, 0});
+    ASSERT_TRUE(edge);
+    EXPECT_THAT(edge->quad.corners,
+                ElementsAre(Vec2(64, 14), Vec2(66, 14), Vec2(66, 26), Vec2(64, 26)));
 }
 
 TEST_F(TileMapTest, AParallaxLayerTrailsTheView) {

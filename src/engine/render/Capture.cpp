@@ -34,9 +34,12 @@ Image drawAndRead(Uint32 format, const char* caller) {
     Director::getInstance()->draw(*renderer);
     renderer->endFrame();
     image.pixels.resize(image.width * image.height);
-    SDL_RenderReadPixels(device, nullptr, format, image.pixels.data(), image.width * sizeof(Color));
+    const int read = SDL_RenderReadPixels(device, nullptr, format, image.pixels.data(),
+                                          image.width * sizeof(Color));
     SDL_SetRenderTarget(device, nullptr);
-    return image;
+    if (read == 0) return image;
+    log::error("{}, {}", caller, SDL_GetError());
+    return {};
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kOwnMappingBytes = 3 << 20;  // more than a frame, less than a page of tiles
 constexpr char kRasterThreads[] = "4";
+constexpr int kStaleErrors = 16;  // more than OpenGL keeps
 
 Renderer* currentRenderer = nullptr;
 int renderersMade = 0;
@@ -33,20 +34,38 @@ SDL_BlendMode premultipliedOver() {
 /// whatever order the pixels come in. Its software rasterizer takes a fast path, several times
 /// quicker for opaque layers, only when textures and target hold blue first: asked for an unsized
 /// format, Mesa keeps the order that it is given. The store is made again that way, if it can be.
+/// The library may be loaded again for another window, so its functions are looked up each time.
 bool storeAsGiven(SDL_Renderer* device, SDL_Texture* texture, int width, int height,
-                  const void* pixels) {
+                  const void* pixels, int pitch) {
     using TexImage =
         void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
-    static const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    using PixelStore = void(APIENTRY*)(GLenum, GLint);
+    using GetError = GLenum(APIENTRY*)();
     SDL_RendererInfo info;
-    if (!texImage || SDL_GetRendererInfo(device, &info) != 0) return false;
-    if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(texture, nullptr, nullptr)) {
+    if (SDL_GetRendererInfo(device, &info) != 0 || std::string_view(info.name) != "opengl") {
         return false;
     }
-    texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-             pixels);
+    const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    const auto pixelStore = reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
+    const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+    float texelsAcross = 0;
+    float texelsDown = 0;
+    if (!texImage || !pixelStore || !getError ||
+        SDL_GL_BindTexture(texture, &texelsAcross, &texelsDown) != 0) {
+        return false;
+    }
+    // Anything else is a rectangle texture or one padded to a power of two.
+    const bool plain = texelsAcross == 1 && texelsDown == 1;
+    if (plain) {
+        for (int stale = 0; stale < kStaleErrors && getError() != GL_NO_ERROR; ++stale) {
+        }
+        pixelStore(GL_UNPACK_ALIGNMENT, 4);
+        pixelStore(GL_UNPACK_ROW_LENGTH, pitch / static_cast<int>(sizeof(Color)));
+        texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    }
+    const bool stored = plain && getError() == GL_NO_ERROR;
     SDL_GL_UnbindTexture(texture);
-    return true;
+    return stored;
 }
 
 SDL_Rect toPixels(const Rect& rect) {
@@ -141,15 +160,14 @@ SDL_Texture* Renderer::offscreenTarget(Size size) {
         s.offscreenTarget.reset(SDL_CreateTexture(device(), kPixelFormat, SDL_TEXTUREACCESS_TARGET,
                                                   size.width, size.height));
         if (s.offscreenTarget) {
-            storeAsGiven(device(), s.offscreenTarget.get(), size.width, size.height, nullptr);
+            storeAsGiven(device(), s.offscreenTarget.get(), size.width, size.height, nullptr, 0);
         }
     }
     return s.offscreenTarget.get();
 }
 
 void Renderer::fill(SDL_Texture* texture, const SDL_Surface& surface) const {
-    const bool packed = surface.pitch == surface.w * static_cast<int>(sizeof(Color));
-    if (!packed || !storeAsGiven(device(), texture, surface.w, surface.h, surface.pixels)) {
+    if (!storeAsGiven(device(), texture, surface.w, surface.h, surface.pixels, surface.pitch)) {
         SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch);
     }
 }

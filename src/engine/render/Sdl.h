@@ -8,7 +8,7 @@ namespace umbrine {
 
 /// Of every texture, with premultiplied alpha: blue, green, red and alpha, byte by byte. Alpha is
 /// last, as in a `Color`, and Mesa's software rasterizer blends this order on its fast path.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_BGRA32;
 
 /// Frees whatever SDL made.
 struct SdlDeleter {

@@ -71,14 +71,16 @@ Rect tileRect(const Texture::Grid& grid, size_t index) {
 }
 
 /// What shows in each tile: without a graphics card, every clear texel drawn costs as much as any.
+/// Filtering mixes in the gutter round a tile, which holds its neighbours' texels, so that is
+/// searched too.
 std::vector<Rect> findShownTiles(const SDL_Surface& surface, const Texture::Grid& grid) {
     std::vector<Rect> shown;
     for (size_t index = 0; index < static_cast<size_t>(grid.columns * grid.rows); ++index) {
         const Rect tile = tileRect(grid, index);
-        const int left = static_cast<int>(tile.minX());
-        const int top = static_cast<int>(tile.minY());
-        const int right = std::min(static_cast<int>(tile.maxX()), surface.w);
-        const int bottom = std::min(static_cast<int>(tile.maxY()), surface.h);
+        const int left = std::max(static_cast<int>(tile.minX()) - 1, 0);
+        const int top = std::max(static_cast<int>(tile.minY()) - 1, 0);
+        const int right = std::min(static_cast<int>(tile.maxX()) + 1, surface.w);
+        const int bottom = std::min(static_cast<int>(tile.maxY()) + 1, surface.h);
         int minX = right;
         int maxX = left - 1;
         int minY = bottom;
@@ -87,7 +89,7 @@ std::vector<Rect> findShownTiles(const SDL_Surface& surface, const Texture::Grid
             const auto* row = static_cast<const Color*>(surface.pixels) + y * surface.pitch / 4;
             int first = left;
             while (first < right && row[first].a == 0) ++first;
-            if (first == right) continue;
+            if (first >= right) continue;
             int last = right - 1;
             while (row[last].a == 0) --last;
             minX = std::min(minX, first);
@@ -95,12 +97,11 @@ std::vector<Rect> findShownTiles(const SDL_Surface& surface, const Texture::Grid
             minY = std::min(minY, y);
             maxY = y;
         }
-        if (maxX < minX) {
-            shown.emplace_back();
-            continue;
-        }
+        // A texel tints the half texel beyond it, which the next texel of the grid covers.
         const Rect grown = Rect::between(Vec2(minX - 1, minY - 1), Vec2(maxX + 2, maxY + 2));
-        shown.push_back(grown.intersection(tile));
+        const Rect part = grown.intersection(tile);
+        shown.push_back(maxX < minX || part.size.width <= 0 || part.size.height <= 0 ? Rect()
+                                                                                     : part);
     }
     return shown;
 }
@@ -168,6 +169,7 @@ Texture::Pixels Texture::paint() const {
     // PNG files decode red first. Their red and blue are swapped in place, which spares a second
     // copy of the picture while it loads; the surface's format then no longer tells.
     const bool redFirst = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    static_assert(kPixelFormat == SDL_PIXELFORMAT_BGRA32, "the swap makes blue first");
     if (surface && !redFirst && surface->format->format != kPixelFormat) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
     }

@@ -41,10 +41,13 @@ public:
     /// In texels.
     Size getSize() const { return size_; }
     /// Asks that the pixels, when made, be searched for what shows in each tile of the grid.
-    void setGrid(const Grid& grid) { grid_ = grid; }
-    /// The texels of tile `index` (counted along the rows) that are not wholly clear, with a texel
-    /// more round them that filtering reaches into, within the tile; empty when the tile is clear.
-    /// Until the pixels are first made, and for a tile outside the grid, the whole tile.
+    void setGrid(const Grid& grid) {
+        grid_ = grid;
+        shownTiles_.clear();
+    }
+    /// The part of tile `index` (counted along the rows) that filtering gives any colour to, from
+    /// its own texels or those of its gutter; empty when nothing does. Until the pixels are first
+    /// made, and for a tile outside the grid, the whole tile.
     Rect shownTexels(size_t index) const;
     /// Makes the pixels now, if there is a renderer, to spare a later frame the wait.
     void upload();

@@ -25,8 +25,8 @@ public:
     float overhang() const { return overhang_; }
 
     /// What to draw for a tile with its bottom left corner at `origin`: the part of the tile that
-    /// shows, unless it is flipped. Nothing for an empty cell, a clear tile or one that no picture
-    /// holds.
+    /// shows, unless it is flipped. Nothing for an empty cell, a tile of which nothing shows or one
+    /// that no picture holds.
     std::optional<Piece> place(Tile tile, Vec2 origin) const;
 
 private:

@@ -45,13 +45,13 @@ std::unique_ptr<Window> Window::open(Application& application, const std::string
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    Renderer::prepareDriver();
     if (!connectToDisplay()) {
         log::error("{} needs a display to open its window, and found none.", title);
         return nullptr;
     }
 
     request(application.getSurfaceFormat());
-    Renderer::prepareDriver();
     const Size size = director().getVisibleSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
