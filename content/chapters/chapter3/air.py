@@ -10,20 +10,16 @@ FIRELIGHT = "effects/firelight.plist"
 DRIPS = "effects/well_rain.plist"
 
 
+SPARK_SIDE = 64  # texels; the glow fades to nothing at the edge
 # Where the firelight has faded below a level, it is cut: a quarter of its texels, with no light
 # to give, would cost as much to draw as any others.
 FIRELIGHT_SIDE = 56
 
 
-def _firelight() -> Canvas:
-    light = Canvas.centred(FIRELIGHT_SIDE, FIRELIGHT_SIDE)
-    light.glow((0, 0), 32, WHITE.alpha(0.6))
-    return light
-
-
-def _spark(core: float) -> Canvas:
-    spark = Canvas.centred(64, 64)
-    spark.glow((0, 0), 32, WHITE.alpha(0.6))
+def _spark(core: float, side: int = SPARK_SIDE) -> Canvas:
+    """A glow, cut to a square of `side`, round a bright core."""
+    spark = Canvas.centred(side, side)
+    spark.glow((0, 0), SPARK_SIDE / 2, WHITE.alpha(0.6))
     spark.circle((0, 0), core, WHITE)
     return spark
 
@@ -77,10 +73,10 @@ def particles(out: Output) -> None:
         aspect=12,
         startColor=rgb("#c6dcec", 0.45),
     )
-    shown = FIRELIGHT_SIDE / 64  # of the glow's whole width
+    shown = FIRELIGHT_SIDE / SPARK_SIDE  # of the glow's whole width
     out.particles(
         FIRELIGHT,
-        _firelight(),
+        _spark(0, FIRELIGHT_SIDE),
         additive=True,
         rate=2.5,
         life=1,

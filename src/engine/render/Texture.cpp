@@ -86,7 +86,8 @@ std::vector<Rect> findShownTiles(const SDL_Surface& surface, const Texture::Grid
         int minY = bottom;
         int maxY = top - 1;
         for (int y = top; y < bottom; ++y) {
-            const auto* row = static_cast<const Color*>(surface.pixels) + y * surface.pitch / 4;
+            const auto* row =
+                static_cast<const Color*>(surface.pixels) + y * surface.pitch / sizeof(Color);
             int first = left;
             while (first < right && row[first].a == 0) ++first;
             if (first >= right) continue;
