@@ -62,6 +62,21 @@ TEST_F(DrawingTest, SpritesTurnClockwiseAndFlipWithoutTheirChildren) {
     EXPECT_EQ(image.at(190, 120), kBlue);
 }
 
+TEST_F(DrawingTest, APictureFarWiderThanTheScreenShowsTheSameTexelsWhereItIsSeen) {
+    Sprite* wide = Put(Sprite::create("halves.png"), {300, 100});
+    wide->setScale(100);
+    const Image image = captureFrame();
+    EXPECT_EQ(image.at(240, 50), kRed);
+    EXPECT_EQ(image.at(360, 50), kGreen);
+
+    wide->setFlippedX(true);
+    wide->setPosition({900, 100});
+    const Image flipped = captureFrame();
+    EXPECT_EQ(flipped.at(840, 50), kGreen);
+    EXPECT_EQ(flipped.at(960, 50), kRed);
+    EXPECT_EQ(flipped.at(10, 50), kGreen);
+}
+
 TEST_F(DrawingTest, ATrimmedFrameKeepsItsSizeAndPlaceAndNeighboursShareADrawCall) {
     ASSERT_TRUE(frames.addAtlas("atlas.plist"));
     for (float x : {100, 200, 300}) Put(Sprite::createWithSpriteFrameName("green"), {x, 100});

@@ -18,6 +18,12 @@ float texelRowAt(const Quad& quad, float y) {
     return std::lerp(quad.texels[0].y, quad.texels[2].y, std::clamp(share, 0.f, 1.f));
 }
 
+/// The texel column that an upright quad shows at a place across the screen.
+float texelColumnAt(const Quad& quad, float x) {
+    const float share = (x - quad.corners[0].x) / (quad.corners[1].x - quad.corners[0].x);
+    return std::lerp(quad.texels[0].x, quad.texels[1].x, std::clamp(share, 0.f, 1.f));
+}
+
 int below(float value) { return static_cast<int>(std::floor(value)); }
 int above(float value) { return static_cast<int>(std::ceil(value)); }
 int nearest(float value) { return static_cast<int>(std::lround(value)); }
@@ -54,11 +60,19 @@ bool Occlusion::trim(Quad& quad) const {
     if (low == high) return false;
 
     const Quad whole = quad;
+    const float left = below(box.minX()) - 1;
+    const float right = above(box.maxX()) + 1;
     for (size_t i = 0; i < quad.corners.size(); ++i) {
         const float y = std::clamp<float>(whole.corners[i].y, low - 1, high + 1);
-        if (y == whole.corners[i].y) continue;
-        quad.corners[i].y = y;
-        quad.texels[i].y = texelRowAt(whole, y);
+        if (y != whole.corners[i].y) {
+            quad.corners[i].y = y;
+            quad.texels[i].y = texelRowAt(whole, y);
+        }
+        const float x = std::clamp(whole.corners[i].x, left, right);
+        if (x != whole.corners[i].x) {
+            quad.corners[i].x = x;
+            quad.texels[i].x = texelColumnAt(whole, x);
+        }
     }
     return true;
 }

@@ -13,7 +13,9 @@ class Occlusion {
 public:
     explicit Occlusion(Size screen);
 
-    /// Cuts the hidden rows off the quad's top and bottom. False when nothing is left.
+    /// Cuts the hidden rows off the quad's top and bottom, and what lies beyond the screen off its
+    /// sides: the rasterizer is much slower for a quad that reaches far past the screen, as the
+    /// darkness round the boy does. False when nothing is left.
     bool trim(Quad& quad) const;
     /// Notes what an unfaded quad hides, given its texture's opaque texels (null: plain colour).
     void cover(const Quad& quad, const BitPlane* opaqueTexels);
