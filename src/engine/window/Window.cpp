@@ -51,7 +51,11 @@ std::unique_ptr<Window> Window::open(Application& application, const std::string
         return nullptr;
     }
 
-    request(application.getSurfaceFormat());
+    // The renderer tests neither depth nor stencil, and Mesa's software rasterizer leaves its fast
+    // path for any framebuffer that has them: the window would cost twice the CPU and show the same.
+    SurfaceFormat format = application.getSurfaceFormat();
+    format.depth = format.stencil = 0;
+    request(format);
     const Size size = director().getVisibleSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
