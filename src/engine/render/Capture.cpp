@@ -13,7 +13,7 @@ namespace {
 Renderer* anyRenderer() {
     if (Renderer::current()) return Renderer::current();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Renderer::prepareDriver();
+    Renderer::prepareDriver(Director::getInstance()->getVisibleSize());
     if (SDL_VideoInit("offscreen") != 0) return nullptr;
     return Renderer::open(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN)).release();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ranges>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,12 @@ namespace umbrine {
 namespace {
 
 constexpr int kOwnMappingBytes = 3 << 20;  // more than a frame, less than a page of tiles
-constexpr char kRasterThreads[] = "4";
+// Without a graphics card, Mesa rasterizes on threads. Each one beyond the first two costs more
+// CPU in all than it saves (a heavy frame of the design size: 23 ms on two, 24 to 30 ms on four),
+// so a frame gets more of them only where it has so many pixels that two would be too slow.
+constexpr float kPixelsPerRasterThread = 1 << 19;  // two threads up to 1280 x 720
+constexpr int kFewestRasterThreads = 2;
+constexpr int kMostRasterThreads = 4;
 constexpr int kStaleErrors = 16;  // more than OpenGL keeps
 
 Renderer* currentRenderer = nullptr;
@@ -126,10 +132,12 @@ Quad Quad::of(const Rect& area, const Rect& texels) {
 
 Renderer* Renderer::current() { return currentRenderer; }
 
-void Renderer::prepareDriver() {
-    // Without a graphics card, Mesa rasterizes on a thread for each core. Beyond four, a frame of
-    // this game costs more CPU in all and is not drawn much sooner. One who sets it keeps it.
-    setenv("LP_NUM_THREADS", kRasterThreads, 0);
+void Renderer::prepareDriver(Size pixels) {
+    const int wanted =
+        static_cast<int>(std::ceil(pixels.width * pixels.height / kPixelsPerRasterThread));
+    const int threads = std::clamp(wanted, kFewestRasterThreads, kMostRasterThreads);
+    // One who sets it keeps it.
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 std::unique_ptr<Renderer> Renderer::open(SDL_Window* window) {

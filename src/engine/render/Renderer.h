@@ -31,8 +31,9 @@ public:
     /// The one that exists, or null.
     static Renderer* current();
 
-    /// Settles what OpenGL reads when the first window that can show it opens.
-    static void prepareDriver();
+    /// Settles what OpenGL reads when the first window that can show it opens, for a window of
+    /// that many pixels.
+    static void prepareDriver(Size pixels);
     /// Null when the window is, or when it cannot be drawn to with OpenGL.
     static std::unique_ptr<Renderer> open(SDL_Window* window);
     ~Renderer();

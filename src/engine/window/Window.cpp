@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -37,6 +39,12 @@ void request(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 }
 
+std::optional<Size> desktopSize() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return std::nullopt;
+    return Size(static_cast<float>(mode.w), static_cast<float>(mode.h));
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(Application& application, const std::string& title,
@@ -45,18 +53,19 @@ std::unique_ptr<Window> Window::open(Application& application, const std::string
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    Renderer::prepareDriver();
     if (!connectToDisplay()) {
         log::error("{} needs a display to open its window, and found none.", title);
         return nullptr;
     }
+    const Size size = director().getVisibleSize();
+    // A window keeps what it was prepared for when it is made larger.
+    Renderer::prepareDriver(fullscreen ? desktopSize().value_or(size) : size);
 
     // The renderer tests neither depth nor stencil, and Mesa's software rasterizer leaves its fast
-    // path for any framebuffer that has them: the window would cost twice the CPU and show the same.
+    // path for any framebuffer that has them: a frame would cost twice the CPU and look the same.
     SurfaceFormat format = application.getSurfaceFormat();
     format.depth = format.stencil = 0;
     request(format);
-    const Size size = director().getVisibleSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* handle =
