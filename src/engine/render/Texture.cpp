@@ -61,22 +61,13 @@ bool prepareRow(std::span<Color> row, int y, BitPlane& opaqueTexels) {
     return allOpaque;
 }
 
-/// The texel rectangle of a tile of the grid.
-Rect tileRect(const Texture::Grid& grid, size_t index) {
-    const auto column = static_cast<int>(index % grid.columns);
-    const auto row = static_cast<int>(index / grid.columns);
-    return {static_cast<float>(grid.margin + column * (grid.tileWidth + grid.spacing)),
-            static_cast<float>(grid.margin + row * (grid.tileHeight + grid.spacing)),
-            static_cast<float>(grid.tileWidth), static_cast<float>(grid.tileHeight)};
-}
-
 /// What shows in each tile: without a graphics card, every clear texel drawn costs as much as any.
 /// Filtering mixes in the gutter round a tile, which holds its neighbours' texels, so that is
 /// searched too.
 std::vector<Rect> findShownTiles(const SDL_Surface& surface, const Texture::Grid& grid) {
     std::vector<Rect> shown;
-    for (size_t index = 0; index < static_cast<size_t>(grid.columns * grid.rows); ++index) {
-        const Rect tile = tileRect(grid, index);
+    for (size_t index = 0; index < grid.count(); ++index) {
+        const Rect tile = grid.tile(index);
         const int left = std::max(static_cast<int>(tile.minX()) - 1, 0);
         const int top = std::max(static_cast<int>(tile.minY()) - 1, 0);
         const int right = std::min(static_cast<int>(tile.maxX()) + 1, surface.w);
@@ -192,7 +183,7 @@ Texture::Pixels Texture::paint() const {
 
 Rect Texture::shownTexels(size_t index) const {
     if (index < shownTiles_.size()) return shownTiles_[index];
-    return grid_.columns > 0 ? tileRect(grid_, index) : Rect();
+    return grid_.columns > 0 ? grid_.tile(index) : Rect();
 }
 
 void Texture::upload(Pixels pixels) {

@@ -36,6 +36,16 @@ public:
         int spacing = 0;
         int columns = 0;
         int rows = 0;
+
+        size_t count() const { return static_cast<size_t>(columns) * static_cast<size_t>(rows); }
+        /// Tile `index`, counted along the rows.
+        Rect tile(size_t index) const {
+            const auto column = static_cast<int>(index % columns);
+            const auto row = static_cast<int>(index / columns);
+            return {static_cast<float>(margin + column * (tileWidth + spacing)),
+                    static_cast<float>(margin + row * (tileHeight + spacing)),
+                    static_cast<float>(tileWidth), static_cast<float>(tileHeight)};
+        }
     };
 
     /// In texels.

@@ -8,7 +8,7 @@ namespace {
 enum Corner { kBottomLeft, kBottomRight, kTopRight, kTopLeft };
 
 /// How many tiles fit along one side of a tileset's picture.
-uint32_t tilesAlong(float side, int tileSide, const TmxFile::Tileset& tileset) {
+int tilesAlong(float side, int tileSide, const TmxFile::Tileset& tileset) {
     const int room = static_cast<int>(side) - tileset.margin + tileset.spacing;
     return std::max(room, 0) / (tileSide + tileset.spacing);
 }
@@ -34,11 +34,14 @@ TileCatalog::TileCatalog(const std::vector<TmxFile::Tileset>& tilesets, Size cel
         if (!page.texture) continue;
         TextureCache::getInstance()->remove(tileset.image);
         textures.push_back(page.texture);
-        page.columns = tilesAlong(page.texture->getSize().width, tileset.tileWidth, tileset);
-        page.rows = tilesAlong(page.texture->getSize().height, tileset.tileHeight, tileset);
-        page.texture->setGrid({tileset.tileWidth, tileset.tileHeight, tileset.margin,
-                               tileset.spacing, static_cast<int>(page.columns),
-                               static_cast<int>(page.rows)});
+        const Size picture = page.texture->getSize();
+        page.grid = {tileset.tileWidth,
+                     tileset.tileHeight,
+                     tileset.margin,
+                     tileset.spacing,
+                     tilesAlong(picture.width, tileset.tileWidth, tileset),
+                     tilesAlong(picture.height, tileset.tileHeight, tileset)};
+        page.texture->setGrid(page.grid);
         if (tileset.fitsGrid) continue;
         const float longest = std::max(tileset.tileWidth, tileset.tileHeight);
         overhang_ = std::max(overhang_, longest - std::min(cellSize.width, cellSize.height));
@@ -53,12 +56,9 @@ std::optional<TileCatalog::Piece> TileCatalog::place(Tile tile, Vec2 origin) con
     const Page& page = *(next - 1);
     const TmxFile::Tileset& tileset = page.tileset;
     const uint32_t index = tile.gid() - tileset.firstGid;
-    if (index >= page.columns * page.rows) return std::nullopt;
+    if (index >= page.grid.count()) return std::nullopt;
 
-    const Rect texels(
-        tileset.margin + index % page.columns * (tileset.tileWidth + tileset.spacing),
-        tileset.margin + index / page.columns * (tileset.tileHeight + tileset.spacing),
-        tileset.tileWidth, tileset.tileHeight);
+    const Rect texels = page.grid.tile(index);
     Size size = texels.size;
     if (tile.isFlippedDiagonally()) std::swap(size.width, size.height);
     const Rect area{origin, tileset.fitsGrid ? cellSize_ : size};

@@ -33,8 +33,7 @@ private:
     struct Page {
         TmxFile::Tileset tileset;
         Ref<Texture> texture;
-        uint32_t columns = 0;
-        uint32_t rows = 0;
+        Texture::Grid grid;
     };
 
     Size cellSize_;
