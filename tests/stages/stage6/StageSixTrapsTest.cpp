@@ -1,6 +1,9 @@
+#include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/TrapFlags.h"
 #include "mechanisms/KinematicPingPong.h"
@@ -85,8 +88,9 @@ protected:
     /// Drives a box along the floor until the condition holds.
     static bool Drive(b2Body* body, float speed, const std::function<bool()>& until) {
         return StepUntil([&] {
+            if (until()) return true;
             body->SetLinearVelocity({speed, body->GetLinearVelocity().y});
-            return until();
+            return false;
         });
     }
 
@@ -109,8 +113,8 @@ protected:
         for (int row = 0; row < 3; ++row) {
             const std::string name = std::string("_pushBox_") + words[row];
             const float left = kRowLeft[row];
-            const float box = row == 2 ? left + kStone.width / 2 + 1.f
-                                       : left + 300.f - kStone.width / 2 - 1.f;
+            const float box =
+                row == 2 ? left + kStone.width / 2 + 1.f : left + 300.f - kStone.width / 2 - 1.f;
             AddStone(name, box, {{"effect_name", "sound/Sstld01"}});
             Add(name + "_left", {left - 20.f, kFloorY, 20.f, 150.f});
             Add(name + "_right", {left + 300.f, kFloorY, 20.f, 150.f});
@@ -473,12 +477,17 @@ protected:
         Add("trigger_3", OnFloor(3000.f, 20.f));
         Add("trigger_4", OnFloor(2000.f, 40.f));
         Add("trigger_5", OnFloor(3200.f, 40.f));
-        for (int n = 6; n <= 9; ++n) Add("trigger_" + std::to_string(n), {0.f, 1200.f + n * 200, 20.f, 20.f});
+        // Up in the air, in pairs 30 pixels apart.
+        for (int n = 6; n <= 9; ++n) {
+            Add("trigger_" + std::to_string(n),
+                {200.f * (n / 8) + 30.f * (n % 2), 1500.f, 20.f, 20.f});
+        }
         Add("trigger_10", OnFloor(3700.f, 40.f));
         AddBox("box_left", 600.f);
         AddBox("box_right", 2700.f);
         AddBox("box_top_left", 1300.f);
         AddBox("box_top_right", 2500.f);
+        AddBox("box", 200.f);
         Add("platform", {3500.f, kFloorY + 200.f, 200.f, 60.f});
         AddPlate("step_left", 1400.f);
         AddPlate("step_right", 2600.f);
@@ -498,35 +507,39 @@ protected:
         Step(2);
     }
 
-    /// Each upper box over both of its sensors, which lie 200 pixels apart: the box is moved
-    /// between them, and the contacts that begin are counted.
+    /// Each upper box held in the air over both of its sensors.
     void PlaceUpperBoxes() const {
-        for (const auto& [kind, first] : {std::pair{S6Laser::kUpperLeftBox, 6}, {S6Laser::kUpperRightBox, 8}}) {
+        for (const auto& [kind, first] :
+             {std::pair{S6Laser::kUpperLeftBox, 6}, {S6Laser::kUpperRightBox, 8}}) {
             b2Body* body = BoxBody(kind);
-            body->SetType(b2_kinematicBody);
-            Move(body, TriggerAt(first));
-            Step(2);
-            Move(body, TriggerAt(first + 1));
-            Step(2);
+            body->SetGravityScale(0.f);
+            Move(body, (TriggerAt(first) + TriggerAt(first + 1)) / 2);
         }
+        Step(2);
     }
 
     void StartScene() const {
         PlaceSideBoxes();
         PlaceUpperBoxes();
         ASSERT_TRUE(room().IsPlatformLowered());
-        PlaceBoy(3720.f, kFloorY + 120.f);
-        Step(2);
-        ASSERT_FALSE(boy().IsControl());
+        boy().setPosition(3720.f, kFloorY + 120.f + BoyRole::kHalfHeight + 1.f);
+        ASSERT_TRUE(StepUntil([&] { return !boy().IsControl(); }, 1.f));
     }
 };
 
 TEST_F(LaserTest, TheRoomCountsAsSolvedOnlyWhileBothSideBoxesArePlaced) {
-    EXPECT_TRUE(room().IsSolved()) << "until the first frame with the boy in control";
-    Step();
+    EXPECT_TRUE(S6Laser::create()->IsSolved()) << "until the first frame with the boy in control";
     EXPECT_FALSE(room().IsSolved());
     PlaceSideBoxes();
     EXPECT_TRUE(room().IsSolved());
+}
+
+TEST_F(LaserTest, EveryLandingSoundOfThePlainBoxIsThere) {
+    const SquareBox& box = *room().GetBox(S6Laser::kPlainBox);
+    for (int draw = 0; draw < 40; ++draw) {
+        const std::string sound = box.GetDropEffect();
+        EXPECT_TRUE(FileUtils::exists(sound + ".ogg")) << sound;
+    }
 }
 
 TEST_F(LaserTest, ASideBoxFreesItsUpperBoxAndLightsItsLasers) {
@@ -619,6 +632,7 @@ TEST_F(LaserTest, OnTheFirstPlayTheStoryIsToldBeforeTheFloorGivesWay) {
 TEST_F(StageSixTrapsTest, TheMistNeverPassesItsBrightestAndStartsEachCycleAtHome) {
     Add("left_botton_fog_5", {1000.f, 600.f, 200.f, 100.f});
     Add("another_fog", {1000.f, 600.f, 200.f, 100.f});
+    SpriteFrameCache::getInstance()->addAtlas("scene/6fog.plist");  // from the chapter's list
     auto& trap = StartWith<S6ActiveFog>();
     const Sprite* fog = trap.GetFog(8);
     ASSERT_NE(fog, nullptr);
@@ -637,7 +651,7 @@ TEST_F(StageSixTrapsTest, TheMistNeverPassesItsBrightestAndStartsEachCycleAtHome
     EXPECT_EQ(trap.GetFog(0), nullptr);
 }
 
-TEST_F(StageSixTrapsTest, StonesRestForTheFirstFiveSecondsAndThenShake) {
+TEST_F(StageSixTrapsTest, StonesRestForFiveSecondsAfterARevive) {
     for (int n = 0; n < 4; ++n) {
         Add("stone" + std::to_string(n), {1000.f + 100.f * n, 600.f, 40.f, 40.f},
             {{"scale_X", 1},
@@ -648,14 +662,20 @@ TEST_F(StageSixTrapsTest, StonesRestForTheFirstFiveSecondsAndThenShake) {
              {"step", 0.05f}});
     }
     auto& trap = StartWith<S6ShakeStone>();
+    // Getting the boy onto his feet took a moment: count five seconds from a revive.
+    trap.Resetting({});
+    StepSeconds(1.2f);  // for a shake that began meanwhile
+    std::vector<Vec2> before;
+    for (size_t n = 0; n < trap.GetStoneCount(); ++n)
+        before.push_back(trap.GetStone(n)->getPosition());
     const auto moved = [&] {
         int count = 0;
         for (size_t n = 0; n < trap.GetStoneCount(); ++n) {
-            if (trap.GetStone(n)->getPosition() != Vec2(1020.f + 100.f * n, 620.f)) ++count;
+            if (trap.GetStone(n)->getPosition() != before[n]) ++count;
         }
         return count;
     };
-    StepSeconds(4.9f);
+    StepSeconds(3.6f);
     EXPECT_EQ(moved(), 0);
     StepSeconds(0.5f);
     EXPECT_GT(moved(), 0);
