@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <csignal>
@@ -9,6 +11,26 @@
 #include "engine/files/Plist.h"
 #include "engine/files/UserDefault.h"
 #include "support/EngineTest.h"
+
+namespace {
+
+/// The folders that have been synced, in this process.
+std::vector<std::pair<dev_t, ino_t>>& SyncedFolders() {
+    static std::vector<std::pair<dev_t, ino_t>> folders;
+    return folders;
+}
+
+}  // namespace
+
+/// Sees every sync of the library, and passes it on.
+extern "C" int fsync(int file) {
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+        SyncedFolders().emplace_back(status.st_dev, status.st_ino);
+    }
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return next(file);
+}
 
 namespace umbrine {
 namespace {
@@ -72,6 +94,15 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(FileUtils::read(path), "old");
     EXPECT_TRUE(FileUtils::remove(path));
     EXPECT_TRUE(std::filesystem::is_empty(data_.path() + "new"));
+}
+
+TEST_F(FilesTest, AWriteSyncsTheFolderThatItRenamedIn) {
+    const std::string folder = data_.path() + "saves";
+    SyncedFolders().clear();
+    ASSERT_TRUE(FileUtils::write(folder + "/save", "content"));
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+    EXPECT_THAT(SyncedFolders(), ElementsAre(std::pair(status.st_dev, status.st_ino)));
 }
 
 TEST_F(FilesTest, PlistsAndJsonKeepEveryType) {

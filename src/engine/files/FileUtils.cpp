@@ -59,6 +59,14 @@ bool writeSynced(const std::string& path, std::string_view content) {
     return ::close(file) == 0 && written;
 }
 
+/// A rename lasts only once its folder is on the disk too.
+bool syncFolder(const fs::path& folder) {
+    const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool synced = ::fsync(file) == 0;
+    return ::close(file) == 0 && synced;
+}
+
 }  // namespace
 
 void FileUtils::setResourceRoot(const std::string& folder) {
@@ -122,9 +130,15 @@ std::optional<std::string> FileUtils::read(const std::string& name) {
 
 bool FileUtils::write(const std::string& path, std::string_view content) {
     std::error_code ignored;  // opening the file fails too, and says why
-    fs::create_directories(fs::path(path).parent_path(), ignored);
+    const fs::path folder = fs::path(path).parent_path();
+    fs::create_directories(folder, ignored);
     const std::string draft = fmt::format("{}.{}.tmp", path, ::getpid());
-    if (writeSynced(draft, content) && rename(draft, path)) return true;
+    if (writeSynced(draft, content) && rename(draft, path)) {
+        if (syncFolder(folder)) return true;
+        // The new file is in place and will most likely last; only a power cut could lose it.
+        log::warn("Cannot sync the folder of {}: {}", path, std::strerror(errno));
+        return true;
+    }
     log::error("Cannot write {}: {}", path, std::strerror(errno));
     remove(draft);
     return false;

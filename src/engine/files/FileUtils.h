@@ -35,8 +35,8 @@ public:
     /// The whole file; nothing, and a report, if it is missing or unreadable.
     static std::optional<std::string> read(const std::string& name);
 
-    /// Replaces the file at an absolute path as a whole. A failure is logged and leaves the old
-    /// file as it was.
+    /// Replaces the file at an absolute path as a whole, and puts the file and its folder on the
+    /// disk before it returns. A failure is logged and leaves the old file as it was.
     static bool write(const std::string& path, std::string_view content);
 
     /// Takes an absolute path. False if something is still there afterwards.
