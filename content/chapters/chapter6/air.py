@@ -17,6 +17,8 @@ BLOW = "effects/6blow.plist"  # for a jet, one second of life is its reach of BL
 BLOW_SPEED = 420
 LASER = "effects/6laser.plist"  # one second of life is LASER_SPEED pixels of beam
 LASER_SPEED = 700
+TOP_LASER = "effects/6laser_top.plist"  # from the roof to the gallery
+TOP_LASER_LIFE = 0.69
 ROOF = "particles/6Fxls01.plist"
 GLOW = "scene/effects/6glow.ExportJson"  # the lit bridge: armature "6glow", movement "guang"
 GLOW_FRAMES = 90
@@ -89,26 +91,27 @@ def particles(out: Output) -> None:
         fadeOut=0.25,
     )
     # A beam: a hot red core that reads as deadly, with sparks along it.
-    out.particles(
-        LASER,
-        _streak(),
-        additive=True,
-        prewarm=True,
-        rate=90,
-        maxParticles=120,
-        area=[3, 0],
-        life=1,
-        angle=270,
-        speed=LASER_SPEED,
-        startSize=9,
-        startSizeVariance=3,
-        aspect=9,
-        alignToMotion=True,
-        startColor=BEAM.alpha(0.95),
-        endColor=rgb("#ffb0a0", 0.6),
-        fadeIn=0.02,
-        fadeOut=0.1,
-    )
+    for path, life in ((LASER, 1), (TOP_LASER, TOP_LASER_LIFE)):
+        out.particles(
+            path,
+            _streak(),
+            additive=True,
+            prewarm=True,
+            rate=90,
+            maxParticles=120,
+            area=[3, 0],
+            life=life,
+            angle=270,
+            speed=LASER_SPEED,
+            startSize=9,
+            startSizeVariance=3,
+            aspect=9,
+            alignToMotion=True,
+            startColor=BEAM.alpha(0.95),
+            endColor=rgb("#ffb0a0", 0.6),
+            fadeIn=0.02,
+            fadeOut=0.1,
+        )
     # The roof coming down, over the whole screen.
     out.particles(
         ROOF,
