@@ -22,7 +22,7 @@ LAYOUT = {
     "pillar_gap": ((3300, TOP), (1400, 620), HALL, 300),
     "shaft": ((4700, MIDDLE), (600, upper.SHAFT_LEDGE + 520), GORGE, 0),
     "shelves": ((3100, MIDDLE), (1600, 720), HALL, 300),
-    "gallery": ((2100, MIDDLE), (1000, 520), GORGE, 0),
+    "gallery": ((2100, MIDDLE), (1000, middle.GALLERY_HEIGHT), GORGE, 0),
     "wind_hall": ((700, MIDDLE), (1400, 560), HALL, 0),
     "stair": ((300, BOTTOM), (400, lower.STAIR_LEDGE + 560), GORGE, 0),
     "jets_room": ((700, BOTTOM), lower.JETS_ROOM, VAULT, 0),
@@ -53,7 +53,7 @@ STONES: list[tuple[Point, float, float]] = [
 
 @recipe
 def level(out: Output) -> None:
-    world = Level(STAGE, (5800, 3300), GORGE, GRID)
+    world = Level(STAGE, (6100, 3300), GORGE, GRID)
     world.rock(world.area)
     rooms = {name: world.room(name, *layout) for name, layout in LAYOUT.items()}
     for name, room in rooms.items():

@@ -3,7 +3,7 @@ where the roof comes down."""
 
 from baker.art import buildings, ornaments, statues
 from baker.art.theme import Depth
-from baker.geometry import Rect
+from baker.geometry import Point, Rect
 from baker.level.room import Room
 from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import cells
@@ -182,6 +182,19 @@ def beam_hall(room: Room) -> None:
             sprite_filename=things.rubble(50, n),
         )
     room.finish((floor[0], -PIT_DEPTH + 40, floor[1] - floor[0], 300))
+    _secret(room, (width, 0))
     room.camera()
     room.paint(Depth.NEAR, statues.guardian, (2620, 0), height=320)
     room.paint(Depth.BACK, buildings.column, (2000, 0), height=500, width=50)
+
+
+def _secret(room: Room, mouth: Point) -> None:
+    """A chamber behind the hall's far wall, past the floor that will give way."""
+    x, y = mouth
+    hollow = Rect(x, y, *fittings.SECRET_SIZE)
+    room.carve(hollow)
+    room.secret(hollow, entrance=(x + 20, y))
+    room.chart(*cells(0, 12), area=hollow, secret=True)
+    room.treasure(50, (x + 170, y + 44))
+    room.light((x + 180, y + 70), 260)
+    room.mark("beam_secret", (x + 170, y))
