@@ -17,6 +17,7 @@ GAP = (80, 440)  # the second slab stands on its right edge
 CORRIDOR = (560, 860)  # where the blower's wind kills
 BLOWER_X = 880
 SECOND_LADDER = 1358
+SWITCH_STOP = 510  # the stop against which the switch is pushed
 GALLERY_HEIGHT = 460
 
 
@@ -74,9 +75,8 @@ def shelves(room: Room) -> None:
         backTime=2,
     )
     room.mark("shelves_switch", (700, 0))
-    trap.add(
-        "_blockSwichPush", Rect.standing((510, 0), 20, 50), sprite_filename=things.shelf_stop(50)
-    )
+    trap.add("_blockSwichPush", Rect.standing((SWITCH_STOP, 0), 20, 50))
+    room.decoration(things.shelf_stop(50), Rect.standing((SWITCH_STOP, 0), 20, 54))
     trap.add("_blockSwichPush_front", Rect.standing((766, 0), 16, 120))
     trap.add(
         "_rotationOne",

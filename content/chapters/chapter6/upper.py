@@ -13,6 +13,7 @@ GULF = (300, 1000)  # the gap that the bridge spans
 GULF_DEPTH = 340
 PILLAR_EDGE = 700  # where the first turning stone stands, on the edge of its gap
 PILLAR_GAP = 360
+SWITCH_STOP = 580  # the stop against which the switch is pushed
 SHAFT_LEDGE = 900  # the height of the upper floor above the middle one
 
 
@@ -95,9 +96,8 @@ def pillar_gap(room: Room) -> None:
         backTime=2,
     )
     room.mark("pillar_switch", (330, 0))
-    trap.add(
-        "_blockSwichPush", Rect.standing((580, 0), 20, 50), sprite_filename=things.shelf_stop(50)
-    )
+    trap.add("_blockSwichPush", Rect.standing((SWITCH_STOP, 0), 20, 50))
+    room.decoration(things.shelf_stop(50), Rect.standing((SWITCH_STOP, 0), 20, 54))
     trap.add("_blockSwichPush_front", Rect.standing((262, 0), 16, 120))
     trap.add(
         "_rotationL",
