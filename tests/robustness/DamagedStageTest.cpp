@@ -1,7 +1,10 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <vector>
 
+#include "app/StageFactories.h"
+#include "foundation/GameIds.h"
 #include "robustness/DamagedInputTest.h"
 #include "robustness/Mutator.h"
 #include "scene/revive/Reviver.h"
@@ -9,7 +12,6 @@
 namespace umbrine {
 namespace {
 
-constexpr int kLastChapter = 4;
 constexpr int kFramesAtEachObject = 3;
 constexpr size_t kMostObjectsVisited = 30;
 
@@ -138,7 +140,16 @@ TEST_P(DamagedStageTest, Shapes) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, DamagedStageTest, ::testing::Range(1, kLastChapter + 1));
+/// Every chapter of the stage list.
+std::vector<int> PlayableChapters() {
+    std::vector<int> chapters;
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        if (FindStageFactory(stage)) chapters.push_back(stage);
+    }
+    return chapters;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter, DamagedStageTest, ::testing::ValuesIn(PlayableChapters()));
 
 }  // namespace
 }  // namespace umbrine
