@@ -6,11 +6,18 @@ from baker import noise
 from baker.canvas import Canvas, radial
 from baker.colour import BLACK, rgb
 from baker.recipe import Output, recipe
+from baker.rig import Armature, Clip, Figure, Movement, Place, write_armatures
+from baker.rig.figure import ROOT
+from characters import cast
+from characters.boy.figure import figure as boy_figure
+from characters.dog.figure import figure as dog_figure
+from effects.water import surface
 
 STAGE = 8
 ATLAS = "effects/fog8.plist"
 CRIMSON = rgb("#b3122e")
 EMBER = rgb("#ff6a3c")
+DARK_WATER = rgb("#3a0d18", 0.6)
 
 
 def _swirl(size: float, arms: int, seed: str) -> Canvas:
@@ -95,5 +102,45 @@ def effects(out: Output) -> None:
         fadeIn=0.2,
         fadeOut=0.5,
     )
-    for name in ("particles/blakHole.plist", "particles/blackHole_front.plist"):
-        out.preload(name, stage=STAGE)
+
+
+# Shadows of a boy and a dog that once passed this way, thrown on the walls by the last evening.
+
+MEMORIES = "effects/memories8.ExportJson"
+SHADOW_OPACITY = 0.5
+PASS_FRAMES, PASS_TRAVEL, FADE_FRAMES = 120, 300, 18
+
+
+def _shadow(name: str, figure: Figure, clip: Clip) -> Armature:
+    """ "pass" walks the shadow once along the wall and lets it fade; "run" loops on the spot."""
+
+    def passing(frame: float) -> dict[str, Place]:
+        places = figure.pose(clip, frame % clip.frames)
+        fade = min(1.0, frame / FADE_FRAMES, (PASS_FRAMES - frame) / FADE_FRAMES)
+        at = complex(PASS_TRAVEL * frame / PASS_FRAMES, 0)
+        return places | {ROOT: Place(at, opacity=SHADOW_OPACITY * max(fade, 0.0))}
+
+    def running(frame: float) -> dict[str, Place]:
+        return figure.pose(clip, frame) | {ROOT: Place(opacity=SHADOW_OPACITY)}
+
+    movements = [
+        Movement("pass", PASS_FRAMES, passing),
+        Movement("run", clip.frames, running, loop=True),
+    ]
+    return Armature(name, (120, 120), figure.bones(rest=clip), movements)
+
+
+@recipe
+def memories(out: Output) -> None:
+    boy, dog = cast.boy_clips()["run"], cast.dog_clips()["run"]
+    write_armatures(
+        out,
+        MEMORIES,
+        _shadow("S8BoyShadow", boy_figure(), boy),
+        _shadow("S8DogShadow", dog_figure(), dog),
+    )
+
+
+@recipe
+def heart_water(out: Output) -> None:
+    write_armatures(out, "effects/heartWater.ExportJson", surface("heartWater", DARK_WATER))
