@@ -47,8 +47,8 @@ def _mote(colour, radius: float) -> Canvas:
 @recipe
 def effects(out: Output) -> None:
     masks = {
-        "balck_rotation_mask.png": _swirl(240, 5, "fog mask"),
-        "balck_rotation_mask2.png": _swirl(170, 3, "fog wisp"),
+        "balck_rotation_mask.png": _swirl(130, 5, "fog mask"),
+        "balck_rotation_mask2.png": _swirl(100, 3, "fog wisp"),
     }
     out.atlas(ATLAS, masks)
     out.preload(ATLAS, stage=STAGE)
