@@ -1,5 +1,7 @@
 #include "foundation/Localisation.h"
 
+#include <filesystem>
+
 #include "app/Controller.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Plist.h"
@@ -36,12 +38,18 @@ TEST_F(LocalisationTest, TheChoiceSurvivesARestartAndANewVersion) {
 }
 
 TEST_F(LocalisationTest, AnUnversionedCopyIsMergedAndADamagedOneKeptAside) {
+    // As an older game left them, without the last good copies.
+    const auto removeGoodCopy = [&] {
+        std::filesystem::remove(data_.path() + kSavedConfig + ".good");
+    };
     writePlist(data_.path() + kSavedConfig, ValueVector{true, ValueVector{1, "中", true}});
+    removeGoodCopy();
     LinkSwitchData();
     EXPECT_EQ(g_SwitchLanguageValueVector.languages.size(), 2u);
     EXPECT_EQ(GetCurLuageKind(), kSimplifiedChinese);
 
     data_.Write(kSavedConfig, "<plist><array><true/>");
+    removeGoodCopy();
     LinkSwitchData();
     EXPECT_EQ(GetCurLuageKind(), kEnglish);
     EXPECT_TRUE(FileUtils::exists(std::string(kSavedConfig) + ".damaged"));
