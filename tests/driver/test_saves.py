@@ -14,9 +14,7 @@ LAST_STAGE = 18  # in the list of additional values
 def drive(folder: str, script: str, *options: str) -> subprocess.CompletedProcess:
     walk = Path(folder, "run.walk")
     walk.write_text(script)
-    return subprocess.run(
-        [DRIVE, *options, walk], capture_output=True, text=True, timeout=300
-    )
+    return subprocess.run([DRIVE, *options, walk], capture_output=True, text=True, timeout=300)
 
 
 class SavesTest(unittest.TestCase):
