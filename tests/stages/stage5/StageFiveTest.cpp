@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/files/Plist.h"
+#include "stages/stage5/S5OpenBotton.h"
 
 namespace umbrine {
 namespace {
@@ -84,6 +85,35 @@ void StageFiveTest::Uncover(const Node& button) {
     StepSeconds(1.f);
     TapNode(button);
     Step();
+}
+
+}  // namespace umbrine
+
+namespace umbrine {
+
+void StageFiveTest::OpenGate(int id) {
+    auto* cover = make<S5OpenBotton>();
+    cover->SetOwners(&scene(), &boy(), &dog());
+    const auto object = [](Rect rect) {
+        return MapObject(ValueMap{{"x", rect.minX()},
+                                  {"y", rect.minY()},
+                                  {"width", rect.size.width},
+                                  {"height", rect.size.height},
+                                  {"sprite_filename", kFrame},
+                                  {"type", kFrame},
+                                  {"distance", 30}});
+    };
+    cover->CreatePedestal(object({0, 0, 80, 40}));
+    cover->CreateLeftSwitch(object({20, 10, 20, 20}), 1);
+    cover->CreateRightSwitch(object({40, 10, 20, 20}), 1);
+    scene().addChild(cover);
+    cover->Breaking({});
+    five().AddS5OpenBotton(cover, id);
+}
+
+void StageFiveTest::AddPlate(const std::string& group, const std::string& name, float x) {
+    map_.Add(group, name, Rect::around({x, kFloorY}, {128, 40}),
+             {{"type", 1}, {"shape_name", "s5plate"}, {"tread_move", 0.2f}, {"tread_speed", 1}});
 }
 
 }  // namespace umbrine

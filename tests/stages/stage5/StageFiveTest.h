@@ -31,6 +31,11 @@ protected:
     void Add(const std::string& group, const std::string& name, Vec2 centre, Size size,
              ValueMap keys = {});
 
+    /// Registers an open cover under the id, as if the room before had been solved.
+    void OpenGate(int id);
+    /// A rising plate whose top lies on the floor at x.
+    void AddPlate(const std::string& group, const std::string& name, float x);
+
     StageFive& five() const { return dynamic_cast<StageFive&>(scene()); }
 
     /// Walks the boy to the lever's pedestal and taps it.
