@@ -71,19 +71,6 @@ TestStage* StageTest::Start(const StageSetup& setup) {
     return &stage();
 }
 
-BaseScene* StageTest::StartScene(int stage, const std::function<BaseScene*()>& makeStage) {
-    data_.Write(fmt::format("scene/middlescene/{}M01.tmx", stage), map_.ToTmx());
-    HideBackgrounds(stage);
-
-    Controller::SelectGame(stage, 1);
-    stage_ = makeStage();
-    if (!stage_) return nullptr;
-    Run(stage_);
-    stage_->ChapterContentDisplayDown();
-    Step(kFramesToSettle);
-    return stage_.get();
-}
-
 void StageTest::HideBackgrounds(int stage) const {
     for (int layer : {1, 2, 3}) {
         data_.Write(fmt::format("scene/background/{}B0{}.tmx", stage, layer), TestMap().ToTmx());

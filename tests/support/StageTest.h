@@ -55,10 +55,6 @@ protected:
     /// Loads `map_` and runs it until the boy stands. Null if the stage refuses the map.
     TestStage* Start(const StageSetup& setup = {});
 
-    /// Loads `map_` as the middle map of a chapter's own scene, which `makeStage` makes, and runs
-    /// it until the boy stands. Null if the scene refuses the map.
-    BaseScene* StartScene(int stage, const std::function<BaseScene*()>& makeStage);
-
     /// Enters a real chapter, with its own map and traps, at a checkpoint of the menu. False if it
     /// refuses its map.
     bool StartChapter(int stage, int checkpoint);

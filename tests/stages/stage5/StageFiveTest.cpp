@@ -43,9 +43,8 @@ StageFiveTest::StageFiveTest() {
 }
 
 StageFive& StageFiveTest::Start() {
-    BaseScene* scene = StartScene(5, [] { return StageFive::create(); });
-    EXPECT_TRUE(scene);
-    return dynamic_cast<StageFive&>(*scene);
+    EXPECT_TRUE(StartOnMap(5, 1, StageFive::createScene));
+    return five();
 }
 
 void StageFiveTest::SetLine(const std::string& group, float line) {
