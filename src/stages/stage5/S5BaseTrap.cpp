@@ -181,6 +181,14 @@ bool S5BaseTrap::BuildLeverAndCovers(const MapObject& object) {
     return true;
 }
 
+void S5BaseTrap::NameLeverAndCovers(const ObjectGroup& group) {
+    if (switch_ && switch_->GetPedestal()) switch_->GetPedestal()->setName(group.name() + "_lever");
+    if (cover_ && cover_->GetButton()) cover_->GetButton()->setName(group.name() + "_cover");
+    if (firstCover_ && firstCover_->GetButton()) {
+        firstCover_->GetButton()->setName(group.name() + "_cover0");
+    }
+}
+
 void S5BaseTrap::PlaceTreasure(const MapObject& object) {
     ExtendSprite* groove = cover_ ? cover_->GetTreasureSprite() : nullptr;
     if (!groove) return;

@@ -96,6 +96,9 @@ protected:
     void CreateFirstCover(int id);
     /// Builds the lever's and the covers' parts; false for any other object.
     bool BuildLeverAndCovers(const MapObject& object);
+    /// Names the lever "<layer>_lever" and the covers "<layer>_cover" and "<layer>_cover0", for
+    /// whoever looks for them.
+    void NameLeverAndCovers(const ObjectGroup& group);
     /// Puts the treasure into the groove under the treasure cover, unless it was found before.
     void PlaceTreasure(const MapObject& object);
 

@@ -35,6 +35,7 @@ void S5FifthRoom::Configure(const ObjectGroup& group) {
             trigger_ = CreateTrigger(object);
         }
     }
+    NameLeverAndCovers(group);
     CreateDustPlay(group);
 }
 

@@ -58,6 +58,7 @@ void S5ForthRoom::Configure(const ObjectGroup& group) {
         }
     }
     MountCover();
+    NameLeverAndCovers(group);
     CreateDustPlay(group);
 }
 

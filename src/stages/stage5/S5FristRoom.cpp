@@ -34,6 +34,7 @@ void S5FristRoom::Configure(const ObjectGroup& group) {
     if (cover_->GetSwitchBack()) CalculateFlipMagnanimity(cover_->GetSwitchBack(), 0.f);
     firstCover_->Breaking({});
     firstCover_->SetEnable(false);
+    NameLeverAndCovers(group);
     CreateDustPlay(group);
 }
 

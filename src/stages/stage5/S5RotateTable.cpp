@@ -85,6 +85,8 @@ void S5RotateTable::Wait(float seconds, bool atOrigin) {
 }
 
 void S5RotateTable::Listening(float dt) {
+    // The blade turns as it goes: its origin takes its angle, so that no arrival turns it back.
+    RecordOf(mover_->GetBody()).resetAngle = mover_->GetBody()->GetAngle();
     mover_->Listening(dt);
     if (mover_->IsActivity() || IsRunningAction()) return;
     if (mover_->IsReachedOriginal()) {

@@ -48,6 +48,7 @@ void S5SecondRoom::Configure(const ObjectGroup& group) {
             PlaceTreasure(object);
         }
     }
+    NameLeverAndCovers(group);
     CreateDustPlay(group);
 }
 

@@ -44,6 +44,7 @@ void S5ThirdRoom::Configure(const ObjectGroup& group) {
             PlaceTreasure(object);
         }
     }
+    NameLeverAndCovers(group);
     CreateDustPlay(group);
 }
 

@@ -1,5 +1,6 @@
 #include "stages/stage5/S5TwoDoors.h"
 
+#include "engine/widgets/Button.h"
 #include "foundation/physics/Contacts.h"
 #include "mechanisms/KinematicPingPong.h"
 #include "mechanisms/TreadBoard.h"
@@ -24,6 +25,7 @@ void S5TwoDoors::Configure(const ObjectGroup& group) {
         const std::string name = object.name();
         if (name == "oospedestal") {
             switch_->CreatePedestal(object, kSpriteFrames);
+            switch_->GetPedestal()->setName(group.name() + "_lever");
         } else if (name == "oospeleft") {
             switch_->CreateSwitch(object, kInitialState);
         } else if (name == "leftdoor") {

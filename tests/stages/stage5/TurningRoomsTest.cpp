@@ -47,7 +47,8 @@ TEST_F(TurningRoomsTest, TheFirstRoomTurnsAtEveryPullAndBackAgain) {
     ASSERT_TRUE(room.GetFirstCover()->IsOpened());
     ASSERT_FALSE(room.GetCover()->IsOpened());
 
-    Pull(*room.GetSwitch()->GetPedestal());
+    // By the name that the walkthroughs tap.
+    Pull(*scene().findByName("S5FristRoom_lever"));
     EXPECT_TRUE(room.IsFlipped());
     // The plate has gone above the line, and the box that lay on it falls.
     StepSeconds(2.f);
