@@ -89,6 +89,19 @@ bool StageTest::StartChapter(int stage, int checkpoint) {
     return true;
 }
 
+bool StageTest::StartOnMap(int stage, int checkpoint, const std::function<Scene*()>& createScene) {
+    data_.Write(fmt::format("scene/middlescene/{}M01.tmx", stage), map_.ToTmx());
+    HideBackgrounds(stage);
+    Controller::SelectGame(stage, checkpoint);
+    Scene* chapter = createScene();
+    if (!chapter) return false;
+    Run(chapter);
+    stage_ = BaseScene::Current();
+    stage_->ChapterContentDisplayDown();
+    Step(kFramesToSettle);
+    return true;
+}
+
 bool StageTest::StepUntil(const std::function<bool()>& condition, float seconds) {
     for (float passed = 0; passed < seconds && !condition();) {
         Step();
