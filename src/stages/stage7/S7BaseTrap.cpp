@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "mechanisms/ExtendSprite.h"
 #include "scene/BaseScene.h"
+#include "scene/physics/NPhysicsSprite.h"
 #include "stages/stage7/StageSeven.h"
 
 namespace umbrine {
@@ -52,6 +53,13 @@ void S7BaseTrap::LoadLightingFrame(Sprite* sprite, int state) {
     sprite->setTag(state);
 }
 
+int S7BaseTrap::GetLightingFrameState(const std::string& frame) {
+    for (int state : {kLampEmpty, kLampRed}) {
+        if (frame == GetLightingFrameName(state)) return state;
+    }
+    return kLampGreen;
+}
+
 std::string S7BaseTrap::GetPillarSpriteName(int lit) {
     return lit != 0 ? "7EXgyd01.png" : "7EXgyd02.png";
 }
@@ -81,6 +89,50 @@ b2Body* S7BaseTrap::CreatePassingSensor(const MapObject& object) const {
     for (b2Fixture* fixture : FixturesOf(sensor)) fixture->SetSensor(true);
     SaveResetTransform(sensor);
     return sensor;
+}
+
+void S7BaseTrap::ConfigureDoor(KinematicBase& door, const MapObject& object) {
+    door.SetType(KinematicBase::Type{object.GetInt("type")});
+    door.SetSkewing(object.GetFloat("distance"));
+    door.SetSpeed(object.GetFloat("speed"));
+    BodyRecord& record = RecordOf(door.GetBody());
+    record.boxPasses = false;
+    record.dogPasses = true;
+}
+
+b2Body* S7BaseTrap::CreateDoorTrigger(const MapObject& object, const KinematicBase& door) const {
+    b2Body* trigger = CreatePassingSensor(object);
+    SetBodyType(trigger, b2_dynamicBody);
+    b2RevoluteJointDef pin;
+    pin.Initialize(trigger, door.GetBody(), ToMetres(object.center()));
+    scene_->CreateJoint(pin);
+    return trigger;
+}
+
+Vec2 S7BaseTrap::OnDoor(const KinematicBase& door, Vec2 mapPosition) {
+    // The picture may not have followed its body yet, so measure from the body's origin, which is
+    // the picture's middle.
+    const Vec2 origin = ToPixels(RecordOf(door.GetBody()).resetPosition);
+    return mapPosition - origin + door.GetKinematic()->getContentSize().center();
+}
+
+ExtendSprite* S7BaseTrap::AddDoorLamp(const MapObject& object, const KinematicBase& door) {
+    ExtendSprite* lamp = MakeLamp(object, OnDoor(door, object.center()));
+    door.GetKinematic()->addChild(lamp, kLampZ);
+    return lamp;
+}
+
+ExtendSprite* S7BaseTrap::AddPillar(const MapObject& object, const KinematicBase& door,
+                                    Vec2 scale) {
+    const int lit = object.GetInt("type");
+    ExtendSprite* pillar =
+        ExtendSprite::createAt(OnDoor(door, object.center()), GetPillarSpriteName(lit));
+    pillar->setScale(scale.x, scale.y);
+    pillar->setTag(lit);
+    pillar->RecordStart();
+    pillar->RecordScale();
+    door.GetKinematic()->addChild(pillar);
+    return pillar;
 }
 
 void S7BaseTrap::ShowFirstFrame(Sprite* lamp) { lamp->setSpriteFrame(lamp->getName()); }

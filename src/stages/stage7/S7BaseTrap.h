@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/actions/Action.h"
+#include "mechanisms/KinematicBase.h"
 #include "scene/BaseTrap.h"
 
 namespace umbrine {
@@ -40,6 +41,8 @@ public:
     }
     static std::string GetLightingFrameName(int state);
     static void LoadLightingFrame(Sprite* sprite, int state);
+    /// The state whose frame that is.
+    static int GetLightingFrameState(const std::string& frame);
     static std::string GetPillarSpriteName(int lit);
     /// The pillar's own rotation and scale, which its creator recorded, survive the new frame.
     static void LoadLightingPillar(ExtendSprite* sprite, int lit);
@@ -48,6 +51,11 @@ protected:
     static constexpr float kBlinkDelaySeconds = 2.f;
     static constexpr int kBlinkTimes = 2;
     static constexpr float kBlinkSeconds = 0.5f;
+    /// Lamps, route lamps and masks stand in front of the map.
+    static constexpr int kLampZ = 71;
+    /// Boxes and batteries in their trap, and the jets behind them.
+    static constexpr int kBoxZ = 58;
+    static constexpr int kJetZ = 57;
 
     /// A lamp at the object's centre, showing the frame of its "type" and tagged with it. Its name
     /// is that frame, so that a reset can show it again. The caller adds it.
@@ -55,10 +63,37 @@ protected:
     /// A road over the object that everything passes, as a sensor that crushes nothing and that
     /// cannot be climbed; its place is saved for resets.
     b2Body* CreatePassingSensor(const MapObject& object) const;
+    /// A door, gate or groove of the object's shape that goes "distance" at "speed" along its
+    /// "type". The dog passes it and boxes do not. Added to `parent`, or else to this trap.
+    template <class Mover>
+    Mover* AddDoor(const MapObject& object, KinematicBase::Kind kind, Node* parent = nullptr,
+                   int z = 0) {
+        Mover* door = MakeMechanism<Mover>();
+        door->SetComponentKind(kind);
+        door->Configure(object, /*useEditorShape=*/true);
+        ConfigureDoor(*door, object);
+        (parent ? parent : this)->addChild(door, z);
+        return door;
+    }
+
+    /// A door's trigger: a passing sensor that falls with nothing but rides on the door, pinned to
+    /// it at the object's centre.
+    b2Body* CreateDoorTrigger(const MapObject& object, const KinematicBase& door) const;
+    /// A lamp of the object's "type" on the door's picture, standing at the object's centre while
+    /// the door is at its origin.
+    static ExtendSprite* AddDoorLamp(const MapObject& object, const KinematicBase& door);
+    /// A lamp pillar of the object's "type" on the door's picture, with the rotation and scale
+    /// that a change of frame keeps.
+    static ExtendSprite* AddPillar(const MapObject& object, const KinematicBase& door,
+                                   Vec2 scale = {1.f, 1.f});
     /// Shows the frame that the lamp was made with.
     static void ShowFirstFrame(Sprite* lamp);
 
 private:
+    static void ConfigureDoor(KinematicBase& door, const MapObject& object);
+    /// From the map to the door's picture, as it stands at the origin.
+    static Vec2 OnDoor(const KinematicBase& door, Vec2 mapPosition);
+
     StageSeven* Registry() const { return stageSeven_ ? stageSeven_ : GetStageSeven(); }
 
     StageSeven* stageSeven_ = nullptr;
