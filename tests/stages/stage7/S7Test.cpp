@@ -41,7 +41,7 @@ S7Test::S7Test() {
     file["bodies"] = bodies;
     writePlist(data_.path() + shapeFile, file);
 
-    const std::string tone = ToneOgg(0.5, 8000);
+    const std::string tone = ToneOgg(3.0, 8000);
     for (const std::string sound : kSounds) data_.Write(sound + ".ogg", tone);
 }
 
