@@ -26,6 +26,10 @@ public:
     b2Body* GetTrigger() const { return trigger_; }
     ExtendSprite* GetLamp() const { return lamp_; }
     ExtendSprite* GetPillar() const { return pillar_; }
+    /// Null past the last.
+    ExtendSprite* GetMask(std::size_t index) const {
+        return index < masks_.size() ? masks_[index].sprite : nullptr;
+    }
 
     void Listening(float dt) override;
     void BeginContact(b2Contact* contact) override;
