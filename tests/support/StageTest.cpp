@@ -33,7 +33,7 @@ int FingerOf(PadKey key) { return kFirstPadFinger + static_cast<int>(key); }
 
 bool TestStage::init(const StageSetup& setup) {
     if (!Init(setup.stage)) return false;
-    if (setup.dog) CreateDog();
+    if (setup.dog && !CreateDog()) return false;
     if (setup.traps) setup.traps(*this);
     Finished();
     return true;

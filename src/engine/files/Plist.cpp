@@ -81,9 +81,13 @@ void appendElement(pugi::xml_node parent, const Value& value) {
 Value readPlist(const std::string& name) {
     const std::optional<std::string> text = FileUtils::read(name);
     if (!text) return {};
+    return parsePlist(*text, name);
+}
+
+Value parsePlist(const std::string& text, const std::string& name) {
     return parseOrReport(name, [&] {
         pugi::xml_document document;
-        return readElement(parseXml(document, *text, "plist").first_child(), 0);
+        return readElement(parseXml(document, text, "plist").first_child(), 0);
     });
 }
 
