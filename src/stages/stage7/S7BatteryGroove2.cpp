@@ -99,14 +99,7 @@ void S7BatteryGroove2::BeginContact(b2Contact* contact) {
     PlayTriggerSound(contact);
     if (battery_ && grooveTrigger_ &&
         IsContainBody(contact, battery_->getB2Body(), grooveTrigger_->GetBody())) {
-        if (!inserted_) {
-            inserted_ = true;
-            if (light_) LoadLightingFrame(light_, kLampGreen);
-            SetDoorLamps(kLampGreen);
-            for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
-                if (pillar) LoadLightingPillar(pillar, true);
-            }
-        }
+        if (!inserted_) Insert();
         Audio3D::play2d(kInsertSound);
     }
     const b2Body* boy = boy_->getB2Body();
@@ -116,6 +109,15 @@ void S7BatteryGroove2::BeginContact(b2Contact* contact) {
         door1_->ForceForward();
         door2_->ForceForward();
         SetDoorLamps(kLampGreen);
+    }
+}
+
+void S7BatteryGroove2::Insert() {
+    inserted_ = true;
+    if (light_) LoadLightingFrame(light_, kLampGreen);
+    SetDoorLamps(kLampGreen);
+    for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
+        if (pillar) LoadLightingPillar(pillar, true);
     }
 }
 
@@ -142,6 +144,12 @@ void S7BatteryGroove2::Resetting(const ReviveArgs& args) {
     }
     for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
         if (pillar) LoadLightingPillar(pillar, false);
+    }
+    // Its contact with the groove began before the reset and does not begin again while it stays,
+    // so without this the doors would be dead until the battery was pulled out and pushed back.
+    if (battery_ && grooveTrigger_ &&
+        IsAnyBodyTouched(battery_->getB2Body(), std::vector{grooveTrigger_->GetBody()})) {
+        Insert();
     }
 }
 

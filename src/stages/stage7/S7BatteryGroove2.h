@@ -29,12 +29,14 @@ public:
 
     void Listening(float dt) override;
     void BeginContact(b2Contact* contact) override;
+    /// A battery that still stands in the groove stays inserted.
     void Resetting(const ReviveArgs& args) override;
 
 private:
     void CreateBattery(const MapObject& object);
     void CreateDoorTrigger(const MapObject& object, int number);
     void PlayTriggerSound(b2Contact* contact) const;
+    void Insert();
     void SetDoorLamps(int frame) const;
 
     KinematicPingPong* grooveTrigger_ = nullptr;
