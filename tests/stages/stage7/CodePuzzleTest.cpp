@@ -250,6 +250,30 @@ TEST_F(CodePuzzleTest, AfterARevivesTheBlocksLampsLightAgain) {
     EXPECT_TRUE(Shows(right, "Glight.png"));
 }
 
+TEST_F(CodePuzzleTest, TheBlocksSoundDullUntilTheBatteryIsHalfCharged) {
+    Battery().SetPowerState(Lamp::kPowered, S7Battery::kBottom);
+    Throw(*Code().GetSwitch(), Side::kLeft);
+    EXPECT_TRUE(Plays("sound/Sdc01"));
+    EXPECT_FALSE(Plays("sound/Sdc02"));
+    Battery().SetPowerState(Lamp::kPowered, S7Battery::kLeft);
+    Throw(*Code().GetSwitch(), Side::kRight);
+    EXPECT_TRUE(Plays("sound/Sdc02"));
+}
+
+TEST_F(CodePuzzleTest, BreakingShowsTheCodeSolvedAndLeavesTheGrooveToItsOwnBreaking) {
+    Code().Breaking({});
+    EXPECT_TRUE(Code().IsSolved());
+    EXPECT_TRUE(Code().IsCodeSolved());
+    EXPECT_TRUE(Code().GetPanel(1)->GetBatteryNumberSprite()->isVisible());
+    EXPECT_FALSE(Code().GetPanel(1)->AreEffectsRunning());
+    EXPECT_EQ(Code().GetLamp(true)->getTag(), S7BaseTrap::kLampGreen);
+    EXPECT_EQ(Code().GetLamp(false)->getTag(), S7BaseTrap::kLampGreen);
+    EXPECT_FALSE(TrapNamed<S7BatteryGroove1>("S7BatteryGroove1").IsOpened());
+    // Solved, the beams run the laser room's cycle.
+    ASSERT_TRUE(StepUntil([&] { return Code().GetCycle().counter == 241; }, 30.f));
+    EXPECT_EQ(Code().GetCycle().phase, 1);
+}
+
 TEST_F(CodePuzzleTest, APanelIsRightOnlyOnceItsDigitShows) {
     S7DisPlayer& panel = *Code().GetPanel(1);
     panel.SetCorrectState(Side::kLeft);

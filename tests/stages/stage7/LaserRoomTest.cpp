@@ -209,6 +209,18 @@ TEST_F(LaserRoomTest, TheBeamsKeepTheirMapStateUntilTheFirstTurnOfTheCycle) {
     EXPECT_EQ(cycle.lamps[0]->GetLampSprite(S7GrooveLamp::kRight)->GetPowerState(), Lamp::kPowered);
 }
 
+TEST_F(LaserRoomTest, ABeamThatIsOnKillsTheBoyWhoStandsInIt) {
+    auto* beam = Room().GetCycle().lasers[S7LaserCycle::k1Up];
+    // In mid-air where it shines, he falls through it; a beam that is off lets him.
+    boy().setPosition(2960, kFloorY + 600);
+    Step(3);
+    EXPECT_TRUE(boy().IsActive());
+    beam->SetActive(true);
+    boy().setPosition(2960, kFloorY + 600);
+    Step(3);
+    EXPECT_FALSE(boy().IsActive());
+}
+
 TEST_F(LaserRoomTest, APopupLiftsTheBatteryOnlyForTheCorridorsBoxes) {
     auto& popup = TrapNamed<S7BatteryPopup>("S7BatteryPopup");
     EXPECT_EQ(scene().findByName("IDBattery1"), &Battery());

@@ -103,6 +103,16 @@ TEST_F(CorridorTest, TheBoxesAreKnownByNameAndTwoArrivalsAreAnAchievement) {
     Step(5);
     EXPECT_TRUE(Plays("sound/7Sstgl01"));
 
+    // A piece that is not told of the scene, and whose parent is not the scene, finds nothing.
+    auto* loose = S7GrooveLamp::create();
+    Corridor().addChild(loose);
+    EXPECT_EQ(loose->GetBox("IDBox1"), nullptr);
+    loose->SetStageSeven(&stage);
+    EXPECT_EQ(loose->GetBox("IDBox1"), &box1);
+    // A second box under a name replaces the first.
+    loose->PushBackBox("IDBox1", &box2);
+    EXPECT_EQ(stage.GetBox("IDBox1"), &box2);
+
     Corridor().Resetting({});
     EXPECT_EQ(Corridor().GetDropCount(), 0);
     EXPECT_TRUE(g_TrapVector[TrapFlag::kTwoBoxesDropped]);
