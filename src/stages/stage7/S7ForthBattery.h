@@ -24,8 +24,12 @@ class S7DisPlayer;
 /// groove.
 class S7ForthBattery : public S7BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"oB0", "oB0LBlock", "oB0RBlock", "oB0LLight",
-                                                       "oB0RLight"};
+    /// The code's battery, and each panel's battery, blocks, digit and display.
+    static constexpr const char* kRequiredObjects[] = {
+        "oB0",     "oB0LBlock", "oB0RBlock", "oB1",       "oB1LBlock", "oB1RBlock",
+        "oB1Word", "number1",   "oB2",       "oB2LBlock", "oB2RBlock", "oB2Word",
+        "number2", "oB3",       "oB3LBlock", "oB3RBlock", "oB3Word",   "number3",
+        "oB4",     "oB4LBlock", "oB4RBlock", "oB4Word",   "number4"};
     static constexpr int kPanelCount = 4;
 
     static S7ForthBattery* create() { return make<S7ForthBattery>(); }
