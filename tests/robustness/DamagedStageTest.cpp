@@ -1,10 +1,8 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
-#include <vector>
 
 #include "app/StageFactories.h"
-#include "foundation/GameIds.h"
 #include "robustness/DamagedInputTest.h"
 #include "robustness/Mutator.h"
 #include "scene/revive/Reviver.h"
@@ -141,15 +139,15 @@ TEST_P(DamagedStageTest, Shapes) {
 }
 
 /// Every chapter of the stage list.
-std::vector<int> PlayableChapters() {
+std::vector<int> Chapters() {
     std::vector<int> chapters;
-    for (int stage = 1; stage <= kStageCount; ++stage) {
+    for (GameStageId stage = kFirstStage; stage <= kLastStage; ++stage) {
         if (FindStageFactory(stage)) chapters.push_back(stage);
     }
     return chapters;
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, DamagedStageTest, ::testing::ValuesIn(PlayableChapters()));
+INSTANTIATE_TEST_SUITE_P(Chapter, DamagedStageTest, ::testing::ValuesIn(Chapters()));
 
 }  // namespace
 }  // namespace umbrine
