@@ -47,9 +47,9 @@ def jets_room(room: Room) -> None:
     room.chart(*cells(2, 1, 5))
 
     trap = room.group("S6Blow_Right")
-    fittings.lamp(trap, "green_left", (1200, 320))
-    fittings.lamp(trap, "green_mid", (1240, 320), red=True)
-    fittings.lamp(trap, "green_right", (760, 320), red=True)
+    fittings.lamp(room, trap, "green_left", (1200, 320))
+    fittings.lamp(room, trap, "green_mid", (1240, 320), red=True)
+    fittings.lamp(room, trap, "green_right", (760, 320), red=True)
     # The wall from which the two low jets blow, and their plates before it.
     wall = 820
     room.solid((wall, 0, 60, 102))
@@ -156,9 +156,9 @@ def beam_hall(room: Room) -> None:
     room.mark("beam_box_right", (2060, 0))
 
     for name, x in (("green_left", 480), ("green_left_mid", 640), ("green_left_top", 900)):
-        fittings.lamp(trap, name, (x, 240 if name != "green_left_top" else 520), red=True)
+        fittings.lamp(room, trap, name, (x, 240 if name != "green_left_top" else 520), red=True)
     for name, x in (("green_right", 1860), ("green_right_mid", 1640), ("green_right_top", 1360)):
-        fittings.lamp(trap, name, (x, 240 if name != "green_right_top" else 520), red=True)
+        fittings.lamp(room, trap, name, (x, 240 if name != "green_right_top" else 520), red=True)
 
     # The way out: the platform hangs over it, and the floor past it gives way.
     floor = (2300, 2540)
