@@ -6,16 +6,15 @@
 #include "stages/stage2/StageTwo.h"
 #include "stages/stage3/StageThree.h"
 #include "stages/stage4/StageFour.h"
+#include "stages/stage5/StageFive.h"
 
 namespace umbrine {
 
 SceneFactory FindStageFactory(GameStageId stage) {
     // The only place outside stages/ that names them.
     static const std::map<GameStageId, SceneFactory> kStages = {
-        {1, StageOne::createScene},
-        {2, StageTwo::createScene},
-        {3, StageThree::createScene},
-        {4, StageFour::createScene},
+        {1, StageOne::createScene},  {2, StageTwo::createScene},  {3, StageThree::createScene},
+        {4, StageFour::createScene}, {5, StageFive::createScene},
     };
 
     const auto found = kStages.find(stage);

@@ -9,7 +9,7 @@
 namespace umbrine {
 namespace {
 
-constexpr int kLastChapter = 4;
+constexpr int kLastChapter = 5;
 constexpr int kFramesAtEachObject = 3;
 constexpr size_t kMostObjectsVisited = 30;
 
