@@ -155,7 +155,10 @@ def second_room(room: Room, chapter: Chapter) -> None:
     line, tower, shelf = 360, 368, 592
     room.carve((0, 0, 1400, 720))
     room.solid((300, 0, 220, tower))
-    room.solid((680, 0, 720, shelf))
+    # The shelf roofs a hollow that nobody reaches; the groove lies in its plinth.
+    room.solid((680, 0, 60, shelf))
+    room.solid((680, shelf - 72, 720, 72))
+    room.solid((1180, 0, 160, 200))
     room.ladder((280, 0), tower + 20, kind=1)
     trap = chapter.turning(room, "S5SecondRoom", line)
     lever(trap, 510, tower)

@@ -1,5 +1,6 @@
 """What the turning rooms are made of: levers, groove covers, plates, lifts, the discs and blades."""
 
+from dataclasses import replace
 from random import Random
 
 from baker.art import props
@@ -91,9 +92,11 @@ def blade(radius: float) -> Prop:
 
 
 def _lever_housing(c: Canvas, rng: Random, tones: Tones, post: float) -> None:
-    c.polygon(worn(rng, symmetric([(7, -post), (5, -20), (9, -14)]), 0.5), tones.body)
+    # Paler than the boy, who stands before it to pull it.
+    paler = replace(tones, body=tones.detail.mix(tones.light, 0.1))
+    c.polygon(worn(rng, symmetric([(7, -post), (5, -20), (9, -14)]), 0.5), paler.body)
     c.glow((0, 4), 40, AMBER.alpha(0.35))
-    solid(c, tones, worn(rng, symmetric([(30, -26), (33, 8), (24, 20), (8, 24)]), 0.5))
+    solid(c, paler, worn(rng, symmetric([(30, -26), (33, 8), (24, 20), (8, 24)]), 0.5))
     inlay(c, [(0, 16), (0, 16 - 2 * KNOB_TRAVEL)], 2)
 
 
