@@ -167,7 +167,7 @@ bool S5BaseTrap::BuildLeverAndCovers(const MapObject& object) {
         switch_->CreatePedestal(object, kSpriteFrames);
     } else if (switch_ && name == "oospeleft") {
         switch_->CreateSwitch(object, kInitialState);
-    } else if (S5OpenBotton* cover = name.back() == '1' ? cover_ : firstCover_; !cover) {
+    } else if (S5OpenBotton* cover = name.ends_with('1') ? cover_ : firstCover_; !cover) {
         return false;
     } else if (name == "opedestal" || name == "opedestal1") {
         cover->CreatePedestal(object);

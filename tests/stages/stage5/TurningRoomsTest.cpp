@@ -59,6 +59,14 @@ TEST_F(TurningRoomsTest, TheFirstRoomTurnsAtEveryPullAndBackAgain) {
     EXPECT_FALSE(room.IsFlipped());
 }
 
+TEST_F(TurningRoomsTest, AnObjectWithoutANameIsIgnored) {
+    AddFirstRoom();
+    Add(kFirst, "", {1300.f, 600.f}, {64, 64});
+    Start();
+    Pull(*first().GetSwitch()->GetPedestal());
+    EXPECT_TRUE(first().IsFlipped());
+}
+
 TEST_F(TurningRoomsTest, APullDuringTheKnobsSlideIsIgnored) {
     AddFirstRoom();
     Start();
