@@ -163,7 +163,7 @@ def second_room(room: Room, chapter: Chapter) -> None:
     groove = (1260, 2 * line - (shelf + 14))
     cover(trap, "1", groove, treasure=29, flip_axisY=2 * (line - groove[1]))
     trap.stand("box1", (60, 0), props.crate(72), effect=PUSH_SOUND, volume=1)
-    trap.add("plat2", (600, line), prop=things.slab(160), type=DOWN, distance=7, speed=1.2)
+    trap.add("plat2", (600, line), prop=things.slab(160), type=DOWN, distance=7, speed=0.7)
     trap.add("plat2Tri", Rect.standing((60, 0), 50, 40))
     trap.add("plat2TriUp", Rect.standing((160, 0), 50, 40))
     dust(trap, room, 720, (150, 600, 1100))
@@ -220,7 +220,7 @@ def third_room(room: Room, chapter: Chapter) -> None:
         prop=things.pillar(100, 100),
         type=DOWN,
         distance=100 / METRE,
-        speed=2,
+        speed=1.2,
     )
     trap.add(
         "rightPst",
@@ -228,7 +228,7 @@ def third_room(room: Room, chapter: Chapter) -> None:
         prop=things.pillar(100, 120),
         type=UP,
         distance=120 / METRE,
-        speed=2,
+        speed=1.2,
     )
     plate = {"rises": True, "width": 96}
     trap.plate("tread1", (400, 0), **plate)
@@ -363,9 +363,9 @@ def blades(room: Room) -> None:
             prop=saw,
             type=UP,
             table_skew=5.5,
-            table_speed=3,
+            table_speed=2.5,
             table_rtime=0.5,
-            table_odelay=1.2,
+            table_odelay=1.5,
             table_ddelay=wait,
         )
         room.mark(f"before_{'abc'[n]}", (x - 130, 0))
@@ -410,7 +410,7 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     trap = chapter.turning(room, "S5FifthRoom", line)
     lever(trap, 120)
     trap.add(
-        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=1.5
+        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.8
     )
     trap.stand("box1", (400, 0), props.crate(72), type=0, effect=PUSH_SOUND, volume=1)
     trap.add("plat1", (750, 560), prop=things.slab(160))
