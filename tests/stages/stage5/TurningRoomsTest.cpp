@@ -67,6 +67,19 @@ TEST_F(TurningRoomsTest, AnObjectWithoutANameIsIgnored) {
     EXPECT_TRUE(first().IsFlipped());
 }
 
+TEST_F(TurningRoomsTest, ACoverLackingAHalfCannotBeOpenedButItsRoomStillTurns) {
+    SetLine(kFirst);
+    AddLever(kFirst, 600.f);
+    Add(kFirst, "opedestal1", {800.f, kFloorY + 30.f}, {80, 40}, {{"type", kFrame}});
+    Add(kFirst, "opeleft1", {790.f, kFloorY + 30.f}, {20, 20}, {{"distance", 30}});
+    Start();
+    S5FristRoom& room = first();
+    EXPECT_EQ(room.GetCover()->GetButton(), nullptr);
+    Pull(*room.GetSwitch()->GetPedestal());
+    EXPECT_TRUE(room.IsFlipped());
+    EXPECT_FALSE(room.GetCover()->IsOpened());
+}
+
 TEST_F(TurningRoomsTest, APullDuringTheKnobsSlideIsIgnored) {
     AddFirstRoom();
     Start();
