@@ -1,6 +1,8 @@
 #include "engine/armature/Armature.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/MessageDispatchManager.h"
+#include "foundation/audio/Audio3D.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/Hints.h"
 #include "foundation/save/TrapFlags.h"
@@ -112,6 +114,24 @@ TEST_F(FogTest, TheRumbleIsFullCloseToAFrontAndSilentFromAThousandPixels) {
          {std::pair{10'000.f, 1.f}, {250'000.f, 0.75f}, {1'000'000.f, 0.f}, {1'720'000.f, 0.f}}) {
         EXPECT_FLOAT_EQ(S8EatPeopleFogLaser::RumbleVolume(squared), volume) << squared;
     }
+}
+
+TEST_F(FogTest, TheRumbleSwellsAsTheFrontComesOnAndAResetSilencesIt) {
+    AddFog();
+    auto& fog = StartWith<S8EatPeopleFogLaser>("S8EatPeopleFogLaser");
+    ComeToTheStart();
+    PlaceBoy(kSensorX + 20.f);
+    const int rumble = Audio3D::GetAudioId(S8EatPeopleFogLaser::kRumble);
+    ASSERT_EQ(AudioEngine::state(rumble), AudioEngine::State::kPlaying);
+    EXPECT_EQ(AudioEngine::volume(rumble), 0.f);  // it comes in over a thousand pixels away
+
+    // Some 600 px away: 1 - 600² / 10⁶.
+    ASSERT_TRUE(StepUntil(
+        [&] { return fog.GetLeftFront()->getPositionX() - boy().getPositionX() < 600.f; }));
+    EXPECT_NEAR(AudioEngine::volume(rumble), 0.64f, 0.05f);
+
+    fog.Resetting({});
+    EXPECT_NE(AudioEngine::state(rumble), AudioEngine::State::kPlaying);
 }
 
 TEST_F(FogTest, AFrontComesInFromTheRightAndEatsABoyWhoStandsStill) {
