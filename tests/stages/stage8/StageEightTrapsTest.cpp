@@ -1,5 +1,6 @@
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
@@ -309,6 +310,41 @@ TEST_F(FirstRoomTest, TheThirdPadAsksForTheWholeAndWithItCarriesTheBoyOffOnce) {
     EXPECT_FALSE(boy().IsControl());
     ASSERT_TRUE(StepUntil([&] { return boy().IsControl(); }, 1.5f));
     EXPECT_FALSE(room.IsBlackHolePending());
+}
+
+TEST_F(FirstRoomTest, TheBlackHoleSwellsFromAThirtiethAndAReviveShrinksItBack) {
+    AddRoom();
+    WriterTreasureIsGetTureByID(kWholeTreasureId);
+    auto& room = StartWith<S8FirstRoom>("S8FirstRoom");
+    const ParticleSettings file = ParticleSystem::create("particles/blakHole.plist")->settings();
+    ASSERT_GT(file.radialAcceleration.variance, 0.f);
+    const ParticleSettings& hole = room.GetBlackHole()->settings();
+    const auto expectShrunk = [&] {
+        EXPECT_FALSE(room.GetBlackHole()->isEmitting());
+        EXPECT_FLOAT_EQ(hole.startSize.value, file.startSize.value * 0.033333f);
+        EXPECT_FLOAT_EQ(hole.radialAcceleration.variance,
+                        file.radialAcceleration.variance * 0.33333f);
+    };
+    expectShrunk();
+
+    PlaceBoth(room);
+    PlaceBoy(kPad3X - 300.f);
+    PlaceBoy(kPad3X + 50.f);
+    StepSeconds(3.f);
+    EXPECT_TRUE(room.GetBlackHole()->isEmitting());
+    // Three seconds at 0.7 of the way a second take it most of the way to one and a half times.
+    EXPECT_GT(hole.startSize.value, file.startSize.value);
+    EXPECT_LT(hole.startSize.value, file.startSize.value * 1.5f);
+    const float spin = hole.radialAcceleration.variance / file.radialAcceleration.variance;
+    EXPECT_GT(spin, 1.f);
+    EXPECT_FLOAT_EQ(hole.tangentialAcceleration.value, spin * file.tangentialAcceleration.value);
+
+    ASSERT_TRUE(StepUntil([&] { return !room.GetBlackHole()->isEmitting(); }));
+    const float closedAt = hole.startSize.value;
+    StepSeconds(1.f);
+    EXPECT_EQ(hole.startSize.value, closedAt);  // it grows no more once it has closed
+    room.Resetting({});
+    expectShrunk();
 }
 
 // The arrows.
