@@ -14,6 +14,8 @@ from baker.rig import HIDDEN, Armature, Bone, Movement, Place, ease_out, ramp, w
 
 FILE = "effects/effect1.ExportJson"
 DUST = rgb("#6b6455")  # darker than the fog and lighter than the rock, so it shows on both
+NOTE = rgb("#f4ecd2")  # the figures' rim light, edged in ink so that it shows on pale fog too
+WHISTLE_WAVES = 3
 PUFF_RADIUS = 24
 GRAVITY = -0.5j  # pixels a frame, each frame
 
@@ -101,6 +103,31 @@ def _dusts() -> list[Movement]:
     return [_scatter("yc", 4, footstep), _scatter("zd", 7, landing), _scatter("hc", 12, trickle)]
 
 
+def _whistle() -> Movement:
+    """Waves of sound from the boy's lips, facing right: three arcs that swell forward and fade."""
+    wave_picture = Canvas.centred(32, 40, 2)
+    bend = [polar((-11, 0), 16, angle) for angle in range(-50, 51, 10)]
+    wave_picture.line(bend, INK.alpha(0.7), 4.4)
+    wave_picture.line(bend, NOTE, 2.2)
+    frames, gap, life = 26, 5, 16
+
+    def pose(frame: float) -> dict[str, Place]:
+        places = {}
+        for n in range(WHISTLE_WAVES):
+            age = ramp(frame, n * gap, n * gap + life)
+            shown = 0 < frame - n * gap < life
+            places[f"wave{n}"] = Place(
+                complex(4 + 24 * ease_out(age), 7 * ease_out(age)),
+                8,
+                0.5 + 0.8 * ease_out(age),
+                opacity=shown * ramp(age, 0, 0.15) * (1 - age) ** 0.8,
+            )
+        return places
+
+    bones = [Bone(f"wave{n}", [wave_picture], rest=HIDDEN) for n in range(WHISTLE_WAVES)]
+    return Movement("whistle", frames, pose, bones=bones)
+
+
 def _bird() -> Movement:
     """Flying to the right. A wing beats by being squashed through its root and out the far side."""
     body, wing = Canvas.centred(40, 16, 2), Canvas.centred(36, 44, 2)
@@ -125,5 +152,7 @@ def _bird() -> Movement:
 
 @recipe
 def effects(out: Output) -> None:
-    write_armatures(out, FILE, Armature("effect1", (140, 300), [], [*_dusts(), _bird()]))
+    write_armatures(
+        out, FILE, Armature("effect1", (140, 300), [], [*_dusts(), _bird(), _whistle()])
+    )
     out.preload(FILE)

@@ -1,6 +1,7 @@
 #include "mechanisms/BoxSwitch.h"
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/audio/Audio3D.h"
 #include "foundation/physics/Contacts.h"
@@ -21,7 +22,7 @@ float DetectorReach(const MapObject& block) {
 }  // namespace
 
 void BoxSwitch::CreatePushableBox(const MapObject& object) {
-    box_ = CreateShapeBox(object);
+    box_ = CreateSwitchBox(object);
     addChild(box_, 0, "box");
 
     sinkFloor_ = GetBoxBody()->GetPosition().y - object.GetFloat("type");
@@ -66,10 +67,11 @@ BoxSwitch::State BoxSwitch::TouchedSide() const {
 void BoxSwitch::BeginContact(b2Contact* contact) {
     if (!IsContainBody(contact, GetBoxBody())) return;
     RefreshSwitchState();
-    for (const Side* side : {&left_, &right_}) {
-        if (!side->sound.empty() && IsContainBody(contact, side->block->getB2Body())) {
-            Audio3D::PlayAudio(side->sound, false, side->volume);
-        }
+    for (const auto& [side, hit] : {std::pair{&left_, State::kLeft}, {&right_, State::kRight}}) {
+        if (!side->block || !IsContainBody(contact, side->block->getB2Body())) continue;
+        if (!side->sound.empty()) Audio3D::PlayAudio(side->sound, false, side->volume);
+        if (onBlockHit_) onBlockHit_(hit);
+        return;
     }
 }
 

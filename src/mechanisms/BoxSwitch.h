@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "scene/BaseTrap.h"
 
@@ -22,6 +24,10 @@ public:
     State GetOnState() const { return state_; }
     /// Sets the state, and the one that a reset restores.
     void SetOnState(State state) { state_ = resetState_ = state; }
+    /// Called with the side whose block the box has just hit.
+    void SetCollideCallback(std::function<void(State)> callback) {
+        onBlockHit_ = std::move(callback);
+    }
     /// Whether the box can be pushed.
     void EnableSwitch(bool enabled);
     bool GetSwitchEnable() const;
@@ -40,6 +46,9 @@ public:
 
 protected:
     explicit BoxSwitch(UniquenessIdentify detectorKind) : detectorKind_(detectorKind) {}
+
+    /// Makes the box from its object; the switch adds it.
+    virtual SquareBox* CreateSwitchBox(const MapObject& object) { return CreateShapeBox(object); }
 
     /// The side whose block or detector the box is touching.
     State TouchedSide() const;
@@ -64,6 +73,7 @@ private:
     Side left_;
     Side right_;
     State resetState_ = State::kLeft;
+    std::function<void(State)> onBlockHit_;
     float sinkFloor_ = 0.f;
     float sinkVelocity_ = 0.f;
 };

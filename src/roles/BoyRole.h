@@ -19,6 +19,7 @@
 namespace umbrine {
 
 class ArmaturePool;
+class Armature;
 class BaseRayCastCallback;
 class BaseScene;
 class BoyRoleAnim;
@@ -283,6 +284,8 @@ private:
     bool CallDog();
     void FinishDogTutorial();
     std::optional<float> MusicEffectWhistle();
+    /// Waves of sound at his lips, so that a whistle shows even when the dog has no way to answer.
+    void ShowWhistle();
 
     BaseScene* scene_ = nullptr;
     Reviver* reviver_ = nullptr;
@@ -319,6 +322,7 @@ private:
     BoyRoleInteraction* tapButton_ = nullptr;
     Rect callRect_;
     std::string lastWhistle_;
+    Armature* whistleWaves_ = nullptr;
 };
 
 }  // namespace umbrine

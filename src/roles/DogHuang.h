@@ -30,7 +30,8 @@ public:
     void setB2World(Box2dWorld* world) override;
     void SetHost(BoyRole* boy);
     void Configure(const ObjectGroup& group) { map_.Configure(group); }
-    void SetInitFinish();
+    /// False when its armature cannot be made, and the stage must do without it.
+    bool SetInitFinish();
 
     /// Its update, once a frame after the physics steps.
     void RefreshState(float dt);
@@ -94,7 +95,7 @@ private:
     static constexpr Size kSize{30.f, 30.f};
 
     // Looks and senses.
-    void InitAnimation();
+    bool InitAnimation();
     void InitDestination();
     void RefreshAnimation();
     void PlayIdleAnimation();

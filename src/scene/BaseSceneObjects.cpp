@@ -202,7 +202,10 @@ bool BaseScene::CreateDog() {
         dog_->Configure(*paths);
         for (const MapObject& area : paths->Where("name", "area")) CreateDogBlcok(area);
     }
-    dog_->SetInitFinish();
+    if (!dog_->SetInitFinish()) {
+        log::error("BaseScene::CreateDog: the dog's armature \"GG\" cannot be made");
+        return false;
+    }
     SaveResetTransform(body);
     if (const ObjectGroup* callAreas = FindGroup("callDog")) boy_->ConfigureDogCall(*callAreas);
     return true;

@@ -14,9 +14,8 @@
 namespace umbrine::driver {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tools/drive [--seed N] [--data-dir DIR] [--shots DIR] [--report FILE]\n"
-    "                   [--from CHECKPOINT] [--dying] [--draw] [--verbose] [--trace] SCRIPT\n";
+/// The options themselves are listed by the script, which answers --help before anything is built.
+constexpr const char* kUsage = "tools/drive --help lists the options.\n";
 constexpr int kUsageError = 2;
 
 struct Options {

@@ -1,4 +1,8 @@
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <csignal>
@@ -9,6 +13,26 @@
 #include "engine/files/Plist.h"
 #include "engine/files/UserDefault.h"
 #include "support/EngineTest.h"
+
+namespace {
+
+/// The folders that have been synced, in this process.
+std::vector<std::pair<dev_t, ino_t>>& SyncedFolders() {
+    static std::vector<std::pair<dev_t, ino_t>> folders;
+    return folders;
+}
+
+}  // namespace
+
+/// Sees every sync of the library, and passes it on.
+extern "C" int fsync(int file) {
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+        SyncedFolders().emplace_back(status.st_dev, status.st_ino);
+    }
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return next(file);
+}
 
 namespace umbrine {
 namespace {
@@ -72,6 +96,66 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(FileUtils::read(path), "old");
     EXPECT_TRUE(FileUtils::remove(path));
     EXPECT_TRUE(std::filesystem::is_empty(data_.path() + "new"));
+}
+
+TEST_F(FilesTest, AWriteSyncsTheFolderThatItRenamedIn) {
+    const std::string folder = data_.path() + "saves";
+    SyncedFolders().clear();
+    ASSERT_TRUE(FileUtils::write(folder + "/save", "content"));
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+    EXPECT_THAT(SyncedFolders(), ElementsAre(std::pair(status.st_dev, status.st_ino)));
+}
+
+TEST_F(FilesTest, ALongFileIsRefusedWhereALimitIsSet) {
+    const std::string path = data_.Write("long", std::string(1000, 'x'));
+    EXPECT_EQ(FileUtils::read(path, 1000)->size(), 1000);
+    EXPECT_FALSE(FileUtils::read(path, 999));
+    EXPECT_EQ(Logged("more than the 999"), 1);
+}
+
+TEST_F(FilesTest, DraftsLeftByWritesThatWereCutShortAreRemoved) {
+    data_.Write("save.plist.4711.tmp", "half");
+    data_.Write("save.plist.1.tmp", "");
+    for (const char* kept : {"save.plist", "notes.tmp", "save.plist.x.tmp", "sub/a.plist.3.tmp"}) {
+        data_.Write(kept, "");
+    }
+    EXPECT_EQ(FileUtils::removeDrafts(data_.path()), 2);
+    EXPECT_FALSE(std::filesystem::exists(data_.path() + "save.plist.4711.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(data_.path() + "save.plist.x.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(data_.path() + "sub/a.plist.3.tmp"));
+    EXPECT_EQ(FileUtils::removeDrafts(data_.path() + "absent"), 0);
+}
+
+TEST_F(FilesTest, OnlyOneProcessAtATimeHasTheWritablePath) {
+    int ready[2];
+    int finish[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(finish), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        close(finish[1]);
+        FileUtils::reset();
+        FileUtils::setWritablePath(data_.path());
+        const char claimed = FileUtils::claimWritablePath() ? 'y' : 'n';
+        char ignored;
+        if (write(ready[1], &claimed, 1) != 1 || read(finish[0], &ignored, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    EXPECT_EQ(claimed, 'y');
+    EXPECT_FALSE(FileUtils::claimWritablePath());
+    EXPECT_EQ(Logged("in use by another process"), 1);
+
+    close(finish[1]);
+    waitpid(other, nullptr, 0);
+    EXPECT_TRUE(FileUtils::claimWritablePath());
+    EXPECT_TRUE(FileUtils::claimWritablePath());
+
+    FileUtils::setWritablePath(data_.Write("a file", "") + "/folder");
+    EXPECT_TRUE(FileUtils::claimWritablePath()) << "the writes say what is wrong with it";
 }
 
 TEST_F(FilesTest, PlistsAndJsonKeepEveryType) {

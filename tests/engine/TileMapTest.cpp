@@ -38,7 +38,8 @@ TEST_F(TileMapTest, ReadsEveryEncoding) {
     const char* encodings[] = {
         "encoding='csv'>\n1,0,\n1073741825,2\n", "encoding='base64'>\n AQAAAAAAAAABAABAAgAAAA==\n",
         "encoding='base64' compression='zlib'>eJxjZIAARgYGByYgDQABcABF",
-        "encoding='base64' compression='gzip'>H4sIAAAAAAACA2NkgABGBgYHJiANAJhKg3wQAAAA"};
+        "encoding='base64' compression='gzip'>H4sIAAAAAAACA2NkgABGBgYHJiANAJhKg3wQAAAA",
+        ">\n <tile gid='1'/><tile/>\n <tile gid='1073741825'/><tile gid='2'/>\n"};
     for (const std::string data : encodings) {
         SCOPED_TRACE(data);
         const TileMap* map = Load("<layer name='ground'><data " + data + "</data></layer>");
@@ -178,6 +179,15 @@ TEST_F(TileMapTest, OnlyWhatShowsOfATileIsDrawn) {
     ASSERT_TRUE(edge);
     EXPECT_THAT(edge->quad.corners,
                 ElementsAre(Vec2(64, 14), Vec2(66, 14), Vec2(66, 26), Vec2(64, 26)));
+}
+
+TEST_F(TileMapTest, ATilesetsColourKeyIsClearAndItsOffsetMovesItsTiles) {
+    data_.Write("maps/sets/tiles.tsx", R"(<tileset tilewidth="16" tileheight="16"
+        tilerendersize="grid"><tileoffset x="32" y="-32"/>
+        <image source="tiles.png" trans="#ff0000"/></tileset>)");
+    Run(Load(Layer("0,0,1,0")));
+    EXPECT_THAT(QuadrantsAround(48, 48, 8), ElementsAre(kBlack, kGreen, kBlue, kWhite));
+    EXPECT_THAT(QuadrantsAround(16, 16, 8), ElementsAre(kBlack, kBlack, kBlack, kBlack));
 }
 
 TEST_F(TileMapTest, AParallaxLayerTrailsTheView) {

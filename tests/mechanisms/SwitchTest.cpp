@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/widgets/Button.h"
 #include "foundation/audio/Audio3D.h"
 #include "mechanisms/ExtendSprite.h"
@@ -94,6 +96,8 @@ protected:
 
 TEST_F(BoxSwitchTest, ReadsTheSideThatTheBoxIsNear) {
     auto* lever = Add<OnOffSwitch>();
+    std::vector<Side> hits;
+    lever->SetCollideCallback([&](Side side) { hits.push_back(side); });
     Build(lever, kFloorY);
     const auto boxX = [&] { return PixelPositionOf(lever->GetBoxBody()).x; };
     EXPECT_EQ(lever->GetOnState(), Side::kLeft);
@@ -102,8 +106,10 @@ TEST_F(BoxSwitchTest, ReadsTheSideThatTheBoxIsNear) {
     EXPECT_NEAR(boxX() - 32, 1010, 3);
     ASSERT_TRUE(SlideUntil(lever, [&] { return lever->GetOnState() == Side::kRight; }));
     EXPECT_NEAR(boxX() + 32, 1100, 3);
+    EXPECT_TRUE(hits.empty());  // the detector alone calls nothing
     ASSERT_TRUE(SlideUntil(lever, [] { return Audio3D::IsAudioPlaying(kClick); }));
     EXPECT_NEAR(boxX() + 32, 1120, 2);
+    EXPECT_EQ(hits, std::vector{Side::kRight});
 
     Step(10);
     lever->Resetting({});

@@ -19,10 +19,11 @@ protected:
         return StepUntil([&] { return Audio3D::IsAudioPlaying(sound); }, seconds);
     }
 
-    /// The stage's armatures that are playing the movement.
-    std::vector<Armature*> Playing(std::string_view movement) const {
+    /// The armatures below the node (the stage's, unless another is named) that are playing the
+    /// movement.
+    std::vector<Armature*> Playing(std::string_view movement, const Node* parent = nullptr) const {
         std::vector<Armature*> found;
-        for (Node* child : stage().getChildren()) {
+        for (Node* child : (parent ? *parent : stage()).getChildren()) {
             auto* armature = dynamic_cast<Armature*>(child);
             if (armature && armature->animation().currentMovement() == movement) {
                 found.push_back(armature);
@@ -88,6 +89,10 @@ TEST_F(BoyEffectsTest, TapsDuringAWhistleAddNoSecondOneAndTheDogAnswers) {
     Start({.dog = true});
     for (int tap = 0; tap < 6; ++tap) boy().onInteractionClicked();
     EXPECT_EQ(whistles(), 1u);
+    // Seen as well as heard, however near the dog already is: waves of sound at his lips.
+    const std::vector<Armature*> waves = Playing("whistle", &boy());
+    ASSERT_EQ(waves.size(), 1u);
+    EXPECT_GT(waves.front()->getPosition().y, 20.f);
     EXPECT_FALSE(StepUntil(howls, 0.5f));
     EXPECT_TRUE(StepUntil(howls, 1.f));
 }

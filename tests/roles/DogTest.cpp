@@ -1,3 +1,4 @@
+#include "engine/armature/ArmatureDataManager.h"
 #include "roles/DogHuang.h"
 #include "roles/dog/CallDogArea.h"
 #include "roles/dog/DogHuangAnim.h"
@@ -67,6 +68,17 @@ protected:
         return dog().GetAnimation().animation().currentMovement();
     }
 };
+
+TEST_F(DogTest, AStageWhoseDogCannotBeMadeIsRefused) {
+    AddArea("all", 100, 2000);
+    ArmatureDataManager::removeFile("role/GG.ExportJson");
+    EXPECT_FALSE(Start({.dog = true})) << "no armature file";
+    for (const char* file : {"", "{}", R"({"armatures": [])"}) {
+        data_.Write("role/GG.ExportJson", file);
+        ArmatureDataManager::addFile("role/GG.ExportJson");
+        EXPECT_FALSE(Start({.dog = true})) << file;
+    }
+}
 
 TEST_F(DogTest, StaysWhileTheBoyIsNearAndRunsAfterHimWhenHeIsFar) {
     StartInOneArea();

@@ -33,7 +33,7 @@ int FingerOf(PadKey key) { return kFirstPadFinger + static_cast<int>(key); }
 
 bool TestStage::init(const StageSetup& setup) {
     if (!Init(setup.stage)) return false;
-    if (setup.dog) CreateDog();
+    if (setup.dog && !CreateDog()) return false;
     if (setup.traps) setup.traps(*this);
     Finished();
     return true;
@@ -81,6 +81,19 @@ bool StageTest::StartChapter(int stage, int checkpoint) {
     LoadList(fmt::format("ResourseData/gameResourse_stage_{}.plist", stage));
     Controller::SelectGame(stage, checkpoint);
     Scene* chapter = FindStageFactory(stage)();
+    if (!chapter) return false;
+    Run(chapter);
+    stage_ = BaseScene::Current();
+    stage_->ChapterContentDisplayDown();
+    Step(kFramesToSettle);
+    return true;
+}
+
+bool StageTest::StartOnMap(int stage, int checkpoint, const std::function<Scene*()>& createScene) {
+    data_.Write(fmt::format("scene/middlescene/{}M01.tmx", stage), map_.ToTmx());
+    HideBackgrounds(stage);
+    Controller::SelectGame(stage, checkpoint);
+    Scene* chapter = createScene();
     if (!chapter) return false;
     Run(chapter);
     stage_ = BaseScene::Current();

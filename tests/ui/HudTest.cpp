@@ -11,8 +11,12 @@ namespace {
 
 class HudTest : public HudFixture {
 protected:
+    /// Its tag says so as well.
     static bool IsOut(const std::string& button) {
-        return Find(button)->getPositionY() == ItemButton::ShownY();
+        const Node& item = *Find(button);
+        const bool out = item.getPositionY() == ItemButton::ShownY();
+        EXPECT_EQ(item.getTag(), out ? 1 : 0) << button;
+        return out;
     }
     static bool BadgeShows(const std::string& button, const std::string& digit) {
         return ShowsFile(Find(button)->findByName("num"), "GameScene/Number/" + digit + ".png");

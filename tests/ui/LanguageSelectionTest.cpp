@@ -18,6 +18,8 @@ TEST_F(LanguageSelectionTest, TheButtonsStandInACentredGridOfThreeColumns) {
     Run(SwitchLanguageScene::createScene());
     EXPECT_EQ(Find("Language2")->getPosition(), Vec2(790, 336.5f));
     EXPECT_EQ(Find("Language3")->getPosition(), Vec2(230, 236.5f));
+    EXPECT_EQ(Find("Language0")->getTag(), 100086);
+    EXPECT_EQ(Find("Language3")->getTag(), 100089);
 
     g_SwitchLanguageValueVector.offered = false;
     Run(SwitchLanguageScene::createScene());

@@ -29,6 +29,7 @@ protected:
 
 TEST_F(NotesTest, AnEmptyBookHasDimTabsAndNothingElse) {
     OpenBook();
+    EXPECT_EQ(Find("background")->getParent()->getTag(), 10);
     for (const char* label : {"z1_1", "z8_8"}) EXPECT_EQ(Find(label)->getOpacity(), 100);
     for (const char* name : {"Sprite_1", "Sprite_8", "figures"}) {
         EXPECT_EQ(Find(name)->getOpacity(), 0) << name;

@@ -11,8 +11,13 @@ from baker.rig.motion import vector
 P = TypeVar("P")
 
 ROOT = "root"
-RIM = rgb("#f4ecd2", 0.8)
-RIM_OFFSETS = ((0.55, 0.45), (0.0, 0.7))  # towards the light, in pixels
+# The light catches the outline from above and the right; all round it a fainter line of fog keeps
+# the figure apart from dark ground and from the other figure, whichever stands in front.
+RIM = rgb("#f4ecd2", 0.9)
+RIM_OFFSETS = ((0.9, 0.75), (0.3, 1.15), (1.15, 0.2))  # towards the light, in pixels
+HALO = rgb("#c9d2cc", 0.6)
+HALO_RADIUS = 0.85  # pixels
+HALO_DIRECTIONS = 12
 
 
 @dataclass(frozen=True)
@@ -100,9 +105,11 @@ def _within(child: Place, parent: Place) -> Place:
 
 
 def _rim_of(picture: Canvas) -> Canvas:
-    shape = picture.blank()
-    for offset in RIM_OFFSETS:
-        shape.draw(picture, offset)
     rim = picture.blank()
-    rim.stencil(shape, RIM)
+    ring = [vector(HALO_RADIUS, 360 * n / HALO_DIRECTIONS) for n in range(HALO_DIRECTIONS)]
+    for offsets, colour in (([(at.real, at.imag) for at in ring], HALO), (RIM_OFFSETS, RIM)):
+        shape = picture.blank()
+        for offset in offsets:
+            shape.draw(picture, offset)
+        rim.stencil(shape, colour)
     return rim

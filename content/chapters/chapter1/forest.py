@@ -96,6 +96,8 @@ def avenue(room: Room) -> None:
     waymarks.dog_jump(room, (1240, 0), (1270, -parts.PITFALL_DEPTH), back=False)
 
     room.paint(NEAR, statues.lion, (170, 0), height=150)
+    room.mark("lion", (190, 0))
+    room.light((190, 90), 170)  # where the hints send him: the arrows never reach it
     room.paint(NEAR, motifs.blind_door, (1390, 0), footing=parts.PITFALL_DEPTH)
     room.paint(NEAR, land.boulder, (1530, -170), size=110)
     room.paint(BACK, ornaments.lantern, (1110, 0))
@@ -103,7 +105,11 @@ def avenue(room: Room) -> None:
 
 
 def _arrow_gallery(room: Room) -> None:
-    """The arrows cover the plate and more than a running boy can cross: he has to back away."""
+    """The arrows cover the plate and more than a running boy can cross: he has to back away.
+
+    Old arrows stand in all the ground that they reach, from just short of the plate to well past
+    it, and nowhere else, so that the lion on the way in stands in the one safe place.
+    """
     beam = 300
     trap = room.group("trap1", "S1FisrtTrap")
     parts.plate(trap, "pedal", (480, 0), width=170)
@@ -120,5 +126,5 @@ def _arrow_gallery(room: Room) -> None:
     room.paint(Depth.FRONT, motifs.gallery_beam, (750, beam), width=520)
     for x in (520, 980):
         room.paint(NEAR, buildings.column, (x, 0), height=beam + 8, width=34, vines=1)
-    room.paint(BACK, motifs.spent_arrows, (700, 0), width=260)
+    room.paint(BACK, motifs.spent_arrows, (625, 0), width=440)
     room.paint(BACK, ornaments.bones, (620, 0))

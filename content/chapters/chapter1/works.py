@@ -105,7 +105,8 @@ def ramp(room: Room) -> None:
     room.mark("stone_plate", (1415, -40))
     room.mark("ramp_ladder", (2422, 195))
     room.chart(125, 126, 127)
-    room.frame((690, -390, 1650, 927), area=(1000, -200, 1000, 600))
+    # From just past the checkpoint, so that the stone is in sight when the hint names it.
+    room.frame((690, -390, 1650, 927), area=(770, -200, 1230, 600))
     room.camera((2000, 100, 500, 540), zoom=540, look=(-190, 70))
 
     room.dog_area(4, 416)

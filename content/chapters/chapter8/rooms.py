@@ -24,6 +24,13 @@ PLANK, PLANKS, ROTTEN = (80, 16), 8, (3, 5)
 POOL_LEFT, POOL_DEPTH, WATER_LINE = 900, 166, -19
 # The pump's bridge of four platforms bobs over a pit.
 PUMP_LEFT, PUMP_WIDTH, PUMP_DEPTH, PUMP_TRAVEL = 200, 600, 300, 90
+# Where the fog's left run changes speed, in map pixels: fast from the start and on the clear
+# ways, slow at the stone before the wall and over the pump.
+LEFT_RUN = ((5500, 200), (4521, 140), (3871, 62), (3471, 180), (2971, 140), (2071, 30))
+
+# The ways into the shaft's mouth and out of its foot are this high: the fog hangs over them.
+LOW_WAY = 130
+
 # The shaft, entered from the pool room's left end. Its ledges are climbed down into a hang, and
 # are far enough apart to leave him room under each.
 SHAFT_DROP, SHAFT_WIDTH, SHAFT_SLAB, SHAFT_TURN = 130, 600, 14, 260
@@ -74,7 +81,7 @@ def heart(room: Room) -> None:
     room.mark("shelf_end", (SHELF_RIGHT - 20, SHELF))
     room.mark("door_ledge", (90, DOOR_LEDGE))
 
-    room.hint(801, (1420, 0, 60, 200))  # where he starts
+    room.hint(802, (1420, 0, 60, 200))  # where he starts; once a visit
     room.hint(811)
     room.hint(812)
     room.page(51, (1300, 0, 40, 200))
@@ -85,12 +92,12 @@ def heart(room: Room) -> None:
     past = _group(room, PAST)
     past.add("trigger_animation", (1380, 0, 30, 200))
     for figure, x in (("dog", 1180), ("boy", 1230)):
-        shadow = {"animation_name": fittings.SHADOWS[figure], "play_name": "run"}
+        shadow = {"animation_name": fittings.SHADOWS[figure], "play_name": "walk_off"}
         past.add(f"{figure}_first_animation_Armature", (x, 60), **shadow, localIndex=42)
 
     room.paint(Depth.NEAR, buildings.moon_wall, (1000, 380), width=700, height=480)
     room.paint(Depth.NEAR, ornaments.medallion, (1000, 640), radius=140, lit=True)
-    room.paint(Depth.BACK, statues.guardian, (SHELF_LEFT + 45, SHELF), height=190, lit=True)
+    room.paint(Depth.BACK, buildings.gate, (SHELF_LEFT + 45, SHELF), width=170, height=230)
     for x in (1060, 1810):
         room.paint(Depth.BACK, ornaments.hanging_lamp, (x + 20, 900), length=300)
     room.light((1000, 560), 520)
@@ -104,7 +111,7 @@ def hall(room: Room) -> None:
     room.solid((400, 0, 100, 170))
     room.checkpoint(1, (2250, 0), reset=CHASE, solved=[fittings.PUMP])
     room.treasure(63, (2320, 60))
-    room.hint(802, (2140, 0, 40, 200))
+    room.hint(803, (2280, 0, 40, 200))
     room.chart(2)
     room.camera(zoom=600, look=(-120, 110))
 
@@ -154,8 +161,9 @@ def pool_room(room: Room) -> None:
     room.carve((0, 0, 1800, 560))
     room.chart(3)
     room.camera(zoom=600, look=(-120, 110))
-    room.hint(803, (1640, 0, 40, 200))
+    room.hint(804, (1640, 0, 40, 200))
 
+    room.solid((0, LOW_WAY, PUMP_LEFT, 560 - LOW_WAY))  # the low way to the shaft's mouth
     pool = room.group(fittings.POOL)
     width, thickness = PLANK
     right = POOL_LEFT + PLANKS * width
@@ -215,13 +223,14 @@ def shaft(room: Room) -> None:
         room.mark(f"ledge{n}", ((left + right) / 2, top))
     room.chart(4)
     room.camera(zoom=640, look=(0, -60))
-    room.hint(804, (560, rim, 40, 200))
+    room.hint(805, (560, rim, 40, 200))
     room.paint(Depth.NEAR, buildings.column, (60, 0), height=rim + 400, width=44)
 
 
 def way_out(room: Room) -> None:
     """A long low way back under the rooms, where the walls remember."""
     room.carve((0, 0, 2400, 270))
+    room.solid((0, LOW_WAY, 200, 270 - LOW_WAY))  # the low way from the shaft's foot
     room.checkpoint(2, (300, 0))
     room.chart(5)
     room.treasure(64, (700, 40))
@@ -248,21 +257,21 @@ def way_out(room: Room) -> None:
 def fog(world: Level, rooms: dict[str, Room]) -> None:
     """Where the fog changes speed, turns down the shaft, and gives up. Each rectangle is met by
     the front's box, which reaches 510 px from its centre."""
-    hall, pool, shaft_room = rooms["hall"], rooms["pool_room"], rooms["shaft"]
+    pool, shaft_room = rooms["pool_room"], rooms["shaft"]
 
-    def band(room: Room, x: float, speed: float) -> None:
-        """Across the left front's way, tall enough for any height of the camera."""
-        world.add(
-            "black_fog_opraotion", room.rect((x, -400, 10, 1200)), speed=speed, isActive=False
-        )
+    def band(x: float, speed: float) -> None:
+        """Across the left front's way, in map pixels, tall enough for any height of the camera.
+        The front meets it as its killing edge comes within 71 px."""
+        world.add("black_fog_opraotion", (x, 400, 10, 1600), speed=speed, isActive=False)
 
-    band(hall, 1800, 130)
-    band(hall, 800, 90)
-    band(pool, 1500, 110)
-    band(pool, 1300, 70)
-    band(pool, 900, 0)  # the left front stops here, by the pump, and the shaft's front falls
+    # It gains on him where the way is clear, and falls back where it is hard.
+    for x, speed in LEFT_RUN:
+        band(x, speed)
+    band(pool.point((PUMP_LEFT + PUMP_WIDTH + 100, 0))[0], 0)  # turns, having passed the pump
     rim = 600
-    centre = SHAFT_WIDTH / 2 + 20
+    # Its kill reaches 520 px to the left of this and 439 to the right: over the whole shaft. Its
+    # straight right side stands over the rock of the low ways beside the shaft.
+    centre = SHAFT_WIDTH / 2 - 20
     # It comes into sight just over the head of a boy who waits at the rim, and stops just over
     # the head of one who has reached the bottom: its picture reaches 183 px beyond where it kills.
     _group(shaft_room, FOG).add("fog_down_init_pos", (centre, rim + 620, 10, 10))

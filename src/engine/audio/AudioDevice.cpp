@@ -1,8 +1,11 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/Voice.h"
 #include "engine/core/Log.h"
@@ -11,6 +14,33 @@ namespace umbrine {
 namespace {
 
 constexpr int kBufferFrames = 1024;  // 23 ms: less than one frame of the game
+
+/// Sends what is written to the standard error to nowhere while it lives. The sound libraries
+/// under SDL print a screenful there when no device answers, of which the player needs one line.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || nowhere < 0) {
+            if (nowhere >= 0) close(nowhere);
+            return;
+        }
+        std::fflush(stderr);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
 
 }  // namespace
 
@@ -22,8 +52,11 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
                                   .samples = kBufferFrames,
                                   .callback = fill,
                                   .userdata = device.get()};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        device->id_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    {
+        const QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            device->id_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+        }
     }
     if (device->id_ == 0) {
         log::warn("Running without sound: {}", SDL_GetError());

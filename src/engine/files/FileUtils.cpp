@@ -1,6 +1,7 @@
 #include "engine/files/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <regex>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -17,11 +21,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kClaimFile = ".claim";
+
+/// The name of a draft of `file` that the process `pid` writes.
+std::string draftOf(const std::string& file, long pid) {
+    return fmt::format("{}.{}.tmp", file, pid);
+}
+
+struct Claim {
+    std::string folder;
+    int file = -1;
+};
+
 struct Folders {
     std::string resourceRoot = (fs::current_path() / "").string();
     std::string writablePath = resourceRoot;
     std::vector<std::string> searchPaths = {resourceRoot};
     std::vector<std::string> badResources;
+    Claim claim;
 };
 
 Folders& state() {
@@ -57,6 +74,14 @@ bool writeSynced(const std::string& path, std::string_view content) {
     if (file < 0) return false;
     const bool written = writeAll(file, content) && ::fsync(file) == 0;
     return ::close(file) == 0 && written;
+}
+
+/// A rename lasts only once its folder is on the disk too.
+bool syncFolder(const fs::path& folder) {
+    const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool synced = ::fsync(file) == 0;
+    return ::close(file) == 0 && synced;
 }
 
 }  // namespace
@@ -109,10 +134,20 @@ std::string FileUtils::require(const std::string& name) {
 }
 
 std::optional<std::string> FileUtils::read(const std::string& name) {
+    return read(name, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> FileUtils::read(const std::string& name, std::size_t mostBytes) {
     const std::string path = require(name);
     if (path.empty()) return std::nullopt;
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::string content(std::max<std::streamoff>(file.tellg(), 0), '\0');
+    const std::streamoff size = std::max<std::streamoff>(file.tellg(), 0);
+    if (static_cast<std::size_t>(size) > mostBytes) {
+        reportBadResource(
+            name, fmt::format("{} bytes, more than the {} that it may have", size, mostBytes));
+        return std::nullopt;
+    }
+    std::string content(size, '\0');
     if (!file.seekg(0).read(content.data(), std::ssize(content))) {
         reportBadResource(name, std::strerror(errno));
         return std::nullopt;
@@ -122,9 +157,15 @@ std::optional<std::string> FileUtils::read(const std::string& name) {
 
 bool FileUtils::write(const std::string& path, std::string_view content) {
     std::error_code ignored;  // opening the file fails too, and says why
-    fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string draft = fmt::format("{}.{}.tmp", path, ::getpid());
-    if (writeSynced(draft, content) && rename(draft, path)) return true;
+    const fs::path folder = fs::path(path).parent_path();
+    fs::create_directories(folder, ignored);
+    const std::string draft = draftOf(path, ::getpid());
+    if (writeSynced(draft, content) && rename(draft, path)) {
+        if (syncFolder(folder)) return true;
+        // The new file is in place and will most likely last; only a power cut could lose it.
+        log::warn("Cannot sync the folder of {}: {}", path, std::strerror(errno));
+        return true;
+    }
     log::error("Cannot write {}: {}", path, std::strerror(errno));
     remove(draft);
     return false;
@@ -136,6 +177,48 @@ bool FileUtils::remove(const std::string& path) {
 
 bool FileUtils::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+int FileUtils::removeDrafts(const std::string& folder) {
+    static const std::regex draft(R"(.+\.[0-9]+\.tmp)");
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) ||
+            !std::regex_match(entry.path().filename().string(), draft)) {
+            continue;
+        }
+        if (fs::remove(entry.path(), error)) ++removed;
+    }
+    if (removed > 0) log::info("Removed {} drafts that were left in {}", removed, folder);
+    return removed;
+}
+
+bool FileUtils::claimWritablePath() {
+    Claim& claim = state().claim;
+    const std::string& folder = writablePath();
+    if (claim.file >= 0 && claim.folder == folder) return true;
+    if (claim.file >= 0) ::close(std::exchange(claim.file, -1));
+
+    std::error_code ignored;  // opening the claim fails too, and says why
+    fs::create_directories(folder, ignored);
+    const int file = ::open((folder + kClaimFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) {
+        log::warn("Cannot claim {}: {}", folder, std::strerror(errno));
+        return true;
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        if (taken) {
+            log::error("{} is in use by another process, which alone may write there", folder);
+        } else {
+            log::warn("Cannot claim {}: {}", folder, std::strerror(errno));
+        }
+        ::close(file);
+        return !taken;
+    }
+    claim = {folder, file};
+    return true;
 }
 
 std::string FileUtils::beside(const std::string& file, const std::string& name) {
@@ -150,6 +233,9 @@ void FileUtils::reportBadResource(const std::string& name, std::string_view reas
 
 const std::vector<std::string>& FileUtils::badResources() { return state().badResources; }
 
-void FileUtils::reset() { state() = Folders(); }
+void FileUtils::reset() {
+    if (state().claim.file >= 0) ::close(state().claim.file);
+    state() = Folders();
+}
 
 }  // namespace umbrine

@@ -34,15 +34,27 @@ public:
 
     /// The whole file; nothing, and a report, if it is missing or unreadable.
     static std::optional<std::string> read(const std::string& name);
+    /// The same, for a file that may not be longer than `mostBytes`: a longer one is reported and
+    /// gives nothing, and no more than that is ever read of it.
+    static std::optional<std::string> read(const std::string& name, std::size_t mostBytes);
 
-    /// Replaces the file at an absolute path as a whole. A failure is logged and leaves the old
-    /// file as it was.
+    /// Replaces the file at an absolute path as a whole, and puts the file and its folder on the
+    /// disk before it returns. A failure is logged and leaves the old file as it was.
     static bool write(const std::string& path, std::string_view content);
 
     /// Takes an absolute path. False if something is still there afterwards.
     static bool remove(const std::string& path);
     /// Takes absolute paths. False if the file was not there or would not go.
     static bool rename(const std::string& from, const std::string& to);
+
+    /// Deletes the drafts that writes left in a folder when they were cut short, and gives how
+    /// many. Only the process that has claimed the folder may call it.
+    static int removeDrafts(const std::string& folder);
+
+    /// Claims the writable path for this process until it ends or claims another, so that no two
+    /// processes write the same files. False, with a log line, while another process has it; a
+    /// folder that cannot be claimed at all, such as one that cannot be made, is not refused.
+    static bool claimWritablePath();
 
     /// The path of a file that `file` names from its own folder.
     static std::string beside(const std::string& file, const std::string& name);

@@ -93,9 +93,13 @@ void write(Writer& writer, const Value& value, const KeyOrder& keyOrder) {
 Value readJson(const std::string& name) {
     const std::optional<std::string> text = FileUtils::read(name);
     if (!text) return {};
+    return parseJson(*text, name);
+}
+
+Value parseJson(const std::string& text, const std::string& name) {
     return parseOrReport(name, [&] {
         rapidjson::Document document;
-        if (document.Parse<rapidjson::kParseIterativeFlag>(text->c_str()).HasParseError()) {
+        if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) {
             throw FormatError(fmt::format("{} (byte {})",
                                           rapidjson::GetParseError_En(document.GetParseError()),
                                           document.GetErrorOffset()));

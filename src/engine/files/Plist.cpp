@@ -81,20 +81,28 @@ void appendElement(pugi::xml_node parent, const Value& value) {
 Value readPlist(const std::string& name) {
     const std::optional<std::string> text = FileUtils::read(name);
     if (!text) return {};
+    return parsePlist(*text, name);
+}
+
+Value parsePlist(const std::string& text, const std::string& name) {
     return parseOrReport(name, [&] {
         pugi::xml_document document;
-        return readElement(parseXml(document, *text, "plist").first_child(), 0);
+        return readElement(parseXml(document, text, "plist").first_child(), 0);
     });
 }
 
-bool writePlist(const std::string& path, const Value& root) {
+std::string toPlist(const Value& root) {
     pugi::xml_document document;
     pugi::xml_node plist = document.append_child("plist");
     plist.append_attribute("version") = "1.0";
     appendElement(plist, root);
     std::ostringstream text;
     document.save(text);
-    return FileUtils::write(path, text.view());
+    return std::move(text).str();
+}
+
+bool writePlist(const std::string& path, const Value& root) {
+    return FileUtils::write(path, toPlist(root));
 }
 
 }  // namespace umbrine

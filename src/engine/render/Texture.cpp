@@ -204,6 +204,31 @@ void Texture::upload(Pixels pixels) {
     uploaded().push_back(this);
 }
 
+Ref<Texture> Texture::withColourKey(const std::string& file, Color key) {
+    const std::string path = FileUtils::require(file);
+    if (path.empty()) return nullptr;
+    const std::optional<Size> size = readPngSize(path);
+    if (!size) {
+        FileUtils::reportBadResource(file, "not a usable PNG file");
+        return nullptr;
+    }
+    TextureCache::getInstance();  // for its codecs
+    return Ref<Texture>(new Texture(file, *size, [path, key]() -> SDL_Surface* {
+        const SdlPtr<SDL_Surface> loaded(IMG_Load(path.c_str()));
+        if (!loaded) return nullptr;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0);
+        if (!surface) return nullptr;
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Color*>(static_cast<uint8_t*>(surface->pixels) +
+                                                 y * surface->pitch);
+            for (Color& texel : std::span(row, surface->w)) {
+                if (texel.r == key.r && texel.g == key.g && texel.b == key.b) texel = kTransparent;
+            }
+        }
+        return surface;
+    }));
+}
+
 TextureCache* TextureCache::getInstance() {
     static auto* instance = new TextureCache;
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);  // before threads race to

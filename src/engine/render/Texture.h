@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/BitPlane.h"
@@ -47,6 +48,10 @@ public:
                     static_cast<float>(tileWidth), static_cast<float>(tileHeight)};
         }
     };
+
+    /// A picture file with every texel of the colour `key` made clear, which no cache keeps. Null,
+    /// with a log line, when the file is missing or is no PNG.
+    static Ref<Texture> withColourKey(const std::string& file, Color key);
 
     /// In texels.
     Size getSize() const { return size_; }

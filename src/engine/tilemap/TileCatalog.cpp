@@ -1,6 +1,7 @@
 #include "engine/tilemap/TileCatalog.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace umbrine {
 namespace {
@@ -30,9 +31,14 @@ TileCatalog::TileCatalog(const std::vector<TmxFile::Tileset>& tilesets, Size cel
     std::vector<Texture*> textures;
     for (const TmxFile::Tileset& tileset : tilesets) {
         Page& page = pages_.emplace_back(Page{tileset});
-        page.texture = TextureCache::getInstance()->add(tileset.image);
+        if (tileset.colourKey) {
+            page.texture = Texture::withColourKey(tileset.image, *tileset.colourKey);
+        } else {
+            // The map's own, so that it goes with the map.
+            page.texture = TextureCache::getInstance()->add(tileset.image);
+            TextureCache::getInstance()->remove(tileset.image);
+        }
         if (!page.texture) continue;
-        TextureCache::getInstance()->remove(tileset.image);
         textures.push_back(page.texture);
         const Size picture = page.texture->getSize();
         page.grid = {tileset.tileWidth,
@@ -42,19 +48,22 @@ TileCatalog::TileCatalog(const std::vector<TmxFile::Tileset>& tilesets, Size cel
                      tilesAlong(picture.width, tileset.tileWidth, tileset),
                      tilesAlong(picture.height, tileset.tileHeight, tileset)};
         page.texture->setGrid(page.grid);
-        if (tileset.fitsGrid) continue;
+        const float offset = std::max(std::abs(tileset.offsetX), std::abs(tileset.offsetY));
         const float longest = std::max(tileset.tileWidth, tileset.tileHeight);
-        overhang_ = std::max(overhang_, longest - std::min(cellSize.width, cellSize.height));
+        const float beyondCell =
+            tileset.fitsGrid ? 0.f : longest - std::min(cellSize.width, cellSize.height);
+        overhang_ = std::max(overhang_, offset + std::max(beyondCell, 0.f));
     }
     Texture::uploadAll(textures);
 }
 
-std::optional<TileCatalog::Piece> TileCatalog::place(Tile tile, Vec2 origin) const {
+std::optional<TileCatalog::Piece> TileCatalog::place(Tile tile, Vec2 cell) const {
     const auto next = std::ranges::upper_bound(
         pages_, tile.gid(), {}, [](const Page& page) { return page.tileset.firstGid; });
     if (tile.gid() == 0 || next == pages_.begin()) return std::nullopt;
     const Page& page = *(next - 1);
     const TmxFile::Tileset& tileset = page.tileset;
+    const Vec2 origin = cell + Vec2(tileset.offsetX, tileset.offsetY);
     const uint32_t index = tile.gid() - tileset.firstGid;
     if (index >= page.grid.count()) return std::nullopt;
 

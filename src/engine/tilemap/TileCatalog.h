@@ -21,13 +21,14 @@ public:
 
     Size cellSize() const { return cellSize_; }
 
-    /// How far the largest tile can reach beyond the top and the right of its cell.
+    /// How far a tile can reach beyond its cell: past the top and the right when it is larger
+    /// than the cell, and past any side by its tileset's offset.
     float overhang() const { return overhang_; }
 
-    /// What to draw for a tile with its bottom left corner at `origin`: the part of the tile that
-    /// shows, unless it is flipped. Nothing for an empty cell, a tile of which nothing shows or one
-    /// that no picture holds.
-    std::optional<Piece> place(Tile tile, Vec2 origin) const;
+    /// What to draw for a tile in the cell whose bottom left corner is `cell`: the part of the tile
+    /// that shows, unless it is flipped. Nothing for an empty cell, a tile of which nothing shows
+    /// or one that no picture holds.
+    std::optional<Piece> place(Tile tile, Vec2 cell) const;
 
 private:
     struct Page {

@@ -45,8 +45,10 @@ void TileLayer::draw(Renderer& renderer, const Transform& toWorld) {
     const Rect view = renderer.visibleRect(shifted);
     const Size cell = catalog_->cellSize();
     const float overhang = catalog_->overhang();
-    const auto columns = cellsBetween(view.minX() - overhang, view.maxX(), cell.width, columns_);
-    const auto levels = cellsBetween(view.minY() - overhang, view.maxY(), cell.height, rows_);
+    const auto columns =
+        cellsBetween(view.minX() - overhang, view.maxX() + overhang, cell.width, columns_);
+    const auto levels =
+        cellsBetween(view.minY() - overhang, view.maxY() + overhang, cell.height, rows_);
 
     std::vector<TileCatalog::Piece> pieces;
     for (const int level : levels | std::views::reverse) {

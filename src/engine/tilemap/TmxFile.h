@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/tilemap/ObjectLayer.h"
 
 namespace umbrine {
@@ -35,7 +36,10 @@ struct TmxFile {
         int tileHeight = 0;
         int margin = 0;
         int spacing = 0;
-        bool fitsGrid = false;  ///< its tiles are stretched to the map's cells
+        float offsetX = 0.f;             ///< pixels by which its tiles are drawn off their cells
+        float offsetY = 0.f;             ///< upwards
+        std::optional<Color> colourKey;  ///< the colour that its picture shows as clear
+        bool fitsGrid = false;           ///< its tiles are stretched to the map's cells
     };
 
     struct Layer {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
 #include "foundation/Maths.h"
 #include "foundation/MessageDispatchManager.h"
 #include "foundation/audio/Audio3D.h"
@@ -23,6 +24,10 @@ struct Whistle {
 
 constexpr Whistle kWhistles[] = {
     {"sound/Sks01", 1.2f}, {"sound/Sks02", 1.f}, {"sound/Sks03", 0.8f}, {"sound/Sks04", 0.6f}};
+
+constexpr Vec2 kLips{12.f, 27.f};                    // from the centre of his body, facing right
+constexpr int kWhistleWavesZ = 2;                    // over his armature and his tap button
+constexpr const char* kWhistleMovement = "whistle";  // of the shared effects
 
 /// Here a second tap sends the dog away again.
 constexpr GameStageId kStageWithDismissal = 3;
@@ -94,7 +99,18 @@ std::optional<float> BoyRole::MusicEffectWhistle() {
     const Whistle& whistle = RandomElement(kWhistles);
     lastWhistle_ = whistle.sound;
     Audio3D::PlayAudio(lastWhistle_, false, 1.f);
+    ShowWhistle();
     return whistle.seconds;
+}
+
+void BoyRole::ShowWhistle() {
+    if (!whistleWaves_) {
+        whistleWaves_ = Armature::create("effect1");
+        if (!whistleWaves_) return;
+        whistleWaves_->setPosition(kLips);
+        addChild(whistleWaves_, kWhistleWavesZ);
+    }
+    whistleWaves_->animation().play(kWhistleMovement);
 }
 
 }  // namespace umbrine

@@ -50,18 +50,21 @@ void DogHuang::SetHost(BoyRole* boy) {
     master_.RefrenceMaster(boy);
 }
 
-void DogHuang::SetInitFinish() {
-    InitAnimation();
+bool DogHuang::SetInitFinish() {
+    if (!InitAnimation()) return false;
     InitDestination();
+    return true;
 }
 
-void DogHuang::InitAnimation() {
+bool DogHuang::InitAnimation() {
     animation_ = DogHuangAnim::create("GG");
+    if (!animation_) return false;
     addChild(animation_, 0, "armature");
     animation_->setAnchorPoint(kAnchorMiddle);
     animation_->SetHost(this);
     animation_->SetBoyRole(host_);
     animation_->PlayStand();
+    return true;
 }
 
 void DogHuang::InitDestination() {

@@ -142,10 +142,10 @@ void S1FinalTrap::LetFall(StoneIndex index) {
     body->SetGravityScale(kFallGravityScale);
 }
 
+// The sign is left as it is: only a revive into a solved checkpoint shows it finished.
 void S1FinalTrap::OpenTheWay() {
     ladder_->SetClimbAble(Climbing::kClimbable);
     EnableDogStampBox();
-    ShowProgress(Progress::kDone);
 }
 
 void S1FinalTrap::ShowProgress(Progress progress) {
@@ -173,6 +173,7 @@ void S1FinalTrap::Breaking(const ReviveArgs&) {
     }
     SetTrapEnable(false);
     OpenTheWay();
+    ShowProgress(Progress::kDone);
 }
 
 void S1FinalTrap::Resetting(const ReviveArgs& args) {

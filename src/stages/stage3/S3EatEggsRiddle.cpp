@@ -112,10 +112,11 @@ void S3EatEggsRiddle::TriggerEggBallPosition() {
 
     rolling_ = true;
     b2Body* egg = egg_->getB2Body();
-    // The spin also serves as its speed out of the dragon's throat.
+    // Dynamic first: a static body takes no velocity. The spin also serves as its speed out of the
+    // dragon's throat.
+    SetBodyType(egg, b2_dynamicBody);
     egg->SetLinearVelocity({rollSpeed_, spin_});
     egg->SetAngularVelocity(spin_);
-    SetBodyType(egg, b2_dynamicBody);
     Audio3D::play2d("sound/Sjxks01");
     Audio3D::PlayAudio(kRollingSound, /*loop=*/true);
 }

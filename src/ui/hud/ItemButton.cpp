@@ -43,7 +43,7 @@ bool ItemButton::init(const std::string& picture, float x, Additional guideShown
 
 void ItemButton::SetShowing(bool showing) {
     stopAllActions();
-    showing_ = showing;
+    setTag(showing ? kShowingTag : kHiddenTag);
     setEnabled(showing);
 }
 

@@ -20,8 +20,11 @@ public:
     bool IsAvailable() const { return available_; }
     void SetAvailable(bool available) { available_ = available; }
 
-    /// True also while it slides in.
-    bool ItemIsShowing() const { return showing_; }
+    /// Its tag while it is shown, or slides in; hidden, it has `kHiddenTag`.
+    static constexpr int kShowingTag = 1;
+    static constexpr int kHiddenTag = 0;
+
+    bool ItemIsShowing() const { return getTag() >= kShowingTag; }
     void ShowItemButton(float delay) { Slide(true, delay); }
     void HideItemButton(float delay) { Slide(false, delay); }
     void HideAtOnce();
@@ -44,7 +47,6 @@ private:
 
     Additional guideShown_{};
     bool available_ = false;
-    bool showing_ = false;
     Weak<Sprite> badge_;
     Weak<Sprite> digit_;
     Weak<Node> hand_;

@@ -69,7 +69,7 @@ bool NotesLayer::initBackground() {
     book_ = loadLayout("NotesLayer.csb");
     Node* binding = findInLayout<Node>(book_, "background");
     if (!binding) return false;
-    addChild(book_, 0);
+    addChild(book_, 0, kBookTag);
     binding->setLocalZOrder(kBindingZ);
     SlideInFrom(*book_, Left(*book_, 1.f), 0.f);
     if (!AddPhoto() || !AddBuckle() || !SettleStones()) return false;

@@ -24,6 +24,9 @@ public:
         return UIBaseLayer::Create<NotesLayer>(std::move(onClose), autoRemove);
     }
 
+    /// The tag of the book's node, loaded from its layout.
+    static constexpr int kBookTag = 10;
+
     NotesLayer();
     bool init() override;
     void PlaySE() override;

@@ -34,12 +34,14 @@ Vec2 GridPosition(int index, int count) {
     return g_VisibleSize.center() + Vec2(across * kSpacing.x, -down * kSpacing.y);
 }
 
-}  // namespace
-
-void SwitchLanguageScene::LanguageButton::Highlight(bool chosen) const {
-    caption->setColor(chosen ? kWhite : kGrey);
-    button->setOpacity(chosen ? kOpaque : kDimOpacity);
+void Highlight(Button& button, bool chosen) {
+    for (Node* child : button.getChildren()) {
+        if (auto* caption = dynamic_cast<Label*>(child)) caption->setColor(chosen ? kWhite : kGrey);
+    }
+    button.setOpacity(chosen ? kOpaque : kDimOpacity);
 }
+
+}  // namespace
 
 bool SwitchLanguageScene::init() {
     g_VisibleSize = Director::getInstance()->getVisibleSize();
@@ -70,19 +72,22 @@ void SwitchLanguageScene::AddLanguageButtons() {
     for (int i = 0; i < count; ++i) {
         const LanguageKinds language = entries[i].number;
         Button* button =
-            AddButton(*this, "UIScene/switchLanguageButtonBG.png", {GridPosition(i, count)},
-                      [this, language] { SwitchLanguageButtonCallback(language); });
+            AddButton(*this, "UIScene/switchLanguageButtonBG.png", {GridPosition(i, count)}, {});
         if (!button) continue;
         button->setName(fmt::format("Language{}", language));
-        Label* caption = AddCaption(*button, entries[i].caption, kFontSize);
-        languageButtons_.push_back({language, button, caption});
-        languageButtons_.back().Highlight(entries[i].selected);
+        button->setTag(language + kLanguageTagBase);
+        button->setClickCallback([this](Widget* sender) { SwitchLanguageButtonCallback(sender); });
+        AddCaption(*button, entries[i].caption, kFontSize);
+        Highlight(*button, entries[i].selected);
+        languageButtonTags_.push_back(button->getTag());
     }
 }
 
-void SwitchLanguageScene::SwitchLanguageButtonCallback(LanguageKinds language) {
-    chosenLanguage_ = language;
-    for (const LanguageButton& each : languageButtons_) each.Highlight(each.language == language);
+void SwitchLanguageScene::SwitchLanguageButtonCallback(const Node* sender) {
+    chosenLanguage_ = sender->getTag() - kLanguageTagBase;
+    for (const int tag : languageButtonTags_) {
+        if (auto* button = getChildByTag<Button>(tag)) Highlight(*button, tag == sender->getTag());
+    }
 }
 
 void SwitchLanguageScene::ExitButtonCallback() {

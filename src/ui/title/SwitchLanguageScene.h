@@ -9,7 +9,6 @@
 namespace umbrine {
 
 class Button;
-class Label;
 
 /// The language selection. The choice takes effect when the screen is left.
 class SwitchLanguageScene : public Layer {
@@ -20,18 +19,15 @@ public:
     bool init() override;
     void onEnter() override;
 
+public:
+    /// A language button's tag is this plus its language's number.
+    static constexpr int kLanguageTagBase = 100086;
+
 private:
-    struct LanguageButton {
-        LanguageKinds language;
-        Button* button;
-        Label* caption;
-
-        void Highlight(bool chosen) const;
-    };
-
     void AddExitButton();
     void AddLanguageButtons();
-    void SwitchLanguageButtonCallback(LanguageKinds language);
+    /// Chooses the language of the sender's tag.
+    void SwitchLanguageButtonCallback(const Node* sender);
     void ExitButtonCallback();
 
     /// Lists the localised resources of the chosen language.
@@ -41,7 +37,7 @@ private:
 
     LanguageKinds chosenLanguage_ = kDefaultLanguage;
     std::vector<std::string> resourcePaths_;
-    std::vector<LanguageButton> languageButtons_;
+    std::vector<int> languageButtonTags_;
     Button* exitButton_ = nullptr;
 };
 

@@ -1,4 +1,6 @@
 #include "engine/armature/Armature.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/TrapFlags.h"
 #include "mechanisms/PlayCourse.h"
@@ -144,6 +146,17 @@ protected:
         gate().StoneBegainRollingFromButton(nullptr);
         StepSeconds(1.f);
     }
+    /// The picture of the countdown sign over the ladder.
+    std::string SignShows() const {
+        for (const Sprite* sprite : ChildrenOf<Sprite>(scene())) {
+            for (const char* frame : {"EXTW001.png", "EXTW002.png", "EXTW003.png", "EXTW004.png"}) {
+                if (sprite->getSpriteFrame() == SpriteFrameCache::getInstance()->find(frame)) {
+                    return frame;
+                }
+            }
+        }
+        return "(no sign)";
+    }
     void Tread(const std::string& plate) const {
         PlaceBoyAt(plate);
         StepSeconds(1.5f);
@@ -160,8 +173,10 @@ TEST_F(GateTest, BothPlatesInEitherOrderOpenTheLadderAndToppleTheSlab) {
     Tread("east_plate");
     EXPECT_FALSE(IsLadderOpen());
 
+    EXPECT_EQ(SignShows(), "EXTW003.png");
     Tread("west_plate");
     EXPECT_TRUE(IsLadderOpen());
+    EXPECT_EQ(SignShows(), "EXTW003.png");
     EXPECT_FALSE(gate().IsTrapEnable());
     EXPECT_LT(slab.getPosition().distance(start - ToPixels(b2Vec2(5.8f, 5.95f))), 0.1f);
     EXPECT_NEAR(slab.getRotation(), 180.f, 0.1f);
@@ -175,6 +190,7 @@ TEST_F(GateTest, BothPlatesInEitherOrderOpenTheLadderAndToppleTheSlab) {
 TEST_F(GateTest, BreakingOpensTheLadderAtOnce) {
     gate().Breaking({});
     EXPECT_TRUE(IsLadderOpen());
+    EXPECT_EQ(SignShows(), "EXTW004.png");
 }
 
 TEST_F(GateTest, TheLastFloorHoldsUntilTheButtonsStoneHasFallen) {

@@ -192,6 +192,21 @@ TEST_F(StageThreeTest, TheThirdPlateShutsTheDoorOnlyInHisFirstLife) {
     EXPECT_FALSE(shutsTheDoor());
 }
 
+TEST_F(StageThreeTest, TheEggRollsOutWithItsSpeedAndSpinTheFirstTime) {
+    StartChapter(3, kRiddle);
+    const b2Body& egg = *TrapNamed("S3EatEggsRiddle").getChildByName<SquareBox>("egg")->getB2Body();
+    const MapObject& ball = *scene().FindGroup("S3EatEggsRiddle")->Find("eggBall");
+    // The dog presses the plate with one fixture, so that the egg is let go once.
+    dog().SetAction(DogAction::kSeated);
+    dog().setPosition(Mark("plate3") + Vec2(0.f, 30.f));
+
+    // Looked at in the frame that lets it go, before anything else has moved it.
+    ASSERT_TRUE(StepUntil([&] { return egg.GetType() == b2_dynamicBody; }, 3.f));
+    const float spin = -ball.GetFloat("rotate_angle");
+    EXPECT_EQ(egg.GetLinearVelocity(), b2Vec2(ball.GetFloat("speed"), spin));
+    EXPECT_EQ(egg.GetAngularVelocity(), spin);
+}
+
 TEST_F(StageThreeTest, TheThornsSpareABoyWhoIsOffTheFloor) {
     StartChapter(3, kRiddle);
     const auto& box = *scene().getChildByName<SquareBox>("box2");

@@ -16,11 +16,11 @@ public final class Main {
             options = Options.parse(arguments);
         } catch (IllegalArgumentException mistake) {
             System.err.println(mistake.getMessage());
-            System.err.print(Options.USAGE);
+            System.err.print(Options.usage());
             return BAD_USAGE;
         }
         if (options.help) {
-            System.out.print(Options.USAGE);
+            System.out.print(Options.usage());
             return 0;
         }
         Host.start(options);

@@ -1,19 +1,26 @@
 package umbrine.host;
 
+import java.io.IOException;
+import java.io.InputStream;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.util.Iterator;
 import java.util.List;
 
 /** The command line. */
 public final class Options {
-    static final String USAGE = "usage: play [OPTION...]\n"
-        + "  --data-dir DIR      where saves go (default: $XDG_DATA_HOME/umbrine)\n"
-        + "  --fullscreen        fill the screen\n"
-        + "  --server URL        the game server that is asked for notices (default: none)\n"
-        + "  --share-title TEXT  the title of the card shared through Tulo\n"
-        + "  --share-link URL    where that card leads\n"
-        + "  --share-image URL   the picture on that card\n"
-        + "  --resources DIR     the baked resources (default: those just built)\n";
+    /** What ./play --help prints; the script reads the same file, as the game may not be built. */
+    static String usage() {
+        InputStream text = Options.class.getResourceAsStream("usage.txt");
+        if (text != null) {
+            try (text) {
+                return new String(text.readAllBytes(), StandardCharsets.UTF_8);
+            } catch (IOException unreadable) {
+                // the short form below
+            }
+        }
+        return "usage: play [OPTION...]\n";
+    }
 
     Path dataDir = defaultDataDir();
     Path resourceDir = Path.of("build", "resources");

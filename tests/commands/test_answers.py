@@ -1,0 +1,55 @@
+"""Help and a mistaken option are answered at once, before anything is built."""
+
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SCRIPTS = ("play", "host/usage.txt", "tools/drive")
+# Stands in for the real build, which would take minutes on a fresh checkout.
+NO_BUILD = '#!/bin/sh\necho built >> "$(dirname "$0")/../built"\nexit 1\n'
+
+
+class AnswersTest(unittest.TestCase):
+    def setUp(self) -> None:
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.root = Path(folder.name)
+        for name in SCRIPTS:
+            (self.root / name).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(ROOT / name, self.root / name)
+        build = self.root / "tools/build"
+        build.write_text(NO_BUILD)
+        build.chmod(0o755)
+
+    def run_command(self, *words: str) -> subprocess.CompletedProcess:
+        return subprocess.run(
+            [self.root / words[0], *words[1:]], capture_output=True, text=True, timeout=10
+        )
+
+    def test_each_is_answered_without_a_build(self) -> None:
+        cases = [
+            (("play", "--help"), 0, "--data-dir DIR", ""),
+            (("play", "-h"), 0, "--fullscreen", ""),
+            (("play", "--fullscreen", "--wings"), 2, "", "unknown option: --wings"),
+            (("play", "--server"), 2, "", "--server needs a value"),
+            (("tools/drive", "--help"), 0, "--seed N", ""),
+        ]
+        for words, code, out, err in cases:
+            with self.subTest(words=words):
+                answer = self.run_command(*words)
+                self.assertEqual(answer.returncode, code, answer.stderr)
+                self.assertIn(out, answer.stdout)
+                self.assertIn(err, answer.stderr)
+        self.assertFalse((self.root / "built").exists())
+
+    def test_options_with_values_are_passed_to_the_build(self) -> None:
+        answer = self.run_command("play", "--data-dir", "saves", "--fullscreen")
+        self.assertNotEqual(answer.returncode, 0)
+        self.assertTrue((self.root / "built").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
