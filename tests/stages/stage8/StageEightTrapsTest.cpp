@@ -430,6 +430,31 @@ TEST_F(StageEightTrapsTest, TheFourthAndSixthPlankEntriesAreRottenWhateverTheBri
     }
 }
 
+TEST_F(StageEightTrapsTest, TheBoyFallsThroughARottenPlankAndDrownsOnlyInADeathArea) {
+    // Six planks of 80 px over water, hung 100 px above a death area.
+    constexpr float kBridgeX = 1000.f;
+    constexpr float kBridgeY = kFloorY + 300.f;
+    Add("S8Duckweed", "third", {kBridgeX, kBridgeY, 80.f, 16.f},
+        {{"type", 6}, {"sprite0", kFrame}});
+    Add("S8Duckweed", "water3", {kBridgeX, kFloorY, 480.f, 200.f});
+    Add("S8Duckweed", "dead", {kBridgeX + 240.f, kFloorY, 240.f, 100.f});
+    StartWith<S8Duckweed>("S8Duckweed");
+    const auto plank = [&](int n) { return kBridgeX + 80.f * n + 40.f; };
+
+    PlaceBoy(plank(2), kBridgeY + 16.f);
+    StepSeconds(1.f);
+    EXPECT_GT(boy().getPositionY(), kBridgeY);  // a sound plank holds him
+
+    PlaceBoy(plank(1), kFloorY + 120.f);  // in the water, beside the death area
+    StepSeconds(1.f);
+    EXPECT_TRUE(boy().IsActive());
+
+    PlaceBoy(plank(3), kBridgeY + 16.f);
+    ASSERT_TRUE(StepUntil([&] { return !boy().IsActive(); }, 3.f));
+    StepSeconds(1.f);
+    EXPECT_EQ(GetAdditionalData(RunDeathsBy(RoleDeadType::kDrowned)).asInt(), 1);
+}
+
 // The second pump.
 
 TEST_F(StageEightTrapsTest, ThePumpRunsFromTheStartStopsAtAResetAndAskOnlyItsFirstPlatform) {
