@@ -16,7 +16,7 @@ PILLAR_SECONDS = 4.0
 DOOR_LEDGE = 600
 BOX = 100
 LEFT_PAD, RIGHT_PAD = 1030, 1780
-SHELF, SHELF_LEFT, SHELF_RIGHT = 320, 1150, 1800
+SHELF, SHELF_LEFT, SHELF_RIGHT = 290, 1150, 1800  # low enough to hang from and drop
 THIRD_PAD = 1920
 
 # The pool: eight planks, the fourth and the sixth rotten.
