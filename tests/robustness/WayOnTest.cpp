@@ -72,7 +72,8 @@ TEST_P(WayOnTest, TheTitleLeadsIntoAChapterThatGivesControl) {
 
 INSTANTIATE_TEST_SUITE_P(Resource, WayOnTest,
                          ::testing::Values("international/0/UIText.plist",
-                                           "international/0/ChapterWords.plist"));
+                                           "international/0/ChapterWords.plist",
+                                           "UIScene/Loginlayer/LoginLayerAtlas.plist"));
 
 }  // namespace
 }  // namespace umbrine
