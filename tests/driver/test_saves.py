@@ -11,6 +11,16 @@ DRIVE = Path(__file__).resolve().parents[2] / "tools/drive"
 LAST_STAGE = 18  # in the list of additional values
 
 
+def last_stage(saves: Path) -> int:
+    """The stage last entered, as the save says; 0 before it says any."""
+    try:
+        with Path(saves, "myAdditionalData_real.plist").open("rb") as additional:
+            (values,) = plistlib.load(additional).values()
+    except (FileNotFoundError, plistlib.InvalidFileException, ValueError):
+        return 0
+    return values[LAST_STAGE]
+
+
 def drive(folder: str, script: str, *options: str) -> subprocess.CompletedProcess:
     walk = Path(folder, "run.walk")
     walk.write_text(script)
@@ -40,7 +50,8 @@ class SavesTest(unittest.TestCase):
                 stderr=subprocess.DEVNULL,
             )
             try:
-                while not Path(saves, "gameData.plist").exists():
+                # On a loaded machine the first run takes a while to enter its stage.
+                while last_stage(saves) != 2:
                     self.assertIsNone(first.poll(), "the first run ended early")
                     time.sleep(0.1)
                 second = drive(folder, "start 3 1\nwait 30\n", "--data-dir", saves)
@@ -49,9 +60,7 @@ class SavesTest(unittest.TestCase):
             finally:
                 first.kill()
                 first.wait()
-            with Path(saves, "myAdditionalData_real.plist").open("rb") as additional:
-                (values,) = plistlib.load(additional).values()
-            self.assertEqual(values[LAST_STAGE], 2, "the second run did not enter its stage")
+            self.assertEqual(last_stage(saves), 2, "the second run changed the save")
 
 
 if __name__ == "__main__":
