@@ -70,6 +70,26 @@ TEST_P(WayOnTest, TheTitleLeadsIntoAChapterThatGivesControl) {
         });
 }
 
+/// A loading list damaged at random: the chapter comes and gives control, or the home scene does.
+class DamagedListTest : public WayOnTest {};
+
+TEST_P(DamagedListTest, LeadsIntoTheChapterOrHome) {
+    HideBackgrounds(1);
+    ForEachMutation(Shadow(GetParam()), [&](const std::string& text, int) {
+        director().reset();  // the case before left its scenes
+        data_.Write(GetParam(), text);
+        Controller::SelectGame(1, 1);
+        Run(LoadScene::createScene());
+        const bool wayOn =
+            StepUntil([] { return BoyHasControl() || Showing<HomeScene>(); }, kPatienceSeconds);
+        if (!wayOn) _exit(3);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(List, DamagedListTest,
+                         ::testing::Values("ResourseData/gameResourse_common.plist",
+                                           "ResourseData/gameResourse_stage_1.plist"));
+
 INSTANTIATE_TEST_SUITE_P(Resource, WayOnTest,
                          ::testing::Values("international/0/UIText.plist",
                                            "international/0/ChapterWords.plist",
