@@ -1,0 +1,140 @@
+#include "stages/stage7/S7BaseTrap.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "mechanisms/ExtendSprite.h"
+#include "scene/BaseScene.h"
+#include "scene/physics/NPhysicsSprite.h"
+#include "stages/stage7/StageSeven.h"
+
+namespace umbrine {
+
+StageSeven* S7BaseTrap::GetStageSeven() const { return dynamic_cast<StageSeven*>(getParent()); }
+
+SquareBox* S7BaseTrap::GetBox(const std::string& name) const {
+    StageSeven* stage = Registry();
+    return stage ? stage->GetBox(name) : nullptr;
+}
+
+void S7BaseTrap::PushBackBox(const std::string& name, SquareBox* box) const {
+    if (StageSeven* stage = Registry()) stage->PushBackBox(name, box);
+}
+
+S7Battery* S7BaseTrap::GetBattery(const std::string& name) const {
+    StageSeven* stage = Registry();
+    return stage ? stage->GetBattery(name) : nullptr;
+}
+
+void S7BaseTrap::PushBackBattery(const std::string& name, S7Battery* battery) const {
+    if (StageSeven* stage = Registry()) stage->PushBackBattery(name, battery);
+}
+
+void S7BaseTrap::GetBatteryStateInfo(ReviveBatteryStateInfo& info, int revivePoint) const {
+    if (StageSeven* stage = Registry()) stage->GetBatteryStateInfo(info, revivePoint);
+}
+
+Ref<Action> S7BaseTrap::GetBlinkAction(float delay, int times, float seconds) {
+    return act::repeatForever(act::sequence(act::delay(delay), act::blink(seconds, times)));
+}
+
+std::string S7BaseTrap::GetLightingFrameName(int state) {
+    switch (state) {
+        case kLampEmpty:
+            return "Elight.png";
+        case kLampRed:
+            return "Rlight.png";
+        default:
+            return "Glight.png";
+    }
+}
+
+void S7BaseTrap::LoadLightingFrame(Sprite* sprite, int state) {
+    sprite->setSpriteFrame(GetLightingFrameName(state));
+    sprite->setTag(state);
+}
+
+int S7BaseTrap::GetLightingFrameState(const std::string& frame) {
+    for (int state : {kLampEmpty, kLampRed}) {
+        if (frame == GetLightingFrameName(state)) return state;
+    }
+    return kLampGreen;
+}
+
+std::string S7BaseTrap::GetPillarSpriteName(int lit) {
+    return lit != 0 ? "7EXgyd01.png" : "7EXgyd02.png";
+}
+
+void S7BaseTrap::LoadLightingPillar(ExtendSprite* sprite, int lit) {
+    sprite->setSpriteFrame(GetPillarSpriteName(lit));
+    sprite->setRotation(sprite->initialRotation);
+    if (sprite->initialScale) sprite->setScale(sprite->initialScale->x, sprite->initialScale->y);
+    sprite->setTag(lit);
+}
+
+ExtendSprite* S7BaseTrap::MakeLamp(const MapObject& object, Vec2 position) {
+    const int state = object.GetInt("type");
+    ExtendSprite* lamp = ExtendSprite::createAt(position, GetLightingFrameName(state));
+    lamp->setName(GetLightingFrameName(state));
+    lamp->setTag(state);
+    return lamp;
+}
+
+b2Body* S7BaseTrap::CreatePassingSensor(const MapObject& object) const {
+    b2Body* sensor = scene_->CreateRoad(object);
+    LetPass(sensor, {Passer::kBoy, Passer::kDog, Passer::kBox, Passer::kRoad, Passer::kTreadPlate});
+    BodyRecord& record = RecordOf(sensor);
+    record.dogAligns = false;
+    record.climbAllowed = false;
+    record.mayCrush = false;
+    for (b2Fixture* fixture : FixturesOf(sensor)) fixture->SetSensor(true);
+    SaveResetTransform(sensor);
+    return sensor;
+}
+
+void S7BaseTrap::ConfigureDoor(KinematicBase& door, const MapObject& object) {
+    door.SetType(KinematicBase::Type{object.GetInt("type")});
+    door.SetSkewing(object.GetFloat("distance"));
+    door.SetSpeed(object.GetFloat("speed"));
+    BodyRecord& record = RecordOf(door.GetBody());
+    record.boxPasses = false;
+    record.dogPasses = true;
+}
+
+b2Body* S7BaseTrap::CreateDoorTrigger(const MapObject& object, const KinematicBase& door) const {
+    b2Body* trigger = CreatePassingSensor(object);
+    SetBodyType(trigger, b2_dynamicBody);
+    b2RevoluteJointDef pin;
+    pin.Initialize(trigger, door.GetBody(), ToMetres(object.center()));
+    scene_->CreateJoint(pin);
+    return trigger;
+}
+
+Vec2 S7BaseTrap::OnDoor(const KinematicBase& door, Vec2 mapPosition) {
+    // The picture may not have followed its body yet, so measure from the body's origin, which is
+    // the picture's middle.
+    const Vec2 origin = ToPixels(RecordOf(door.GetBody()).resetPosition);
+    return mapPosition - origin + door.GetKinematic()->getContentSize().center();
+}
+
+ExtendSprite* S7BaseTrap::AddDoorLamp(const MapObject& object, const KinematicBase& door) {
+    ExtendSprite* lamp = MakeLamp(object, OnDoor(door, object.center()));
+    door.GetKinematic()->addChild(lamp, kLampZ);
+    return lamp;
+}
+
+ExtendSprite* S7BaseTrap::AddPillar(const MapObject& object, const KinematicBase& door,
+                                    Vec2 scale) {
+    const int lit = object.GetInt("type");
+    ExtendSprite* pillar =
+        ExtendSprite::createAt(OnDoor(door, object.center()), GetPillarSpriteName(lit));
+    pillar->setScale(scale.x, scale.y);
+    pillar->setTag(lit);
+    pillar->RecordStart();
+    pillar->RecordScale();
+    door.GetKinematic()->addChild(pillar);
+    return pillar;
+}
+
+void S7BaseTrap::ShowFirstFrame(Sprite* lamp) { lamp->setSpriteFrame(lamp->getName()); }
+
+}  // namespace umbrine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "engine/actions/Action.h"
+#include "mechanisms/KinematicBase.h"
+#include "scene/BaseTrap.h"
+
+namespace umbrine {
+
+class ExtendSprite;
+class S7Battery;
+class Sprite;
+class StageSeven;
+struct ReviveBatteryStateInfo;
+
+/// The base of chapter 7's traps: it finds the chapter's shared boxes and batteries, and knows the
+/// lamps and lamp pillars that every battery puzzle of the chapter shows.
+class S7BaseTrap : public BaseTrap {
+public:
+    /// A lamp's look, which is also the tag of the sprite that shows it.
+    enum LampFrame { kLampEmpty = 0, kLampRed = 1, kLampGreen = 2 };
+
+    void SetStageSeven(StageSeven* stage) { stageSeven_ = stage; }
+    /// The parent, when it is chapter 7's scene.
+    StageSeven* GetStageSeven() const;
+
+    /// Null when no scene of chapter 7 is known or nothing has that name.
+    SquareBox* GetBox(const std::string& name) const;
+    void PushBackBox(const std::string& name, SquareBox* box) const;
+    S7Battery* GetBattery(const std::string& name) const;
+    void PushBackBattery(const std::string& name, S7Battery* battery) const;
+    /// Leaves `info` as it is when the checkpoint has no record.
+    void GetBatteryStateInfo(ReviveBatteryStateInfo& info, int revivePoint) const;
+
+    /// For ever: a delay, then a blink of `times` in `seconds`.
+    static Ref<Action> GetBlinkAction(float delay, int times, float seconds);
+    /// The blink that every lamp of the chapter shows.
+    static Ref<Action> GetLampBlink() {
+        return GetBlinkAction(kBlinkDelaySeconds, kBlinkTimes, kBlinkSeconds);
+    }
+    static std::string GetLightingFrameName(int state);
+    static void LoadLightingFrame(Sprite* sprite, int state);
+    /// The state whose frame that is.
+    static int GetLightingFrameState(const std::string& frame);
+    static std::string GetPillarSpriteName(int lit);
+    /// The pillar's own rotation and scale, which its creator recorded, survive the new frame.
+    static void LoadLightingPillar(ExtendSprite* sprite, int lit);
+
+protected:
+    static constexpr float kBlinkDelaySeconds = 2.f;
+    static constexpr int kBlinkTimes = 2;
+    static constexpr float kBlinkSeconds = 0.5f;
+    /// Lamps, route lamps and masks stand in front of the map.
+    static constexpr int kLampZ = 71;
+    /// Boxes and batteries in their trap, and the jets behind them.
+    static constexpr int kBoxZ = 58;
+    static constexpr int kJetZ = 57;
+
+    /// A lamp at the object's centre, showing the frame of its "type" and tagged with it. Its name
+    /// is that frame, so that a reset can show it again. The caller adds it.
+    static ExtendSprite* MakeLamp(const MapObject& object, Vec2 position);
+    /// A road over the object that everything passes, as a sensor that crushes nothing and that
+    /// cannot be climbed; its place is saved for resets.
+    b2Body* CreatePassingSensor(const MapObject& object) const;
+    /// A door, gate or groove of the object's shape that goes "distance" at "speed" along its
+    /// "type". The dog passes it and boxes do not. Added to `parent`, or else to this trap.
+    template <class Mover>
+    Mover* AddDoor(const MapObject& object, KinematicBase::Kind kind, Node* parent = nullptr,
+                   int z = 0) {
+        Mover* door = MakeMechanism<Mover>();
+        door->SetComponentKind(kind);
+        door->Configure(object, /*useEditorShape=*/true);
+        ConfigureDoor(*door, object);
+        (parent ? parent : this)->addChild(door, z);
+        return door;
+    }
+
+    /// A door's trigger: a passing sensor that falls with nothing but rides on the door, pinned to
+    /// it at the object's centre.
+    b2Body* CreateDoorTrigger(const MapObject& object, const KinematicBase& door) const;
+    /// A lamp of the object's "type" on the door's picture, standing at the object's centre while
+    /// the door is at its origin.
+    static ExtendSprite* AddDoorLamp(const MapObject& object, const KinematicBase& door);
+    /// A lamp pillar of the object's "type" on the door's picture, with the rotation and scale
+    /// that a change of frame keeps.
+    static ExtendSprite* AddPillar(const MapObject& object, const KinematicBase& door,
+                                   Vec2 scale = {1.f, 1.f});
+    /// Shows the frame that the lamp was made with.
+    static void ShowFirstFrame(Sprite* lamp);
+
+private:
+    static void ConfigureDoor(KinematicBase& door, const MapObject& object);
+    /// From the map to the door's picture, as it stands at the origin.
+    static Vec2 OnDoor(const KinematicBase& door, Vec2 mapPosition);
+
+    StageSeven* Registry() const { return stageSeven_ ? stageSeven_ : GetStageSeven(); }
+
+    StageSeven* stageSeven_ = nullptr;
+};
+
+}  // namespace umbrine

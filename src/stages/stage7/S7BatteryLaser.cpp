@@ -1,0 +1,307 @@
+#include "stages/stage7/S7BatteryLaser.h"
+
+#include <string>
+
+#include "foundation/audio/Audio3D.h"
+#include "foundation/physics/Contacts.h"
+#include "foundation/save/TrapFlags.h"
+#include "mechanisms/DustPlayer.h"
+#include "mechanisms/ExtendSprite.h"
+#include "mechanisms/KinematicPingPong.h"
+#include "mechanisms/ParticleAndB2World_Interactive_ZBN.h"
+#include "roles/BoyRole.h"
+#include "scene/BaseScene.h"
+#include "scene/physics/NPhysicsSprite.h"
+#include "stages/stage7/OnOffBattery.h"
+#include "stages/stage7/S7Battery.h"
+#include "stages/stage7/S7BatteryChecker.h"
+#include "stages/stage7/S7BatteryLamp.h"
+#include "stages/stage7/S7BatteryPopup.h"
+#include "stages/stage7/S7GrooveLamp.h"
+
+namespace umbrine {
+namespace {
+
+using Side = BoxSwitch::State;
+using Kind = KinematicBase::Kind;
+
+constexpr int kDoorZ = 60;
+constexpr float kSwitchPushPowerOffset = -20.f;  // 100 pixels a second
+constexpr int kFullCharge = 4;
+constexpr const char* kDoorSound = "sound/7Szdm01";
+constexpr const char* kTriggerLiveSound = "sound/7Szdm04";
+constexpr const char* kTriggerDeadSound = "sound/7Szdm03";
+constexpr const char* kNotChargedSound = "sound/Sdc01";
+constexpr const char* kChargedSound = "sound/Sdc02";
+constexpr const char* kLaserNames[] = {"laser1u", "laser1d", "laser2u", "laser2d"};
+
+/// The route lamps' sides that are green from the start, for "glight1" to "glight6".
+constexpr std::initializer_list<int> kStartGreen[] = {{S7GrooveLamp::kRight},
+                                                      {S7GrooveLamp::kLeft, S7GrooveLamp::kRight},
+                                                      {S7GrooveLamp::kLeft, S7GrooveLamp::kRight},
+                                                      {S7GrooveLamp::kLeft},
+                                                      {},
+                                                      {}};
+
+}  // namespace
+
+void S7BatteryLaser::Configure(const ObjectGroup& group) {
+    switch_ = MakeMechanism<OnOffBattery>();
+    switch_->SetOnState(Side::kBetween);
+    switch_->SetCollideCallback(
+        [this](Side side) { OnOffBatteryCallBack(static_cast<int>(side)); });
+    addChild(switch_);
+    checker1_ = MakeMechanism<S7BatteryChecker>();
+    checker1_->Configure(group, "bcheker1");
+    addChild(checker1_);
+    checker2_ = MakeMechanism<S7BatteryChecker>();
+    checker2_->Configure(group, "bcheker2");
+    addChild(checker2_);
+
+    for (const MapObject& object : group.objects()) {
+        const std::string name = object.name();
+        if (name == "groove") {
+            groove_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
+            Box2dWorld::FlipShapeX(groove_->GetKinematic(), true);
+        } else if (name == "btrig") {
+            grooveTrigger_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
+            LetPass(grooveTrigger_->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
+            Box2dWorld::FlipShapeX(grooveTrigger_->GetKinematic(), true);
+        } else if (name == "door1") {
+            door1_ = AddDoor<KinematicPingPong>(object, Kind::kStaticWhileIdle, scene_, kDoorZ);
+            Box2dWorld::FlipShapeY(door1_->GetKinematic(), true);
+            door1_->SetEffectName(kDoorSound);
+        } else if (name == "door2") {
+            door2_ = AddDoor<KinematicPingPong>(object, Kind::kStaticWhileIdle, scene_, kDoorZ);
+            Box2dWorld::FlipShapeX(door2_->GetKinematic(), true);
+        } else if (name == "d1trig" && door1_) {
+            CreateDoorTrigger(object, 1);
+        } else if (name == "d2trig" && door2_) {
+            CreateDoorTrigger(object, 2);
+        } else if (name == "oBatty") {
+            switch_->CreatePushableBox(object);
+        } else if (name == "oBLBlock") {
+            switch_->CreateLeftBoxBlock(object);
+        } else if (name == "oBRBlock") {
+            switch_->CreateRightBoxBlock(object);
+        } else if (name == "light1" || name == "light2") {
+            ExtendSprite* light = MakeLamp(object, object.center());
+            scene_->addChild(light, kLampZ);
+            (name == "light1" ? light1_ : light2_) = light;
+        } else if (name == "pillar1" && door1_) {
+            pillar1_ = AddPillar(object, *door1_, {1.f, -1.f});
+        } else if (name == "pillar2" && door2_) {
+            pillar2_ = AddPillar(object, *door2_);
+        } else if (name.starts_with("glight") && name.size() == 7 && name[6] >= '1' &&
+                   name[6] <= '6') {
+            CreateGrooveLamp(object, name[6] - '0');
+        }
+        for (int laser = 0; laser < S7LaserCycle::kLaserCount; ++laser) {
+            if (name == kLaserNames[laser])
+                CreateLaser(object, static_cast<S7LaserCycle::Laser>(laser));
+        }
+    }
+    if (switch_->GetBattery()) switch_->GetBattery()->SetPushBoxPowerOffset(kSwitchPushPowerOffset);
+    if (group.Find("dust")) {
+        dust_ = MakeMechanism<DustPlayer>();
+        dust_->Configure(group, "dust", "shaker", "");
+        addChild(dust_);
+    }
+}
+
+void S7BatteryLaser::CreateDoorTrigger(const MapObject& object, int number) {
+    const KinematicPingPong& door = *GetDoor(number);
+    (number == 1 ? trigger1_ : trigger2_) = S7BaseTrap::CreateDoorTrigger(object, door);
+    (number == 1 ? doorLamp1_ : doorLamp2_) = AddDoorLamp(object, door);
+}
+
+void S7BatteryLaser::CreateLaser(const MapObject& object, S7LaserCycle::Laser laser) {
+    auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
+    jet->CreateParticle(object, /*twoRays=*/false);
+    addChild(jet, kJetZ);
+    cycle_.lasers[laser] = jet;
+}
+
+void S7BatteryLaser::CreateGrooveLamp(const MapObject& object, int number) {
+    auto* lamps = MakeMechanism<S7GrooveLamp>();
+    lamps->Configure(object);
+    for (int place : kStartGreen[number - 1]) lamps->SetPowerState(S7BatteryLamp::kPowered, place);
+    scene_->addChild(lamps, kLampZ);
+    cycle_.lamps[number - 1] = lamps;
+}
+
+b2Body* S7BatteryLaser::GetGrooveTrigger() const {
+    return grooveTrigger_ ? grooveTrigger_->GetBody() : nullptr;
+}
+
+void S7BatteryLaser::Listening(float dt) {
+    switch_->Listening(dt);
+    for (KinematicPingPong* mover : {groove_, grooveTrigger_, door1_, door2_}) {
+        if (mover) mover->Listening(dt);
+    }
+    if (switch_->GetOnState() == Side::kLeft && door1_ && door1_->IsReachedDestination()) {
+        door1_->ForceBackward();
+        if (door2_) door2_->ForceBackward();
+    }
+    cycle_.Listening(dt);
+    if (cycle_.HitsBoy()) boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
+    cycle_.Tick();
+    cycle_.Update();
+    ChargingBattery();
+}
+
+void S7BatteryLaser::ChargingBattery() {
+    S7Battery* battery = GetBattery(S7BatteryPopup::kBatteryName);
+    if (!battery) return;
+    const bool inPlace = checker1_->GetBattery() == battery || checker2_->GetBattery() == battery;
+    const int state = battery->GetPowerState(S7Battery::kTop);
+    if (!inPlace) {
+        if (state == S7BatteryLamp::kCharging) {
+            chargeTarget_ = S7LaserCycle::kNoCharge;
+            battery->SetPowerState(S7BatteryLamp::kEmpty);
+        }
+    } else if (state == S7BatteryLamp::kEmpty || state == S7BatteryLamp::kRed) {
+        chargeTarget_ = cycle_.NewChargeTarget();
+        battery->SetPowerState(S7BatteryLamp::kCharging);
+    } else if (state == S7BatteryLamp::kCharging && cycle_.counter == chargeTarget_) {
+        chargeTarget_ = S7LaserCycle::kNoCharge;
+        battery->SetPowerState(S7BatteryLamp::kPowered);
+    }
+}
+
+bool S7BatteryLaser::AreDoorsEnabled() const {
+    return switch_->GetOnState() == Side::kLeft || latched_;
+}
+
+bool S7BatteryLaser::IsBoyOnDoorTrigger(b2Contact* contact) const {
+    const b2Body* boy = boy_->getB2Body();
+    return (trigger1_ && IsContainBody(contact, boy, trigger1_)) ||
+           (trigger2_ && IsContainBody(contact, boy, trigger2_));
+}
+
+void S7BatteryLaser::PlayDoorTriggerSound(b2Contact* contact) const {
+    const b2Body* boy = boy_->getB2Body();
+    const bool idleTrigger =
+        (trigger1_ && IsContainBody(contact, boy, trigger1_) && !door1_->IsActivity()) ||
+        (trigger2_ && IsContainBody(contact, boy, trigger2_) && !door2_->IsActivity());
+    if (!idleTrigger) return;
+    if (AreDoorsEnabled()) {
+        Audio3D::play2d(kTriggerLiveSound);
+    } else {
+        Audio3D::PlayAudio(kTriggerDeadSound);
+    }
+}
+
+void S7BatteryLaser::TryOpenGroove(b2Contact* contact) {
+    const S7Battery* battery = GetBattery(S7BatteryPopup::kBatteryName);
+    if (!battery || !grooveTrigger_ ||
+        !IsContainBody(contact, battery->getB2Body(), grooveTrigger_->GetBody())) {
+        return;
+    }
+    if (battery->GetPowerQuantity() < kFullCharge) {
+        Audio3D::play2d(kNotChargedSound);
+        return;
+    }
+    if (groove_ && groove_->IsReachedOriginal()) {
+        groove_->ForceForward();
+        LoadLightingFrame(light1_, kLampGreen);
+        LoadLightingFrame(light2_, kLampGreen);
+        light2_->stopAllActions();
+        light2_->runAction(GetLampBlink());
+        g_TrapVector[TrapFlag::kLaserGrooveShut] = false;
+    }
+    Audio3D::play2d(kChargedSound);
+}
+
+void S7BatteryLaser::SetDoorLamps(int frame) const {
+    for (ExtendSprite* lamp : {doorLamp1_, doorLamp2_}) {
+        if (lamp) LoadLightingFrame(lamp, frame);
+    }
+}
+
+void S7BatteryLaser::WorkDoors(b2Contact* contact) {
+    if (!AreDoorsEnabled() || !door1_ || !door2_) return;
+    if (door1_->IsReachedOriginal()) {
+        if (!IsBoyOnDoorTrigger(contact)) return;
+        door1_->ForceForward();
+        door2_->ForceForward();
+        SetDoorLamps(kLampGreen);
+    } else if (!door2_->IsActivity()) {
+        SetDoorLamps(kLampRed);
+    }
+}
+
+void S7BatteryLaser::ShowGrooveState() {
+    if (!groove_ || !groove_->IsReachedDestination()) return;
+    const bool doorIdle = door1_ && !door1_->IsActivity();
+    if (AreDoorsEnabled()) {
+        light2_->stopAllActions();
+        light2_->setVisible(true);
+        if (!doorIdle) return;
+        SetDoorLamps(kLampGreen);
+        for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
+            if (pillar) LoadLightingPillar(pillar, true);
+        }
+    } else if (doorIdle) {
+        SetDoorLamps(kLampRed);
+        for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
+            if (pillar) LoadLightingPillar(pillar, false);
+        }
+    }
+}
+
+void S7BatteryLaser::BeginContact(b2Contact* contact) {
+    PlayDoorTriggerSound(contact);
+    switch_->BeginContact(contact);
+    TryOpenGroove(contact);
+    if (!latched_ && switch_->GetOnState() == Side::kLeft) {
+        latched_ = true;
+        if (dust_) dust_->PlayingDust(true);
+    }
+    WorkDoors(contact);
+    ShowGrooveState();
+    checker1_->BeginContact(contact);
+    checker2_->BeginContact(contact);
+}
+
+void S7BatteryLaser::EndContact(b2Contact* contact) {
+    switch_->EndContact(contact);
+    checker1_->EndContact(contact);
+    checker2_->EndContact(contact);
+}
+
+void S7BatteryLaser::OnOffBatteryCallBack(int side) {
+    if (side == static_cast<int>(Side::kLeft) && groove_ && groove_->IsReachedDestination()) {
+        Audio3D::play2d(kChargedSound);
+    }
+}
+
+void S7BatteryLaser::Resetting(const ReviveArgs& args) {
+    latched_ = false;
+    switch_->Resetting(args);
+    if (groove_) groove_->Resetting(args);
+    if (door1_) door1_->Resetting(args);
+    if (trigger1_) RestAtResetTransform(trigger1_);
+    if (door2_) door2_->Resetting(args);
+    if (trigger2_) RestAtResetTransform(trigger2_);
+    if (light2_) {
+        LoadLightingFrame(light2_, kLampRed);
+        light2_->stopAllActions();
+        light2_->setVisible(true);
+    }
+    checker1_->Resetting(args);
+    checker2_->Resetting(args);
+    SetDoorLamps(kLampRed);
+    g_TrapVector[TrapFlag::kLaserGrooveShut] = true;
+}
+
+void S7BatteryLaser::Breaking(const ReviveArgs&) {
+    latched_ = true;
+    if (groove_ && groove_->IsReachedOriginal()) {
+        groove_->ForceForward();
+        if (light1_) LoadLightingFrame(light1_, kLampGreen);
+        if (light2_) LoadLightingFrame(light2_, kLampGreen);
+    }
+}
+
+}  // namespace umbrine
