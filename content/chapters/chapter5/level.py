@@ -166,7 +166,7 @@ def second_room(room: Room, chapter: Chapter) -> None:
     groove = (1260, 2 * line - (shelf + 14))
     cover(trap, "1", groove, treasure=29, flip_axisY=2 * (line - groove[1]))
     trap.stand("box1", (60, 0), props.crate(72), effect=PUSH_SOUND, volume=1)
-    trap.add("plat2", (600, line), prop=things.slab(160), type=DOWN, distance=7, speed=0.7)
+    trap.add("plat2", (600, line), prop=things.slab(160), type=DOWN, distance=7, speed=0.5)
     trap.add("plat2Tri", Rect.standing((60, 0), 50, 40))
     trap.add("plat2TriUp", Rect.standing((160, 0), 50, 40))
     dust(trap, room, 720, (150, 600, 1100))
@@ -367,7 +367,7 @@ def blades(room: Room) -> None:
             table_skew=5.5,
             table_speed=2.5,
             table_rtime=0.5,
-            table_odelay=1.5,
+            table_odelay=1.8,
             table_ddelay=wait,
         )
         room.mark(f"before_{'abc'[n]}", (x - 130, 0))
@@ -412,7 +412,7 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     trap = chapter.turning(room, "S5FifthRoom", line)
     lever(trap, 120)
     trap.add(
-        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.8
+        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.6
     )
     trap.stand("box1", (400, 0), props.crate(72), type=0, effect=PUSH_SOUND, volume=1)
     trap.add("plat1", (750, 560), prop=things.slab(160))
