@@ -50,7 +50,8 @@ def heart(room: Room) -> None:
     room.carve((-900, DOOR_LEDGE, 900, 280))
     room.solid((0, 0, 170, DOOR_LEDGE))
     room.solid((SHELF_LEFT, SHELF - 40, SHELF_RIGHT - SHELF_LEFT, 40))
-    room.checkpoint(0, (1450, 0), menu=True, reset=[HEART, *CHASE], dog=(1700, SHELF))
+    start = {"reset": [HEART, *CHASE], "solved": [fittings.PUMP], "dog": (1700, SHELF)}
+    room.checkpoint(0, (1450, 0), menu=True, **start)
     room.chart(1)
     room.camera(zoom=640, look=(0, 140))
 
