@@ -498,8 +498,12 @@ protected:
         AddPlate("step_right", 2600.f);
         Add("fallBody", {3650.f, kFloorY + 300.f, 40.f, 40.f});
         Add("fallBodyPlateform", {3600.f, kFloorY + 100.f, 300.f, 20.f});
+        AddMore();
         trap_ = &StartWith<S6Laser>();
     }
+
+    /// Further objects of the room's layer, after the usual ones.
+    virtual void AddMore() {}
 
     S6Laser& room() const { return dynamic_cast<S6Laser&>(*trap_); }
     b2Body* BoxBody(int kind) const { return room().GetBox(kind)->getB2Body(); }
@@ -630,6 +634,15 @@ TEST_F(LaserTest, OnTheFirstPlayTheStoryIsToldBeforeTheFloorGivesWay) {
     StepSeconds(0.4f);
     EXPECT_TRUE(room().HasDropped());
     EXPECT_EQ(room().GetOverlay()->getOpacity(), 0);
+}
+
+class LaserNamesTest : public LaserTest {
+protected:
+    void AddMore() override { Add("trigger_2_old", OnFloor(200.f, 20.f)); }
+};
+
+TEST_F(LaserNamesTest, ANameThatOnlyBeginsLikeASensorsMakesNone) {
+    EXPECT_NEAR(TriggerAt(2).x, 1010.f, 1.f);
 }
 
 // Fog and stones --------------------------------------------------------------------------------
