@@ -125,7 +125,7 @@ def beam_hall(room: Room) -> None:
     room.ladder((680, STAGE_HEIGHT), GALLERY_HEIGHT + 20)
     for name, n, x in (("laser_top_left", 1, 930), ("laser_top_right", 5, 1380)):
         beam = {"particleFimeName": air.TOP_LASER, "LaunchAngle": 270}
-        trap.add(name, Rect.around((x, height - 10), 2, 2), **beam)
+        trap.add(name, Rect.around((x, height - 40), 2, 2), **beam)
         trap.add(f"trigger_{n}", Rect.standing((x, GALLERY_HEIGHT), 50, 140))
     room.mark("beam_left", (930, GALLERY_HEIGHT))
     room.treasure(70, (1150, GALLERY_HEIGHT + 46))

@@ -89,7 +89,7 @@ def shelves(room: Room) -> None:
     )
     fittings.lamp(room, trap, "green_left", (600, 250), red=True)
     room.mark("slab_edge", (GAP[1], 0))
-    room.frame((0, -200, 1600, 920))
+    room.camera()
     room.paint(Depth.BACK, ornaments.chain, (700, 720), length=200)
 
 

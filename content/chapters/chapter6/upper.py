@@ -110,7 +110,7 @@ def pillar_gap(room: Room) -> None:
     )
     fittings.lamp(room, trap, "green_left", (560, 240), red=True)
     room.paint(Depth.BACK, buildings.column, (470, 0), height=300, width=40)
-    room.frame((0, -200, 1400, 760))
+    room.camera()
 
 
 def shaft(room: Room) -> None:
