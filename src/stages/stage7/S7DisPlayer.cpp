@@ -62,10 +62,7 @@ void S7DisPlayer::CreateOnOffBattery() {
     addChild(switch_);
 }
 
-void S7DisPlayer::CreatePilotLamp(const MapObject& object) {
-    pilotLamp_ = MakeLamp(object, object.center());
-    scene_->addChild(pilotLamp_, kLampZ);
-}
+void S7DisPlayer::CreatePilotLamp(const MapObject& object) { pilotLamp_ = AddSceneLamp(object); }
 
 void S7DisPlayer::CreateBatteryNumber(const MapObject& object) {
     digit_ = ExtendSprite::create();
