@@ -4,18 +4,20 @@ import numpy as np
 
 from baker.recipe import Output, recipe
 from baker.sound.bank import Bank
-from baker.sound.fluids import stream, whoosh
+from baker.sound.fluids import stream, whoosh, wind
 from baker.sound.master import Level
 from baker.sound.signal import Chance, Signal, after, dying, mix, scatter, shaped, steadily
 from baker.sound.solids import (
     BRONZE,
     IRON,
+    STONE,
     WOOD,
     chain,
     crash,
     creak,
     debris,
     gears,
+    grains,
     grind,
     latch,
     rumble,
@@ -171,3 +173,37 @@ def pump_beats(rng: Chance, seconds: float, pitch: float) -> Signal:
         return mix(latch(rng, pitch * 1.5, WOOD), after(0.07, thud(rng, pitch * 0.6, 0.4)), lever)
 
     return scatter(np.arange(3) * seconds / 3, stroke)
+
+
+@bank.once("Sdc02")
+def mechanism_engages(rng: Chance) -> Signal:
+    """A part falls home and the puzzle answers: a latch, then a bronze note that rings on."""
+    ring = mix(0.45 * strike(rng, BRONZE, 392, 1.6), 0.2 * strike(rng, BRONZE, 587.3, 1.2))
+    return mix(latch(rng, 300, IRON, gap=0.05), after(0.06, ring))
+
+
+@bank.once("Sdc01", level=Level.SOFT)
+def mechanism_refuses(rng: Chance) -> Signal:
+    """A part moves but nothing follows: a dull knock with no ring."""
+    return mix(latch(rng, 210, STONE, gap=0.09), after(0.05, 0.5 * thud(rng, 110, 0.2)))
+
+
+@bank.once("Spqk01", level=Level.GREAT)
+def blower_gusts(rng: Chance) -> Signal:
+    """Air forced through a stone throat: a gust that swells and dies away."""
+    gust = shaped(wind(rng, 2.4, 420, 0.6), 0, 1, 0.9, 0.6, 0.3, 0)
+    return mix(0.7 * whoosh(rng, 0.5, 900, 2600), gust)
+
+
+@bank.once("5Sszyd01", level=Level.SOFT)
+def stone_column_slides(rng: Chance) -> Signal:
+    return mix(0.5 * shaped(grind(rng, 2, 150), 0, 1, 1, 1, 0), 0.2 * rumble(rng, 2))
+
+
+@bank.once("1Ssjdl01")
+def stone_block_lands(rng: Chance) -> Signal:
+    return mix(
+        thud(rng, 80, 0.4),
+        0.5 * strike(rng, STONE, 240),
+        after(0.03, grains(rng, 0.3, 40, 800, 3000)),
+    )

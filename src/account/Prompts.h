@@ -16,6 +16,8 @@ inline constexpr const char* kNetworkError = "网络出错";
 inline constexpr const char* kServerError = "服务器出错";
 inline constexpr const char* kServerBusy = "服务器繁忙，稍后再试";
 
+inline constexpr const char* kNotSaved = "无法存档，请检查存储空间";
+
 inline constexpr const char* kShared = "分享成功";
 inline constexpr const char* kNotShared = "分享失败";
 

@@ -1,13 +1,20 @@
 #include "app/GameApplication.h"
 
+#include <utility>
+
+#include "account/Prompts.h"
+#include "account/SdkAgency.h"
 #include "app/Controller.h"
 #include "app/SplashLayer.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "foundation/Localisation.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/save/SaveFiles.h"
 #include "foundation/ui/VisibleView.h"
 #include "ui/settings/SettingLayer.h"
 
@@ -28,6 +35,24 @@ SurfaceFormat GameApplication::getSurfaceFormat() const {
 }
 
 bool GameApplication::onLaunch() {
+    // Two games that wrote one folder would each undo what the other saved.
+    if (!FileUtils::claimWritablePath()) {
+        log::error("GameApplication::onLaunch, another copy of the game is using {}",
+                   FileUtils::writablePath());
+        return false;
+    }
+    FileUtils::removeDrafts(FileUtils::writablePath());
+    SaveFile::SetFailureNotice([](const std::string& path) {
+        log::error("GameApplication, the player is told that {} is not saved", path);
+        // The files that fail together, as the tables of one account do, share one prompt.
+        static bool told = false;
+        if (std::exchange(told, true)) return;
+        runOnMainThread([] {
+            told = false;
+            SdkAgency::GetInstance()->SendPromptMessageToJava(prompt::kNotSaved);
+        });
+    });
+
     Director* director = Director::getInstance();
     if (!director->getView()) director->setView(View("umbrine", kDesignSize));
     AddingSpecialAudio();

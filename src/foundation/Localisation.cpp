@@ -28,6 +28,16 @@ enum LanguageField : std::size_t { kNumber, kCaption, kSelected };
 
 Value g_UITextDate;
 
+std::string PrefixOf(LanguageKinds language) {
+    return "international/" + IntToString(language) + "/";
+}
+
+/// A language without its texts would leave every film, chapter and menu waiting for them.
+bool IsPlayable(LanguageKinds language) {
+    return language >= 0 && language < kLanguageSlots &&
+           FileUtils::exists(FileUtils::resourceRoot() + PrefixOf(language) + kUiTextFile);
+}
+
 std::optional<LanguageConfig> DecodeConfig(const Value& stored) {
     if (!HasFields(stored, kOffered, {kBool})) return std::nullopt;
     const bool versioned = IsOfType(stored[kVersion], kInt);
@@ -36,6 +46,7 @@ std::optional<LanguageConfig> DecodeConfig(const Value& stored) {
     for (const Value& entry : stored.asVector()) {
         if (!entry.isVector()) continue;
         if (!HasFields(entry, kNumber, {kInt, kString, kBool})) return std::nullopt;
+        if (!IsPlayable(entry[kNumber].asInt())) return std::nullopt;
         config.languages.push_back(
             {entry[kNumber].asInt(), entry[kCaption].asString(), entry[kSelected].asBool()});
     }
@@ -46,10 +57,6 @@ std::optional<LanguageConfig> DecodeConfig(const Value& stored) {
 LanguageKinds SelectedIn(const LanguageConfig& config) {
     const auto found = std::ranges::find_if(config.languages, &LanguageEntry::selected);
     return found == config.languages.end() ? kDefaultLanguage : found->number;
-}
-
-std::string PrefixOf(LanguageKinds language) {
-    return "international/" + IntToString(language) + "/";
 }
 
 std::string FolderOf(LanguageKinds language, std::string_view folder) {

@@ -111,9 +111,10 @@ TEST_F(DesktopHostTest, EveryPromptHasItsEnglish) {
     const auto inEnglish = [](const std::string& text) {
         return jni::Class("umbrine/host/Prompts").callStatic<std::string>("inEnglish", text);
     };
-    for (const char* text : {kLoginSucceeded, kGuestLoginSucceeded, kLoginFailed, kLoginCancelled,
-                             kNoNetwork, kTuloNotInstalled, kMurmelNotInstalled, kNoGuestAccount,
-                             kNetworkError, kServerError, kServerBusy, kShared, kNotShared}) {
+    for (const char* text :
+         {kLoginSucceeded, kGuestLoginSucceeded, kLoginFailed, kLoginCancelled, kNoNetwork,
+          kTuloNotInstalled, kMurmelNotInstalled, kNoGuestAccount, kNetworkError, kServerError,
+          kServerBusy, kNotSaved, kShared, kNotShared}) {
         EXPECT_THAT(inEnglish(text), testing::MatchesRegex("[A-Za-z .]+"));
     }
 }

@@ -1,7 +1,14 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
 #include "account/SdkAgency.h"
 #include "app/GameApplication.h"
 #include "app/LaunchLayer.h"
 #include "app/SplashLayer.h"
+#include "engine/files/FileUtils.h"
 #include "foundation/AnimationScene.h"
 #include "foundation/Localisation.h"
 #include "foundation/audio/Audio3D.h"
@@ -14,8 +21,19 @@
 namespace umbrine {
 namespace {
 
+namespace fs = std::filesystem;
+
 class StartUpTest : public GameTest {
 protected:
+    /// Every file of the data folder, with the time that it was last written.
+    std::map<std::string, fs::file_time_type> FilesAndTimes() const {
+        std::map<std::string, fs::file_time_type> files;
+        for (const auto& entry : fs::directory_iterator(data_.path())) {
+            files[entry.path().filename()] = entry.last_write_time();
+        }
+        return files;
+    }
+
     GameApplication application_;
 };
 
@@ -30,6 +48,36 @@ TEST_F(StartUpTest, AFirstStartAsksForTheLanguage) {
     Step();
     EXPECT_EQ(Controller::GetCurrenStayState(), CurrenStayState::kSplash);
     EXPECT_NEAR(SecondsUntilShowing<SwitchLanguageScene>(), 4.2f, 0.15f);
+}
+
+TEST_F(StartUpTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesItAlone) {
+    int ready[2];
+    int finish[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(finish), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        close(finish[1]);
+        char ignored = FileUtils::claimWritablePath() ? 'y' : 'n';
+        if (write(ready[1], &ignored, 1) != 1 || read(finish[0], &ignored, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    ASSERT_EQ(claimed, 'y');
+
+    data_.Write("gameData.plist.77.tmp", "the first copy's draft");
+    const auto before = FilesAndTimes();
+    EXPECT_FALSE(application_.onLaunch());
+    EXPECT_EQ(Logged("another copy of the game is using " + data_.path()), 1);
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_EQ(FilesAndTimes(), before);
+
+    close(finish[1]);
+    waitpid(first, nullptr, 0);
+    EXPECT_TRUE(application_.onLaunch());
+    EXPECT_FALSE(fs::exists(data_.path() + "gameData.plist.77.tmp")) << "a draft left by a kill";
 }
 
 TEST_F(StartUpTest, ARunToContinueLeadsThroughLogoAndFilmToTheHomeScene) {

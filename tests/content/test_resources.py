@@ -178,7 +178,9 @@ class ResourceTest(unittest.TestCase):
         for path in sorted(RESOURCES.glob("scene/middlescene/[1-8]M01.tmx")):
             chapter, placed = int(path.name[0]), defaultdict(set)
             for thing in TileMap(path).things():
-                placed[thing.layer].add(int(thing.keys["id"]))
+                # A trap may carry a treasure of its own, in its group.
+                layer = "treasure" if thing.keys.get("name") == "treasure" else thing.layer
+                placed[layer].add(int(thing.keys["id"]))
             placed["script"] |= PAGES_GIVEN_BY_CODE.get(chapter, set())
             for layer, things in (("treasure", TREASURES), ("script", PAGES)):
                 own = {thing.id for thing in things if thing.chapter == chapter}

@@ -48,6 +48,12 @@ Node* FindBelow(Node& root, const std::string& path) {
     return nullptr;
 }
 
+/// The game refuses to start on a data folder that another copy of it uses.
+void Launched(bool launched) {
+    if (!launched)
+        throw Failure("the game does not start: another copy of it uses the data folder");
+}
+
 }  // namespace
 
 Game::Game(Settings settings) : settings_(std::move(settings)) {
@@ -64,13 +70,13 @@ Game::~Game() {
 void Game::Launch() {
     JavaHost::Start(settings_.dataDir);
     hosted_ = true;
-    Application::getInstance()->onLaunch();
+    Launched(Application::getInstance()->onLaunch());
 }
 
 void Game::Start(int stage, int checkpoint, bool gestures) {
     if (!Application::getInstance()) {
         StartApplication();
-        Application::getInstance()->onLaunch();
+        Launched(Application::getInstance()->onLaunch());
         Step();
     }
     keys_.ReleaseAll();

@@ -9,6 +9,7 @@
 #include "driver/Game.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "foundation/save/Achievements.h"
 #include "foundation/save/AdditionalData.h"
@@ -74,6 +75,21 @@ int OpacityOf(Argument path) {
     return node ? node->getDisplayedColor().a : 0;
 }
 
+/// Whether a particle system, or the first one among a node's children, is emitting.
+bool IsEmitting(Argument path) {
+    const Node* node = Game::FindShown(path);
+    if (!node) throw Failure(fmt::format("nothing shown goes by \"{}\"", path));
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(node)) {
+        return particles->isEmitting();
+    }
+    for (const Node* child : node->getChildren()) {
+        if (const auto* particles = dynamic_cast<const ParticleSystem*>(child)) {
+            return particles->isEmitting();
+        }
+    }
+    throw Failure(fmt::format("\"{}\" emits nothing", path));
+}
+
 bool IsSolved(const Game& game, Argument path) {
     const BaseTrap* trap = game.stage().FindTrap(path);
     if (!trap) throw Failure(fmt::format("the stage has no trap \"{}\"", path));
@@ -124,6 +140,7 @@ const std::map<std::string, Probe>& Probes() {
         {"node.y", Lift([](Argument path) { return NodeAt(path).y; })},
         {"shown", Lift([](Argument path) { return Game::FindShown(path) != nullptr; })},
         {"opacity", Lift(OpacityOf)},
+        {"emitting", Lift(IsEmitting)},
         {"solved", Lift(IsSolved)},
         {"flag", Lift([](Argument slot) { return g_TrapVector.IsSet(Id(slot)); })},
         {"revive-point",

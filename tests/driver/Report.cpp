@@ -42,6 +42,28 @@ std::set<int> OwnedPages() {
     return ids;
 }
 
+std::set<int> SavedTreasures() {
+    std::set<int> ids;
+    for (const TreasureRecord& treasure : ReadSavedTreasureData()) {
+        if (treasure.got) ids.insert(treasure.id);
+    }
+    return ids;
+}
+
+std::set<int> SavedPages() {
+    std::set<int> ids;
+    for (const auto& [id, page] : ReadSavedScriptData().records) {
+        if (page.got) ids.insert(id);
+    }
+    return ids;
+}
+
+std::set<int> Both(const std::set<int>& one, const std::set<int>& other) {
+    std::set<int> both;
+    std::ranges::set_intersection(one, other, std::inserter(both, both.end()));
+    return both;
+}
+
 size_t HashOf(b2World& world) {
     std::vector<float> state;
     for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
@@ -77,6 +99,15 @@ Value Summary(std::vector<double> samples) {
                     {"heaviest", heaviest}};
 }
 
+std::pair<int, int> SavedRun() {
+    const std::optional<ValueVector> saved = ReadSavedAdditionalData();
+    if (!saved) return {-1, -1};
+    const auto at = [&](Additional index) {
+        return valueAt(*saved, static_cast<size_t>(index)).asInt();
+    };
+    return {at(Additional::kLastStage), at(Additional::kLastCheckpoint)};
+}
+
 double HeapMebibytes() {
     const struct mallinfo2 heap = mallinfo2();
     return (heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
@@ -110,7 +141,10 @@ void Report::NoteFrame(std::optional<double> updateMilliseconds) {
 
 void Report::NoteStage() {
     BaseScene& scene = *Game::FindStage();
-    if (stage_ != scene.GetStage()) checkpoints_.clear();
+    if (stage_ != scene.GetStage()) {
+        checkpoints_.clear();
+        savedRun_ = {-1, -1};
+    }
     stage_ = scene.GetStage();
     const float stride = std::abs(scene.GetBoy()->getPositionX() - boy_[0]);
     if (stride < kLongestStridePixels) travelled_ += stride;
@@ -118,12 +152,20 @@ void Report::NoteStage() {
     boy_[1] = scene.GetBoy()->getPositionY();
     completeness_ = MapLayer::getInstance()->getCompleteness();
     stateHash_ = HashOf(*scene.GetWorld());
-    if (GetAdditionalData(Additional::kLastStage).asInt() == stage_) {
-        checkpoints_.insert(GetAdditionalData(Additional::kLastCheckpoint).asInt());
+    // A checkpoint counts once it is in the file; that is read only while memory is ahead of it.
+    const std::pair run{GetAdditionalData(Additional::kLastStage).asInt(),
+                        GetAdditionalData(Additional::kLastCheckpoint).asInt()};
+    if (run.first == stage_ && run != savedRun_ && SavedRun() == run) {
+        savedRun_ = run;
+        checkpoints_.insert(run.second);
     }
     const auto* transition = scene.getChildByName<SceneAlter>("SceneAlter");
     if (transition && transition->HasStarted()) stagesPassed_.insert(stage_);
 }
+
+std::set<int> Report::treasures() const { return Both(treasures_.gained, SavedTreasures()); }
+
+std::set<int> Report::pages() const { return Both(pages_.gained, SavedPages()); }
 
 void Report::NoteDrawing(bool playing) {
     const std::clock_t start = std::clock();
@@ -147,8 +189,8 @@ ValueMap Report::ToMap() const {
         {"deaths", deaths_},
         {"stages_passed", ListOf(stagesPassed_)},
         {"checkpoints", ListOf(checkpoints_)},
-        {"treasures", ListOf(treasures_.gained)},
-        {"pages", ListOf(pages_.gained)},
+        {"treasures", ListOf(treasures())},
+        {"pages", ListOf(pages())},
         {"completeness", completeness_},
         {"missing_resources", ListOf(FileUtils::badResources())},
         {"update_ms", Summary(updateMilliseconds_)},

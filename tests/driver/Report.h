@@ -34,10 +34,10 @@ public:
     double travelled() const { return travelled_; }
     int completeness() const { return completeness_; }
     const std::set<int>& stagesPassed() const { return stagesPassed_; }
-    /// Of the last stage played.
+    /// Of the last stage played. These three hold only what is also in the save files.
     const std::set<int>& checkpoints() const { return checkpoints_; }
-    const std::set<int>& treasures() const { return treasures_.gained; }
-    const std::set<int>& pages() const { return pages_.gained; }
+    std::set<int> treasures() const;
+    std::set<int> pages() const;
 
     ValueMap ToMap() const;
 
@@ -62,6 +62,8 @@ private:
     size_t stateHash_ = 0;
     std::set<int> stagesPassed_;
     std::set<int> checkpoints_;
+    /// The stage and checkpoint to continue from, in memory when they were last found saved.
+    std::pair<int, int> savedRun_{-1, -1};
     Finds treasures_;
     Finds pages_;
     std::vector<double> updateMilliseconds_;

@@ -80,8 +80,11 @@ void Runner::StartElsewhere(Words& words) {
 
 void Runner::Checkpoint(Words& words) {
     const int number = words.Integer();
+    // What a player would find on the next launch, which the game's memory may not be.
     const auto isSaved = [=] {
-        return GetAdditionalData(Additional::kLastCheckpoint).asInt() == number;
+        const std::optional<ValueVector> saved = ReadSavedAdditionalData();
+        return saved &&
+               valueAt(*saved, static_cast<size_t>(Additional::kLastCheckpoint)).asInt() == number;
     };
     game_.Until(isSaved, "the checkpoint to be saved", kSaveFrames);
     retry_ = next_;

@@ -153,12 +153,15 @@ TEST_F(TmxFileTest, WhatItCannotReadRefusesTheMapAndSaysWhat) {
     data_.Write("maps/things/stacked.tx", R"(<template><object template="crate.tx"/></template>)");
     data_.Write("maps/things/foreign.tx", R"(<template><tileset firstgid="1"
         source="other.tsx"/><object gid="1"/></template>)");
+    data_.Write("maps/things/before.tx", R"(<template><tileset firstgid="3"
+        source="../sets/tiles.tsx"/><object gid="2"/></template>)");
     const std::pair<std::string, std::string> cases[] = {
         {"<tileset firstgid='5' source='sets/keyed.tsx'/>", "colour key is no colour"},
         {"<imagelayer name='sky'><image source='sky.png'/></imagelayer>", "image layers"},
         {"<objectgroup><object template='things/none.tx'/></objectgroup>", "none.tx is missing"},
         {"<objectgroup><object template='things/stacked.tx'/></objectgroup>", "from another"},
         {"<objectgroup><object template='things/foreign.tx'/></objectgroup>", "no tileset"},
+        {"<objectgroup><object template='things/before.tx'/></objectgroup>", "no tileset"},
         {R"(<objectgroup><properties><property name="door" type="class" propertytype="Door">
             <properties/></property></properties></objectgroup>)",
          "of a class"},
@@ -166,8 +169,9 @@ TEST_F(TmxFileTest, WhatItCannotReadRefusesTheMapAndSaysWhat) {
         {"<layer><data encoding='base64' compression='zstd'>KLUv</data></layer>", "zstd"},
     };
     for (const auto& [content, reason] : cases) {
+        const int before = Logged(reason);
         EXPECT_FALSE(Read(content)) << content;
-        EXPECT_EQ(Logged(reason), 1) << reason;
+        EXPECT_EQ(Logged(reason), before + 1) << reason;
     }
     EXPECT_EQ(Logged("Cannot load maps/map.tmx"), std::ssize(cases));
 }

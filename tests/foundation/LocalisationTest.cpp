@@ -1,5 +1,7 @@
 #include "foundation/Localisation.h"
 
+#include <filesystem>
+
 #include "app/Controller.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Plist.h"
@@ -23,28 +25,49 @@ TEST_F(LocalisationTest, TheChoiceSurvivesARestartAndANewVersion) {
     LinkSwitchData();
     EXPECT_EQ(GetCurLuageKind(), kSimplifiedChinese);
 
-    const ValueVector fresh{false, 7, ValueVector{2, "Français", true},
+    const ValueVector fresh{false, 7, ValueVector{kEnglish, "Anglais", true},
                             ValueVector{1, "中", false}};
     writePlist(data_.path() + "SwitchLanguageModeConfig.plist", fresh);
     LinkSwitchData();
     EXPECT_FALSE(IsOpenSwitchFunc());
     EXPECT_EQ(readPlist(kSavedConfig),
-              Value(ValueVector{false, 7, ValueVector{2, "Français", false},
+              Value(ValueVector{false, 7, ValueVector{kEnglish, "Anglais", false},
                                 ValueVector{1, "中", true}}));
     AlterCurLanguage(19);
     EXPECT_EQ(GetCurLuageKind(), kDefaultLanguage) << "none is selected";
 }
 
 TEST_F(LocalisationTest, AnUnversionedCopyIsMergedAndADamagedOneKeptAside) {
+    // As an older game left them, without the last good copies.
+    const auto removeGoodCopy = [&] {
+        std::filesystem::remove(data_.path() + kSavedConfig + ".good");
+    };
     writePlist(data_.path() + kSavedConfig, ValueVector{true, ValueVector{1, "中", true}});
+    removeGoodCopy();
     LinkSwitchData();
     EXPECT_EQ(g_SwitchLanguageValueVector.languages.size(), 2u);
     EXPECT_EQ(GetCurLuageKind(), kSimplifiedChinese);
 
     data_.Write(kSavedConfig, "<plist><array><true/>");
+    removeGoodCopy();
     LinkSwitchData();
     EXPECT_EQ(GetCurLuageKind(), kEnglish);
     EXPECT_TRUE(FileUtils::exists(std::string(kSavedConfig) + ".damaged"));
+}
+
+TEST_F(LocalisationTest, ALanguageWithoutItsTextsIsRefusedWithItsFile) {
+    for (const int number : {2, -1, kLanguageSlots, 2147483647}) {
+        SCOPED_TRACE(number);
+        writePlist(data_.path() + kSavedConfig,
+                   ValueVector{true, 1, ValueVector{0, "English", false},
+                               ValueVector{number, "Elsewhere", true}});
+        std::filesystem::remove(data_.path() + kSavedConfig + ".good");
+        LinkSwitchData();
+        EXPECT_EQ(GetCurLuageKind(), kEnglish);
+        EXPECT_EQ(g_SwitchLanguageValueVector.languages.size(), 2u);
+        EXPECT_TRUE(FileUtils::exists(std::string(kSavedConfig) + ".damaged"));
+        std::filesystem::remove(data_.path() + kSavedConfig + ".damaged");
+    }
 }
 
 TEST_F(LocalisationTest, EveryKindOfTextFollowsTheLanguage) {

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <span>
 
@@ -58,11 +59,13 @@ std::string WithAWrongType(std::string text) {
 
 class SaveDataTest : public GameTest {
 protected:
-    /// Changes a saved file, or puts a changed default in front of the baked one.
+    /// Changes a saved file, as an older game would have left it without its good copy, or puts
+    /// a changed default in front of the baked one.
     void Edit(const std::string& name, const std::function<void(Value&)>& change) {
         Value content = readPlist(name);
         change(content);
         ASSERT_TRUE(writePlist(data_.path() + name, content));
+        fs::remove(data_.path() + name + ".good");
     }
 
     static ValueVector& Record(Value& table, const std::string& key) {
@@ -110,12 +113,15 @@ protected:
 };
 
 TEST_F(SaveDataTest, FirstStartMakesEveryFileFromTheDefaults) {
-    EXPECT_THAT(FilesIn(data_.path()),
-                UnorderedElementsAre(
-                    "gameData.plist", "treasureVersion.plist", "treasure_data_realRead.json",
-                    "BubbleData_real.plist", "0treasure_nameAndDescription_realRead.json",
-                    "myScriptData_real.plist", "myAchievementData_real.plist",
-                    "myAdditionalData_real.plist", "SwitchLanguageModeConfig_real.plist"));
+    std::set<std::string> expected;
+    for (const std::string name :
+         {"gameData.plist", "treasureVersion.plist", "treasure_data_realRead.json",
+          "BubbleData_real.plist", "0treasure_nameAndDescription_realRead.json",
+          "myScriptData_real.plist", "myAchievementData_real.plist", "myAdditionalData_real.plist",
+          "SwitchLanguageModeConfig_real.plist"}) {
+        expected.insert({name, name + ".good"});
+    }
+    EXPECT_EQ(FilesIn(data_.path()), expected);
     EXPECT_THAT(FileUtils::badResources(), testing::IsEmpty());
     EXPECT_EQ(GetTreasureData().size(), 73u);
     EXPECT_EQ(g_ScriptData.records.size(), 53u);
@@ -188,21 +194,84 @@ TEST_F(SaveDataTest, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnTable) {
             "", whole.substr(0, whole.size() / 2), json ? "[1]" : "<plist><array/></plist>",
             json ? R"({"array":[]})" : "<plist><dict/></plist>", WithAWrongType(whole)};
 
-        int copy = 0;
+        int copies = 0;
         for (const std::string& damage : damages) {
             SCOPED_TRACE(name + " as " + damage.substr(0, 30));
             data_.Write(name, damage);
+            data_.Write(name + ".good", "damaged too");
             Restart();
 
             auto expected = kAllTables;
             expected.erase(name);
             EXPECT_EQ(TablesWithProgress(), expected);
-            EXPECT_EQ(Text(name + ".damaged" + (++copy > 1 ? std::to_string(copy) : "")), damage);
-            EXPECT_EQ(Logged(name + " is damaged"), copy);
+            EXPECT_EQ(Text(name + ".damaged"), damage);
+            EXPECT_EQ(Logged(name + " is damaged"), ++copies);
             EXPECT_EQ(GetTreasureData().size(), 73u);
             EXPECT_EQ(g_AchievementDataForSort.size(), 44u);
         }
+        // Only the newest are kept.
+        EXPECT_EQ(Text(name + ".damaged3"), damages[2]);
+        EXPECT_FALSE(fs::exists(data_.path() + name + ".damaged4"));
     }
+}
+
+TEST_F(SaveDataTest, ADamagedFileOrCopyIsMendedFromTheOtherAndLosesNothing) {
+    MakeProgress();
+    for (const std::string& name : kAllTables) {
+        for (const std::string& damaged : {name, name + ".good"}) {
+            const std::string whole = Text(damaged);
+            const std::string damages[] = {"", whole.substr(0, whole.size() / 2),
+                                           WithAWrongType(whole), "<plist><dict/></plist>"};
+            for (const std::string& damage : damages) {
+                SCOPED_TRACE(damaged + " as " + damage.substr(0, 30));
+                data_.Write(damaged, damage);
+                Restart();
+                EXPECT_EQ(TablesWithProgress(), kAllTables);
+                EXPECT_EQ(Text(damaged), whole);
+            }
+            fs::remove(data_.path() + damaged);
+            Restart();
+            EXPECT_EQ(TablesWithProgress(), kAllTables);
+            EXPECT_EQ(Text(damaged), whole);
+        }
+    }
+}
+
+TEST_F(SaveDataTest, AnyFlippedBitInAFileOrItsCopyLosesNothing) {
+    constexpr int kFlipsInEachFile = 25;
+    MakeProgress();
+    std::mt19937 chance(22);
+    for (const std::string& name : kAllTables) {
+        for (const std::string& flipped : {name, name + ".good"}) {
+            const std::string whole = Text(flipped);
+            for (int flip = 0; flip < kFlipsInEachFile; ++flip) {
+                const std::size_t bit = chance() % (whole.size() * 8);
+                std::string damaged = whole;
+                damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << bit % 8));
+                SCOPED_TRACE(fmt::format("{} with bit {} flipped", flipped, bit));
+                data_.Write(flipped, damaged);
+                Restart();
+                ASSERT_EQ(TablesWithProgress(), kAllTables);
+                ASSERT_EQ(Text(flipped), whole);
+            }
+        }
+    }
+    EXPECT_EQ(Logged(" is damaged and has been kept"), 0);
+}
+
+TEST_F(SaveDataTest, AFileFarTooLongIsNeitherReadNorKept) {
+    MakeProgress();
+    const std::string path = data_.path() + kGameData;
+    fs::resize_file(path, SaveFile::kMostBytes + 1);
+    Restart();
+    EXPECT_EQ(TablesWithProgress(), kAllTables);
+    EXPECT_LT(fs::file_size(path), 1000u);
+
+    fs::resize_file(path, SaveFile::kMostBytes + 1);
+    fs::remove(path + ".good");
+    Restart();
+    EXPECT_EQ(g_deadCount, 0);
+    EXPECT_EQ(fs::file_size(path + ".damaged"), SaveFile::kMostBytes + 1);
 }
 
 TEST_F(SaveDataTest, AFullDiskKeepsTheOldFilesAndTheGamePlaysOn) {

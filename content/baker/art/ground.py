@@ -21,13 +21,22 @@ from baker.noise import fractal, seeded, smooth, smoothstep
 
 REACH = 190  # nothing that belongs to a face shows further from it
 RIM = (0.6, 1.3)
+UNDER_RIM = (0.25, -1.0)  # the fog's faint light on faces that look down
+UNDER_RIM_STRENGTH = 0.16
 COURSE = 30  # height of a row of blocks
 PATCH = 96  # patterns are seeded patch by patch, so that chunks join up
 
 # Light soaks into the ground in steps of (depth, strength), which a blur then melts together.
 FLOOR_LIGHT = ((84, 0.26), (52, 0.34), (22, 0.6))
-WALL_LIGHT = ((44, 0.26), (18, 0.4))
+WALL_LIGHT = ((48, 0.24), (18, 0.42))
+CEILING_LIGHT = ((40, 0.24), (16, 0.38))
 LIGHT_SCALE = 1 / 4
+
+# Walls and ceilings are also bent on a larger scale, and cracked, so that no cliff or vault runs
+# ruler-straight and black. Walls stay within a few pixels of where a body touches them.
+BROAD_GRAIN = 170
+BROAD_BULGE = {"wall": 3.5, "ceiling": 8.0}
+CRACK_EVERY = 150
 
 
 @dataclass(frozen=True)
@@ -63,6 +72,10 @@ class Face:
     @property
     def is_ceiling(self) -> bool:
         return self.normal[1] < -0.5
+
+    @property
+    def kind(self) -> str:
+        return "floor" if self.is_floor else "ceiling" if self.is_ceiling else "wall"
 
     def at(self, share: float, out: float = 0) -> Point:
         x, y = lerp(self.start, self.end, share)
@@ -118,6 +131,7 @@ def paint(
         with canvas.at(at):
             stamp.draw(canvas)
     canvas.rim(WHITE.alpha(0.2), RIM)
+    canvas.rim(WHITE.alpha(UNDER_RIM_STRENGTH), UNDER_RIM)
 
 
 def _roughen(c: Canvas, face: Face) -> None:
@@ -129,6 +143,8 @@ def _roughen(c: Canvas, face: Face) -> None:
         c.polygon(face.bulge(min(roughness, 2), 26), INK)
     else:
         c.polygon(face.bulge(roughness * (1.8 if face.is_ceiling else 1), 44), INK)
+    if not face.is_floor:
+        c.polygon(face.bulge(BROAD_BULGE[face.kind], BROAD_GRAIN, seed=1), INK)
 
 
 def _jut_blocks(c: Canvas, face: Face) -> None:
@@ -160,12 +176,14 @@ def _dress(c: Canvas, face: Face, tones: Tones) -> None:
         for x, y in face.spots(rng, 34, material.rubble):
             size = 1.5 + 5 * rng.random() ** 3
             c.polygon(lump(rng, (x, y + size * 0.3), size * 1.4, size, 6), INK)
-    elif face.is_ceiling:
+    else:
+        _crack_inwards(c, face)
+    if face.is_ceiling:
         grow(land.spike, 26, material.stalactites, 6, 26)
         grow(land.spike, 110, material.stalactites, 30, 80)
         grow(plants.roots, 90, material.roots, 30, 110)
         grow(plants.vine, 70, material.vines, 30, 150)
-    else:
+    elif not face.is_floor:
         for spot in face.spots(rng, 70, max(material.roots, material.vines)):
             sprig = wander(
                 rng,
@@ -177,6 +195,14 @@ def _dress(c: Canvas, face: Face, tones: Tones) -> None:
                 4,
             )
             taper(c, sprig, INK, 2.8, 1.4, 0.4)
+
+
+def _crack_inwards(c: Canvas, face: Face) -> None:
+    """Cracks that run from a wall or ceiling into the rock, where its light shows them."""
+    rng, inwards = face.random("cracks"), math.degrees(math.atan2(-face.normal[1], -face.normal[0]))
+    for spot in face.spots(rng, CRACK_EVERY, 1):
+        start = (spot[0] - face.normal[0] * 2, spot[1] - face.normal[1] * 2)
+        crack(c, rng, start, inwards + rng.uniform(-35, 35), rng.uniform(18, 46), INK)
 
 
 def _turf(c: Canvas, rng: Random, face: Face) -> None:
@@ -195,13 +221,12 @@ def _light_within(
     canvas: Canvas, faces: Sequence[Face], material: Material, palette: Palette
 ) -> None:
     """Shows the material near the faces. Deeper in, all is one black, and so one shared tile."""
-    faces = [face for face in faces if not face.is_ceiling]
     if not faces:
         return
     reach = Canvas.over(canvas.bounds.grown(64), LIGHT_SCALE)
-    for is_floor, steps in ((True, FLOOR_LIGHT), (False, WALL_LIGHT)):
+    for kind, steps in (("floor", FLOOR_LIGHT), ("wall", WALL_LIGHT), ("ceiling", CEILING_LIGHT)):
         for depth, strength in steps:
-            for face in (face for face in faces if face.is_floor == is_floor):
+            for face in (face for face in faces if face.kind == kind):
                 reach.trace([face.at(0, -depth * 0.4), face.at(1, -depth * 0.4)], closed=False)
             reach.use(WHITE.alpha(strength))
             reach.ctx.set_line_width(depth * 1.2)

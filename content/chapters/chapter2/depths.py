@@ -128,7 +128,7 @@ def slipway(room: Room, dog: Trail) -> None:
     room.carve([*ground, *roof, (0, top + 270)])
     room.spikes(edge, bank, chasm, height=110)
     room.checkpoint(11, (170, top), menu=True, reset=["S2Trap_SliderStone"])
-    for x in (20, 185):  # read well before the edge: on the way in, or just past the checkpoint
+    for x in (20, 240):  # read well before the edge: on the way in, or just past the checkpoint
         room.hint(214, (x, top, 70, 240))
     page(room, 14, (360, top))
     room.mark("sledge_bank", (bank, bank_top))

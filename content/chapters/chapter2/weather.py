@@ -23,7 +23,9 @@ RIPPLES = "rainwater"
 DEEPS, STILL, DEEPS_SIZE = "deeps", "still", 32
 
 WATER = rgb("#dcecf7")
-POOL, POOL_BED = rgb("#34506f", 0.72), rgb("#0d1828", 0.95)
+# Water in which the boy drowns: dark from a hand below its surface down, so that it reads as deep.
+POOL, POOL_DARK, POOL_BED = rgb("#2c4562", 0.86), rgb("#0c1522", 0.97), rgb("#03060a")
+POOL_DARK_AT = 0.3  # of the depth
 STORM_FRAMES = 390
 FLASHES = {0: 0, 2: 1, 5: 0.25, 8: 0.8, 20: 0}  # brightness by frame
 FLOW_FRAMES = 24
@@ -65,7 +67,8 @@ def rain(out: Output) -> None:
 def _deeps() -> Armature:
     """The water under the ripples, to be stretched over a pool."""
     canvas = Canvas.centred(DEEPS_SIZE, DEEPS_SIZE)
-    canvas.fill(linear((0, DEEPS_SIZE / 2), (0, -DEEPS_SIZE / 2), [(0, POOL), (1, POOL_BED)]))
+    stops = [(0, POOL), (POOL_DARK_AT, POOL_DARK), (1, POOL_BED)]
+    canvas.fill(linear((0, DEEPS_SIZE / 2), (0, -DEEPS_SIZE / 2), stops))
     still = Movement(STILL, 1, lambda frame: {})
     return Armature(DEEPS, (DEEPS_SIZE, DEEPS_SIZE), [Bone("water", [canvas])], [still])
 

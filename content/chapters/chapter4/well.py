@@ -83,12 +83,15 @@ CHANNELS = (
 )
 
 
+CEILING = 380  # of the room outside the well, under which its two small gears turn
+
+
 def well(room: Room, waters: Waters) -> Rect:
     """The dog holds the pedal outside; the boy's lies on the lift. The way back down is a ladder
     that ends too high to reach, and is under water until the channels drain the well. Gives
     the place of the great leaf, in the map."""
     left, right, low, pedal, lift = 620, 1400, -70, 380, 826
-    room.carve((0, 0, left, 380))
+    room.carve((0, 0, left, CEILING))
     room.carve([(left, 0), (right, 0), (right, 1100), (1200, 1240), (820, 1240), (left, 1100)])
     room.carve((left - 260, RISE, 260, 260))
     room.solid((left - 30, 230, 30, 160))
@@ -116,6 +119,8 @@ def well(room: Room, waters: Waters) -> Rect:
         ("gearBig", (1190, 370), 150, 8),
     ):
         trap.add(name, at, sprite_filename=props.gear(radius), time=seconds)
+        if at[0] < left:  # each turns on a shaft that comes down from the ceiling
+            room.paint(Depth.BACK, motifs.spindle, at, height=CEILING + 10 - at[1])
     motion = {"type": UP, "speed": 2.2}
     trap.add(
         "platform",

@@ -91,14 +91,18 @@ Value parsePlist(const std::string& text, const std::string& name) {
     });
 }
 
-bool writePlist(const std::string& path, const Value& root) {
+std::string toPlist(const Value& root) {
     pugi::xml_document document;
     pugi::xml_node plist = document.append_child("plist");
     plist.append_attribute("version") = "1.0";
     appendElement(plist, root);
     std::ostringstream text;
     document.save(text);
-    return FileUtils::write(path, text.view());
+    return std::move(text).str();
+}
+
+bool writePlist(const std::string& path, const Value& root) {
+    return FileUtils::write(path, toPlist(root));
 }
 
 }  // namespace umbrine

@@ -247,8 +247,9 @@ private:
         for (const char* shape : kShapes) {
             if (element.child(shape)) object.emplace("shape", shape);
         }
-        if (const pugi::xml_node line = element.child("polygon"))
+        if (const pugi::xml_node line = element.child("polygon")) {
             object["points"] = readPoints(line);
+        }
         if (const pugi::xml_node line = element.child("polyline")) {
             object["polylinePoints"] = readPoints(line);
         }
@@ -282,8 +283,9 @@ private:
                    std::end(kOutlines);
         };
         if (std::ranges::any_of(instance.children(), isOutline)) {
-            while (const pugi::xml_node old = object.find_child(isOutline))
+            while (const pugi::xml_node old = object.find_child(isOutline)) {
                 object.remove_child(old);
+            }
             for (const pugi::xml_node child : instance.children()) {
                 if (isOutline(child)) object.append_copy(child);
             }
@@ -299,8 +301,10 @@ private:
         uint32_t ownFirstGid = 0;
 
         uint32_t mapGid(uint32_t bits) const {
-            if (mapFirstGid == 0) throw FormatError("a template's tile has no tileset in the map");
             const Tile tile{bits};
+            if (mapFirstGid == 0 || tile.gid() < ownFirstGid) {
+                throw FormatError("a template's tile has no tileset in the map");
+            }
             const uint32_t flips = bits & ~Tile::kGidMask;
             return (tile.gid() - ownFirstGid + mapFirstGid) | flips;
         }

@@ -85,6 +85,16 @@ void LinkAdditionalData() {
     ForgetImpossibleRun();
 }
 
+std::optional<ValueVector> ReadSavedAdditionalData() {
+    std::optional<ValueVector> values;
+    SaveFile::OfAccount(save_file::kAdditional).Peek([&](const Value& saved) {
+        if (!IsWhole(ListOf(saved))) return false;
+        values = ListOf(saved).asVector();
+        return true;
+    });
+    return values;
+}
+
 void writeAdditionalDataToFile() {
     SaveFile::OfAccount(save_file::kAdditional)
         .Write(ValueMap{{IntToString(g_curAdditionalVersion), g_AdditionalData}});

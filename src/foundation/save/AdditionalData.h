@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/Value.h"
 #include "foundation/GameIds.h"
@@ -54,6 +55,9 @@ extern int g_curAdditionalVersion;
 
 void LinkAdditionalData();
 void writeAdditionalDataToFile();
+/// The values as the saved file holds them, without changing it or what is in memory; nothing
+/// when it is missing or damaged.
+std::optional<ValueVector> ReadSavedAdditionalData();
 
 /// A null value for an index that does not exist.
 Value GetAdditionalData(Additional index);

@@ -58,6 +58,8 @@ void LinkScriptData() {
 
 void writeScriptDataToFile() { PageFile::Write(g_ScriptData); }
 
+VersionedTable<int, ScriptRecord> ReadSavedScriptData() { return PageFile::Peek(); }
+
 bool GetScriptDataByIDIsGot(int id) {
     const ScriptRecord* page = g_ScriptData.Find(id);
     return page && page->got;

@@ -34,6 +34,8 @@ extern VersionedTable<int, ScriptRecord> g_ScriptData;
 
 void LinkScriptData();
 void writeScriptDataToFile();
+/// The pages as the saved file holds them, without changing it or what is in memory.
+VersionedTable<int, ScriptRecord> ReadSavedScriptData();
 
 bool GetScriptDataByIDIsGot(int id);
 std::optional<ScriptRecord> GetScriptDataByID(int id);

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <zlib.h>
+
 #include <cctype>
+#include <optional>
+#include <set>
 
 #include "app/Controller.h"
 #include "engine/core/Log.h"
@@ -26,6 +30,43 @@ std::string EscapeForFileName(std::string_view text) {
     return escaped;
 }
 
+/// A copy begins with a line that holds its mark, the CRC-32 of the rest and the rest's length.
+constexpr const char* kCopyMark = "good";
+constexpr std::size_t kMostCopyHeaderBytes = 32;
+
+std::string Checked(std::string_view text) {
+    const auto check = crc32(0, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    return fmt::format("{} {:08x} {}\n", kCopyMark, check, text.size()).append(text);
+}
+
+/// The content of a copy whose check holds.
+std::optional<std::string> Unchecked(const std::string& copy) {
+    const std::size_t lineEnd = copy.find('\n');
+    if (lineEnd == std::string::npos || lineEnd > kMostCopyHeaderBytes) return std::nullopt;
+    std::string content = copy.substr(lineEnd + 1);
+    if (Checked(content) != copy) return std::nullopt;
+    return content;
+}
+
+struct Failures {
+    SaveFile::FailureNotice notice;
+    std::set<std::string> failing;  // told already, and not written since
+};
+
+Failures& failures() {
+    static Failures state;
+    return state;
+}
+
+void NoteOutcome(const std::string& path, bool written) {
+    Failures& state = failures();
+    if (written) {
+        state.failing.erase(path);
+    } else if (state.failing.insert(path).second && state.notice) {
+        state.notice(path);
+    }
+}
+
 }  // namespace
 
 std::string save_file::SmallMap(GameStageId stage) {
@@ -42,31 +83,75 @@ SaveFile SaveFile::Shared(std::string_view name) {
     return SaveFile(FileUtils::writablePath() + std::string(name));
 }
 
-bool SaveFile::Read(const Reader& reader) const {
-    if (!FileUtils::exists(path_)) return false;
-    const Value content = path_.ends_with(".json") ? readJson(path_) : readPlist(path_);
-    if (!content.isNull() && reader(content)) return true;
-    KeepAside();
+bool SaveFile::Read(const Reader& reader) const { return ReadFrom(reader, /*mend=*/true); }
+
+bool SaveFile::Peek(const Reader& reader) const { return ReadFrom(reader, /*mend=*/false); }
+
+bool SaveFile::ReadFrom(const Reader& reader, bool mend) const {
+    const bool hasFile = FileUtils::exists(path_);
+    const bool hasCopy = FileUtils::exists(copyPath());
+    if (!hasFile && !hasCopy) return false;
+
+    std::optional<std::string> copy;
+    if (const auto text = hasCopy ? FileUtils::read(copyPath(), kMostBytes + kMostCopyHeaderBytes)
+                                  : std::nullopt) {
+        copy = Unchecked(*text);
+    }
+    if (hasCopy && !copy) log::warn("SaveFile::Read, the copy {} is damaged", copyPath());
+    const std::optional<std::string> file =
+        hasFile ? FileUtils::read(path_, kMostBytes) : std::nullopt;
+
+    const auto accepts = [&](const std::string& text) {
+        const Value content =
+            path_.ends_with(".json") ? parseJson(text, path_) : parsePlist(text, path_);
+        return !content.isNull() && reader(content);
+    };
+    if (copy && accepts(*copy)) {
+        if (mend && file != copy) {
+            // Most often a write that was cut short between the two.
+            log::warn("SaveFile::Read, {} {} its good copy, and is restored from it", path_,
+                      hasFile ? "differs from" : "lacks");
+            FileUtils::write(path_, *copy);
+        }
+        return true;
+    }
+    if (file && accepts(*file)) {
+        if (mend) FileUtils::write(copyPath(), Checked(*file));
+        return true;
+    }
+    if (mend && hasFile) KeepAside();
+    if (mend && hasCopy) FileUtils::remove(copyPath());
     return false;
 }
 
-bool SaveFile::Write(const Value& content) const { return writePlist(path_, content); }
+bool SaveFile::Write(const Value& content) const { return WriteText(toPlist(content)); }
 
-bool SaveFile::WriteText(std::string_view text) const { return FileUtils::write(path_, text); }
+bool SaveFile::WriteText(std::string_view text) const {
+    const bool copied = FileUtils::write(copyPath(), Checked(text));
+    bool written = FileUtils::write(path_, text);
+    // A copy that is older than the file would be taken for the truth.
+    if (written && !copied) written = FileUtils::remove(copyPath());
+    NoteOutcome(path_, written);
+    return written;
+}
 
 bool SaveFile::Remove() const {
-    if (FileUtils::remove(path_)) return true;
+    if (FileUtils::remove(copyPath()) && FileUtils::remove(path_)) return true;
     log::error("SaveFile::Remove, {} cannot be deleted", path_);
     return false;
 }
 
+void SaveFile::SetFailureNotice(FailureNotice notice) { failures() = {std::move(notice), {}}; }
+
 void SaveFile::KeepAside() const {
-    std::string aside = path_ + ".damaged";
-    for (int copy = 2; FileUtils::exists(aside); ++copy) {
-        aside = fmt::format("{}.damaged{}", path_, copy);
-    }
-    if (FileUtils::rename(path_, aside)) {
-        log::warn("SaveFile::Read, {} is damaged and has been kept as {}", path_, aside);
+    const auto aside = [&](int copy) {
+        return copy == 1 ? path_ + ".damaged" : fmt::format("{}.damaged{}", path_, copy);
+    };
+    FileUtils::remove(aside(kDamagedCopies));
+    for (int copy = kDamagedCopies - 1; copy >= 1; --copy)
+        FileUtils::rename(aside(copy), aside(copy + 1));
+    if (FileUtils::rename(path_, aside(1))) {
+        log::warn("SaveFile::Read, {} is damaged and has been kept as {}", path_, aside(1));
     } else {
         log::error("SaveFile::Read, {} is damaged and cannot be moved aside", path_);
     }

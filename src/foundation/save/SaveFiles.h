@@ -32,10 +32,21 @@ std::string SmallMap(GameStageId stage);
 std::string AddExForAccountName(std::string_view name);
 
 /// A plist or JSON file in the writable path. Every save is read and written through this.
+///
+/// Beside each file lies its last good copy, which carries a check of its content: a write puts
+/// the copy down first and the file second, so that whichever a cut-short write or a damaged disk
+/// spoils, the other still holds all that had been saved.
 class SaveFile {
 public:
     /// Takes a file's content into memory, or returns false when it is not what it should be.
     using Reader = std::function<bool(const Value& content)>;
+    /// Told of the file that could not be written.
+    using FailureNotice = std::function<void(const std::string& path)>;
+
+    /// The largest save is a few dozen kilobytes; anything far longer is damaged.
+    static constexpr std::size_t kMostBytes = 4 << 20;
+    /// How many damaged versions of one file are kept aside, the newest first.
+    static constexpr int kDamagedCopies = 3;
 
     /// The current account's file of that name.
     static SaveFile OfAccount(std::string_view name);
@@ -43,21 +54,30 @@ public:
     static SaveFile Shared(std::string_view name);
 
     const std::string& path() const { return path_; }
+    std::string copyPath() const { return path_ + ".good"; }
 
-    /// Hands the content to `reader`. False when there is no file or it is damaged; a damaged
-    /// file is logged and kept under another name, so that writing the default loses nothing.
+    /// Hands the content to `reader`: that of the good copy, else that of the file. False when
+    /// neither is there or fit; a damaged file is logged and kept under another name, so that
+    /// writing the default loses nothing. Whichever of the two is missing or spoilt is mended.
     bool Read(const Reader& reader) const;
+    /// The same, and changes nothing on the disk.
+    bool Peek(const Reader& reader) const;
 
-    /// Replaces the file in one step. On failure it logs, and the old file stays.
+    /// Replaces the file and its copy, each in one step. On failure it logs and the old file
+    /// stays, and the notice is given, once until a write of this file succeeds again.
     bool Write(const Value& content) const;
     bool WriteText(std::string_view text) const;
 
-    /// False, with a log line, when the file is still there.
+    /// False, with a log line, when the file or its copy is still there.
     bool Remove() const;
+
+    /// Who tells the player that the game could not be saved.
+    static void SetFailureNotice(FailureNotice notice);
 
 private:
     explicit SaveFile(std::string path) : path_(std::move(path)) {}
 
+    bool ReadFrom(const Reader& reader, bool mend) const;
     void KeepAside() const;
 
     std::string path_;

@@ -28,19 +28,13 @@ public:
     /// Where a loaded table came from. All but kSaved still have to be written.
     enum class Source { kSaved, kMerged, kDefault };
 
-    static Source Load(Table& table) {
-        table = ReadDefault();
-        Source source = Source::kDefault;
-        File().Read([&](const Value& saved) {
-            // Without a default there is nothing to merge into, and the copy must not be lost.
-            const bool current = table.records.empty() || IsCurrent(saved, table.version);
-            std::optional<Table> result = current ? Decode(saved) : Merge(saved, table);
-            if (!result) return false;
-            table = std::move(*result);
-            source = current ? Source::kSaved : Source::kMerged;
-            return true;
-        });
-        return source;
+    static Source Load(Table& table) { return Load(table, &SaveFile::Read); }
+
+    /// What the saved copy holds, merged into the default; changes nothing on the disk.
+    static Table Peek() {
+        Table table;
+        Load(table, &SaveFile::Peek);
+        return table;
     }
 
     static void Write(const Table& table) {
@@ -54,6 +48,21 @@ public:
 
 private:
     static constexpr const char* kVersionKey = "version";
+
+    static Source Load(Table& table, bool (SaveFile::*read)(const SaveFile::Reader&) const) {
+        table = ReadDefault();
+        Source source = Source::kDefault;
+        (File().*read)([&](const Value& saved) {
+            // Without a default there is nothing to merge into, and the copy must not be lost.
+            const bool current = table.records.empty() || IsCurrent(saved, table.version);
+            std::optional<Table> result = current ? Decode(saved) : Merge(saved, table);
+            if (!result) return false;
+            table = std::move(*result);
+            source = current ? Source::kSaved : Source::kMerged;
+            return true;
+        });
+        return source;
+    }
 
     static SaveFile File() { return SaveFile::OfAccount(Format::kSavedFile); }
 

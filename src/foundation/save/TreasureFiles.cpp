@@ -82,9 +82,11 @@ std::vector<Record> Decode(const Value& file, const std::vector<Member<Record>>&
 
 /// Empty when the copy is missing or damaged.
 template <class Record>
-std::vector<Record> ReadCopy(const SaveFile& copy, const std::vector<Member<Record>>& members) {
+std::vector<Record> ReadCopy(const SaveFile& copy, const std::vector<Member<Record>>& members,
+                             bool (SaveFile::*read)(const SaveFile::Reader&)
+                                 const = &SaveFile::Read) {
     std::vector<Record> records;
-    copy.Read([&](const Value& content) {
+    (copy.*read)([&](const Value& content) {
         records = Decode(content, members);
         return !records.empty();
     });
@@ -140,6 +142,10 @@ void LinkTreasureNameAndDescriptionDataFromFile() {
     if (texts.empty()) texts = CopyDefault(Localised(kDefaultTextFile), copy, kTextMembers);
     g_treasureNameAndDescriptionVector = std::move(texts);
     g_isNewTreasureVersion = false;
+}
+
+std::vector<TreasureRecord> ReadSavedTreasureData() {
+    return ReadCopy(SaveFile::OfAccount(save_file::kTreasures), kTreasureMembers, &SaveFile::Peek);
 }
 
 void WriteNewTreasureDatatoFile() {

@@ -48,6 +48,8 @@ void LinkTreasureVersionFromFile();
 void LinkTreasureDataFromFile();
 void LinkTreasureNameAndDescriptionDataFromFile();
 void WriteNewTreasureDatatoFile();
+/// The treasures as the saved file holds them, without changing it or what is in memory.
+std::vector<TreasureRecord> ReadSavedTreasureData();
 
 /// Orders the list (got before missing, then by level, then by serial) and numbers it from 1.
 /// Writes nothing.

@@ -22,6 +22,7 @@ public final class Prompts {
         entry("网络出错", "The network did not answer."),
         entry("服务器出错", "The game server is not working."),
         entry("服务器繁忙，稍后再试", "The game server is busy. Please try later."),
+        entry("无法存档，请检查存储空间", "The game cannot be saved. Please check the free space."),
         entry("分享成功", "Shared."),
         entry(NOT_SHARED, "Sharing failed."),
         entry(PICTURE_SAVED, "Picture saved as "));

@@ -1,0 +1,160 @@
+"""What hangs and moves in the chapter's air: banks of mist, the blowers' wind, the beams and the
+stones of the falling roof."""
+
+import numpy as np
+
+from baker import noise
+from baker.canvas import Canvas, linear
+from baker.colour import WHITE, rgb
+from baker.recipe import Output, recipe
+from baker.rig import Armature, Bone, Movement, Place, wave, write_armatures
+
+STAGE = 6
+FOG_ATLAS = "scene/6fog.plist"
+FOG_SIZE = (720, 300)  # the game lays nine of these over the chapter and lets them drift
+FOG_SCALE = 0.25  # it is soft, so few texels do
+BLOW = "effects/6blow.plist"  # for a jet, one second of life is its reach of BLOW_SPEED pixels
+BLOW_SPEED = 420
+LASER = "effects/6laser.plist"  # one second of life is LASER_SPEED pixels of beam
+LASER_SPEED = 700
+TOP_LASER = "effects/6laser_top.plist"  # from the roof to the gallery
+TOP_LASER_LIFE = 0.69
+ROOF = "particles/6Fxls01.plist"
+GLOW = "scene/effects/6glow.ExportJson"  # the lit bridge: armature "6glow", movement "guang"
+GLOW_FRAMES = 90
+MIST = rgb("#dfeadb")
+WIND = rgb("#e9f3e6")
+BEAM = rgb("#ff4a3a")
+
+
+def _fog() -> Canvas:
+    """A bank of mist: densest in a ragged band along its middle, fading to nothing at its rim."""
+    canvas = Canvas.centred(*FOG_SIZE, FOG_SCALE)
+    x, y = canvas.grid()
+    rng = noise.seeded("mist", 6)
+    bumps = sum(
+        rng.uniform(0.1, 0.25) * np.cos(x * rng.uniform(0.004, 0.02) + rng.uniform(0, 6.3))
+        for _ in range(5)
+    )
+    across = np.clip(1 - np.abs(x) / (FOG_SIZE[0] / 2), 0, 1)
+    up = np.clip(1 - np.abs(y - 20 * bumps) / (FOG_SIZE[1] / 2 * (0.7 + 0.3 * bumps)), 0, 1)
+    canvas.wash(MIST, noise.smoothstep(0, 1, across) ** 1.2 * noise.smoothstep(0, 1, up) ** 1.6)
+    return canvas
+
+
+def _streak() -> Canvas:
+    streak = Canvas.centred(8, 32, 2)
+    streak.fill(
+        linear(
+            (0, -16), (0, 16), [(0, WHITE.alpha(0)), (0.6, WHITE.alpha(0.8)), (1, WHITE.alpha(0))]
+        )
+    )
+    return streak
+
+
+def _chip() -> Canvas:
+    chip = Canvas.centred(16, 16, 2)
+    chip.polygon([(-6, -4), (-2, -7), (6, -3), (5, 5), (-3, 6), (-7, 1)], rgb("#2c3530"))
+    chip.polygon([(-2, -7), (6, -3), (2, 0), (-3, -2)], rgb("#59675e"))
+    return chip
+
+
+@recipe
+def mist(out: Output) -> None:
+    out.atlas(FOG_ATLAS, {"fog.png": _fog()})
+    out.preload(FOG_ATLAS, stage=STAGE)
+
+
+@recipe
+def particles(out: Output) -> None:
+    # The jets and blowers: pale streaks of air, so that their reach shows before it kills.
+    out.particles(
+        BLOW,
+        _streak(),
+        prewarm=True,
+        rate=70,
+        maxParticles=160,
+        area=[2, 14],
+        life=1,
+        lifeVariance=0.05,
+        angle=180,
+        angleVariance=2,
+        speed=BLOW_SPEED,
+        speedVariance=25,
+        startSize=5,
+        startSizeVariance=2,
+        aspect=6,
+        alignToMotion=True,
+        startColor=WIND.alpha(0.75),
+        endColor=WIND.alpha(0.2),
+        fadeIn=0.05,
+        fadeOut=0.25,
+    )
+    # A beam: a hot red core that reads as deadly, with sparks along it.
+    for path, life in ((LASER, 1), (TOP_LASER, TOP_LASER_LIFE)):
+        out.particles(
+            path,
+            _streak(),
+            additive=True,
+            prewarm=True,
+            rate=90,
+            maxParticles=120,
+            area=[3, 0],
+            life=life,
+            angle=270,
+            speed=LASER_SPEED,
+            startSize=9,
+            startSizeVariance=3,
+            aspect=9,
+            alignToMotion=True,
+            startColor=BEAM.alpha(0.95),
+            endColor=rgb("#ffb0a0", 0.6),
+            fadeIn=0.02,
+            fadeOut=0.1,
+        )
+    # The roof coming down, over the whole screen.
+    out.particles(
+        ROOF,
+        _chip(),
+        rate=40,
+        maxParticles=240,
+        area=[560, 10],
+        life=2.6,
+        lifeVariance=0.5,
+        angle=270,
+        angleVariance=6,
+        speed=330,
+        speedVariance=90,
+        gravity=[0, -260],
+        startSize=18,
+        startSizeVariance=12,
+        startSpinVariance=180,
+        endSpinVariance=720,
+        startColor=rgb("#ffffff"),
+    )
+
+
+def _glow_picture() -> Canvas:
+    glow = Canvas.centred(160, 60, 0.5)
+    glow.glow((0, 0), 60, rgb("#e6ffd8", 0.55))
+    return glow
+
+
+def _glow_pose(frame: float) -> dict[str, Place]:
+    """Light that swells and ebbs along the bridge, each patch a little after the last."""
+    return {
+        str(n): Place(
+            complex(-90 + 60 * n, 0),
+            scale=1.2,
+            opacity=0.55 + 0.35 * wave(frame / GLOW_FRAMES - n / 4),
+        )
+        for n in range(4)
+    }
+
+
+@recipe
+def bridge_glow(out: Output) -> None:
+    picture = _glow_picture()
+    bones = [Bone(str(n), [picture], rest=_glow_pose(0)[str(n)], additive=True) for n in range(4)]
+    movement = Movement("guang", GLOW_FRAMES, _glow_pose, loop=True)
+    write_armatures(out, GLOW, Armature("6glow", (320, 80), bones, [movement]))

@@ -1,0 +1,122 @@
+"""The upper floor, heading right: the threshold, the gulf of mist with its unseen bridge, the
+falling pillar, and the shaft down."""
+
+from baker.art import buildings, ornaments, statues
+from baker.art.theme import Depth
+from baker.geometry import Rect
+from baker.level.room import Room
+from chapters.chapter6 import fittings, things
+from chapters.chapter6.fittings import CLOCKWISE, UP, cells
+from chapters.waymarks import hint, page
+
+GULF = (300, 1000)  # the gap that the bridge spans
+GULF_DEPTH = 520
+PILLAR_EDGE = 700  # where the first turning stone stands, on the edge of its gap
+PILLAR_GAP = 360
+SHAFT_LEDGE = 900  # the height of the upper floor above the middle one
+
+
+def threshold(room: Room) -> None:
+    """Where the last chapter's fall ends. A chamber behind the left wall."""
+    room.carve((0, 0, 1100, 520))
+    room.checkpoint(1, (320, 0), menu=True)
+    page(room, 37, (820, 0))
+    room.chart(*cells(0, 1, 3))
+    hidden = Rect(-fittings.SECRET_SIZE[0], 0, *fittings.SECRET_SIZE)
+    room.carve(hidden)
+    room.secret(hidden, entrance=(-30, 0))
+    room.chart(*cells(0, 0), area=hidden, secret=True)
+    room.treasure(47, (-160, 44))
+    room.mark("threshold_secret", (-160, 0))
+
+    room.paint(Depth.NEAR, buildings.gate, (600, 0), width=460, height=380)
+    room.paint(Depth.BACK, ornaments.bones, (140, 0))
+    room.shaft((760, 520), 560, 130)
+
+
+def gulf(room: Room) -> None:
+    """A gulf of mist with a bridge that cannot be seen. Across it a switch raises a column out of
+    the mist, and the bridge lights up."""
+    left, right = GULF
+    room.carve((0, 0, 1500, 700))
+    room.carve((left, -GULF_DEPTH, right - left, GULF_DEPTH))
+    room.deadly((left, -GULF_DEPTH, right - left, 60))
+    room.road((left - 10, -14, right - left + 20, 14), painted=False)
+    room.checkpoint(2, (1160, 0), menu=True)
+    hint(room, 601, (200, 0))
+    page(room, 39, (1420, 0))
+    room.chart(*cells(0, 4, 4))
+    room.mark("bridge_far", (right + 40, 0))
+
+    trap = room.group("TransparentBridge_left")
+    fittings.button(trap, (1240, 0))
+    room.mark("bridge_switch", (1240, 0))
+    column = Rect(right - 90, -GULF_DEPTH + 60, 70, 300)
+    trap.add(
+        "column_up_down",
+        column,
+        sprite_filename=things.column(70, 300),
+        body_type="kinematic",
+        type=UP,
+        distance=3,
+        speed=1,
+    )
+    trap.add("trigger", ((left + right) / 2 - 40, 0, 80, 160))
+    for x in range(left + 90, right, 160):
+        trap.add("_light", (x, 0), animation_name="6glow", layerindex=2, Scale_X=1, Scale_Y=1)
+    for x in (left + 200, right - 260):
+        trap.add("_dust", (x, -8), animation_name="effect1", isVisible=False)
+    room.treasure(32, (1340, 46), getway=2)
+
+    room.paint(Depth.NEAR, statues.guardian, (120, 0), height=300)
+    room.paint(Depth.NEAR, statues.guardian, (1380, 0), height=300)
+    room.shaft((650, 700), 700, 180)
+
+
+def pillar_gap(room: Room) -> None:
+    """A slab stands on the edge of a gap. Each time the switch is pushed home, it leans further
+    over, until it lies across."""
+    room.carve((0, 0, 1400, 620))
+    room.carve((PILLAR_EDGE, -300, PILLAR_GAP, 300))
+    room.deadly((PILLAR_EDGE, -300, PILLAR_GAP, 60))
+    room.checkpoint(3, (150, 0), menu=True, reset=["S6RotationBodyAndPushSwitch"])
+    hint(room, 602, (250, 0))
+    room.treasure(48, (1250, 46))
+    room.chart(*cells(0, 8, 3))
+    room.mark("pillar_edge", (PILLAR_EDGE, 0))
+
+    trap = room.group("S6RotationBodyAndPushSwitch")
+    trap.add(
+        "_pushSwich",
+        Rect.standing((330, 1), things.SWITCH, things.SWITCH),
+        sprite_filename=things.switch(),
+        effect_name=fittings.PUSH_SOUND,
+        effect_volum=1,
+        backTime=2,
+    )
+    room.mark("pillar_switch", (330, 0))
+    trap.add("_blockSwichPush", Rect.standing((580, 0), 20, 120))
+    trap.add("_blockSwichPush_front", Rect.standing((262, 0), 16, 120))
+    trap.add(
+        "_rotationL",
+        (PILLAR_EDGE, 0),
+        prop=things.pillar(falls_right=True),
+        type=CLOCKWISE,
+        speed=40,
+        skewOne=45,
+        skewTwo=90,
+    )
+    fittings.lamp(trap, "green_left", (560, 240), red=True)
+    room.paint(Depth.BACK, buildings.column, (470, 0), height=300, width=40)
+    room.frame((0, -200, 1400, 760))
+
+
+def shaft(room: Room) -> None:
+    """Down from the upper floor to the middle one."""
+    room.carve((0, 0, 600, SHAFT_LEDGE + 520))
+    room.solid((0, SHAFT_LEDGE - 40, 300, 40))
+    room.ladder((320, 0), SHAFT_LEDGE + 20)
+    room.chart(*cells(0, 11), area=(0, SHAFT_LEDGE, 600, 520))
+    room.chart(*cells(1, 11), area=(0, 0, 600, 520))
+    room.mark("shaft_top", (300, SHAFT_LEDGE))
+    room.paint(Depth.NEAR, ornaments.chain, (460, SHAFT_LEDGE + 500), length=700)

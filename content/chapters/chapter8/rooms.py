@@ -1,0 +1,274 @@
+"""The rooms of the last chapter, each built by the function of its name, and the fog's way."""
+
+from baker.art import buildings, ornaments, props, statues
+from baker.art.theme import Depth
+from baker.geometry import Rect
+from baker.level.level import Level
+from baker.level.room import Room
+from baker.level.site import Group
+from chapters.chapter8 import fittings
+from chapters.chapter8.fittings import CHASE, DOWN, FOG, HEART, METRE, PAST, PUSH_SOUND, UP
+
+# The heart: five pillars rise out of its floor as a stair to the hall's door.
+PILLAR_WIDTH, PILLAR_DEPTH, PILLAR_STEP = 130, 600, 160
+PILLAR_RISES = (500, 400, 300, 200, 100)  # from the left
+PILLAR_SECONDS = 4.0
+DOOR_LEDGE = 600
+BOX = 100
+LEFT_PAD, RIGHT_PAD = 1030, 1780
+SHELF, SHELF_LEFT, SHELF_RIGHT = 320, 1150, 1800
+THIRD_PAD = 1920
+
+# The pool: eight planks, the fourth and the sixth rotten.
+PLANK, PLANKS, ROTTEN = (80, 16), 8, (3, 5)
+POOL_LEFT, POOL_DEPTH, WATER_LINE = 900, 166, -19
+# The pump's bridge of four platforms bobs over a pit.
+PUMP_LEFT, PUMP_WIDTH, PUMP_DEPTH, PUMP_TRAVEL = 200, 600, 300, 90
+# The shaft, entered from the pool room's left end, drops by ledges of this height.
+SHAFT_DROP, SHAFT_WIDTH, SHAFT_OVERLAP = 100, 600, 120
+
+
+def _group(room: Room, name: str) -> Group:
+    """A trap's one group, in this room's coordinates, made by whichever room comes first."""
+    for layer in room.plan.layers:
+        if layer.name == name:
+            return Group(room, layer)
+    return room.group(name)
+
+
+def heart(room: Room) -> None:
+    """A small room, after all that, and the light is lovely."""
+    room.carve((0, 0, 2000, 900))
+    room.carve((-900, DOOR_LEDGE, 900, 280))
+    room.solid((0, 0, 170, DOOR_LEDGE))
+    room.solid((SHELF_LEFT, SHELF - 40, SHELF_RIGHT - SHELF_LEFT, 40))
+    room.checkpoint(0, (1450, 0), menu=True, reset=[HEART, *CHASE], dog=(1700, SHELF))
+    room.chart(1)
+    room.camera(zoom=640, look=(0, 140))
+
+    trap = room.group(HEART)
+    for n, rise in enumerate(PILLAR_RISES, start=1):
+        x = 180 + (n - 1) * PILLAR_STEP + PILLAR_WIDTH / 2
+        motion = {"type": UP, "skewOne": rise / METRE, "speed": rise / METRE / PILLAR_SECONDS}
+        pillar = props.block(PILLAR_WIDTH, PILLAR_DEPTH, seed=n)
+        trap.add(f"m_pKinematic_{n}", (x, -PILLAR_DEPTH / 2), prop=pillar, **motion)
+        room.mark(f"pillar{n}", (x, 0))
+    crate = {"sprite_filename": props.crate(BOX), "effect_name": PUSH_SOUND, "effect_volum": 1}
+    trap.add("left_box", (1250, 1, BOX, BOX), **crate)
+    trap.add("right_box", (1520, 1, BOX, BOX), **crate)
+    trap.add("trigger_1", (LEFT_PAD, 0, BOX, 20))
+    trap.add("trigger_2", (RIGHT_PAD, 0, BOX, 20))
+    trap.add("trigger_3", (THIRD_PAD, 0, 60, 20))
+    room.box_stop((LEFT_PAD - 16, 0))
+    room.box_stop((RIGHT_PAD + BOX + 16, 0))
+    for name, x in (("green_left", LEFT_PAD), ("green_right", RIGHT_PAD)):
+        trap.add(name, (x + BOX / 2 - 12, 230, 24, 24), sprite_filename="Rlight.png")
+    trap.add("player_pos", Rect.around((1700, SHELF + 50), 40, 100))
+    trap.add("black_hole_pos", (THIRD_PAD + 20, 200, 20, 20))
+    room.finish((SHELF_LEFT, SHELF, 90, 200), true_end=True)
+    for name, x in (("left_pad", LEFT_PAD + BOX / 2), ("right_pad", RIGHT_PAD + BOX / 2)):
+        room.mark(name, (x, 0))
+    room.mark("third_pad", (THIRD_PAD + 30, 0))
+    room.mark("black_door", (SHELF_LEFT + 45, SHELF))
+    room.mark("shelf_end", (SHELF_RIGHT - 20, SHELF))
+    room.mark("door_ledge", (90, DOOR_LEDGE))
+
+    room.hint(801, (1360, 0, 40, 200))
+    room.hint(811)
+    room.hint(812)
+    room.page(51, (1300, 0, 40, 200))
+    room.page(52, (1150, 0, 40, 200))
+    room.page(53, (1640, 0, 40, 200))
+    room.treasure(62, (565, 360))
+
+    past = _group(room, PAST)
+    past.add("trigger_animation", (1380, 0, 30, 200))
+    for figure, x in (("dog", 1180), ("boy", 1230)):
+        shadow = {"animation_name": fittings.SHADOWS[figure], "play_name": "run"}
+        past.add(f"{figure}_first_animation_Armature", (x, 150), **shadow, localIndex=42)
+
+    room.paint(Depth.NEAR, buildings.moon_wall, (1000, 380), width=700, height=480)
+    room.paint(Depth.NEAR, ornaments.medallion, (1000, 640), radius=140, lit=True)
+    room.paint(Depth.BACK, statues.guardian, (SHELF_LEFT + 45, SHELF), height=190, lit=True)
+    for x in (1060, 1810):
+        room.paint(Depth.BACK, ornaments.hanging_lamp, (x + 20, 900), length=300)
+    room.light((1000, 560), 520)
+    room.light((THIRD_PAD + 30, 160), 200)
+
+
+def hall(room: Room) -> None:
+    """The fog wakes here. Run: the floor breaks, the ceiling throws spears, a wall bars the way."""
+    room.carve((0, 0, 2400, 520))
+    room.solid((0, 0, 400, 70))
+    room.solid((400, 0, 100, 170))
+    room.checkpoint(1, (2250, 0), reset=CHASE, solved=[fittings.PUMP])
+    room.treasure(63, (2320, 60))
+    room.hint(802, (2140, 0, 40, 200))
+    room.chart(2)
+    room.camera(zoom=600, look=(-120, 110))
+
+    _group(room, FOG).add("left_fog_begain", (2040, 0, 30, 300))
+    room.mark("fog_start", (2055, 0))
+    _collapse(room, "RupturePile1", 1500, 300)
+    _collapse(room, "RupturePile2", 900, 240)
+
+    arrows = room.group(fittings.ARROWS)
+    arrows.add("trigger", (1320, 0, 40, 220))
+    for _ in range(2):
+        spear = {"type": DOWN, "skewing": 330 / METRE, "speed": 12}
+        arrows.add("arrow", (1150, 420), prop=props.block(14, 150), **spear)
+    room.mark("spears", (1150, 0))
+
+    stone = room.group(fittings.STONE)
+    box = props.crate(BOX).made_of(density=2)
+    stone.stand("_box", (650, 0), box, effect_name=PUSH_SOUND, effect_volum=1)
+    rotation = {"Action_Type": 6, "angleSpeed": 0.7, "isActive": True}
+    stone.add("column_1", (450, 400), prop=props.gear(70), **rotation)
+    room.mark("wall", (500, 0))
+    room.mark("wall_top", (450, 170))
+    room.mark("hall_end", (200, 70))
+
+    for x in (300, 1100, 1900):
+        room.paint(Depth.NEAR, statues.guardian, (x, 0), height=300)
+    room.paint(Depth.BACK, ornaments.bones, (1700, 0))
+    room.paint(Depth.BACK, ornaments.bones, (760, 0), size=40)
+    room.light((2300, 300), 300)
+
+
+def _collapse(room: Room, node: str, left: float, width: float) -> None:
+    """Floor over a shallow pit that drops stone by stone once the boy is on it."""
+    room.carve((left, -90, width, 90))
+    piles = room.group("collapse8", node=node)
+    piles.add("road", (left, -20, width, 20))
+    count = round(width / 60)
+    for n in range(count):
+        slab = props.block(width / count - 2, 40, seed=n)
+        piles.add("stone", (left + width / count * (n + 0.5), -20), prop=slab, rotation=0)
+    piles.add("_dust", (left + width / 2, -20), animation_name="effect1", isVisible=False)
+    room.mark(node.lower(), (left, 0))
+
+
+def pool_room(room: Room) -> None:
+    """Planks float on dark water, and a bridge of platforms bobs over a pit."""
+    room.carve((0, 0, 1800, 560))
+    room.chart(3)
+    room.camera(zoom=600, look=(-120, 110))
+    room.hint(803, (1640, 0, 40, 200))
+
+    pool = room.group(fittings.POOL)
+    width, thickness = PLANK
+    right = POOL_LEFT + PLANKS * width
+    room.carve((POOL_LEFT, -POOL_DEPTH, PLANKS * width, POOL_DEPTH))
+    planks = {f"sprite{n}": props.plank(width, thickness, n in ROTTEN, n) for n in range(PLANKS)}
+    first = (POOL_LEFT, -thickness, width, thickness)
+    pool.add("third", first, type=PLANKS, fixture_density=0.4, **planks)
+    water = Rect.between(POOL_LEFT, -POOL_DEPTH, right, WATER_LINE)
+    pool.add("water3", water, water_json="heartWater", water_count=PLANKS * width // 128)
+    pool.add("block", (POOL_LEFT + 20, -thickness - 33, PLANKS * width - 40, 30))
+    pool.add("dead", (POOL_LEFT, -POOL_DEPTH, PLANKS * width, 56))
+    for n in range(PLANKS):
+        room.mark(f"plank{n}", (POOL_LEFT + (n + 0.5) * width, 0))
+    room.mark("pool_left", (POOL_LEFT, 0))
+
+    pump = room.group(fittings.PUMP)
+    room.carve((PUMP_LEFT, -PUMP_DEPTH, PUMP_WIDTH, PUMP_DEPTH))
+    room.deadly((PUMP_LEFT, -PUMP_DEPTH, PUMP_WIDTH, 60))
+    step = PUMP_WIDTH / 4
+    for n in range(4):
+        motion = {"type": DOWN, "skewing": PUMP_TRAVEL / METRE, "speed": 1.0}
+        deck = props.block(step - 10, 40, seed=n)
+        pump.add(f"platform{n + 1}", (PUMP_LEFT + step * (n + 0.5), -20), prop=deck, **motion)
+    _seesaws(room, pump)
+    room.mark("pump_right", (PUMP_LEFT + PUMP_WIDTH, 0))
+    room.mark("pump_left", (PUMP_LEFT, 0))
+    room.mark("rim", (60, 0))
+
+    room.paint(Depth.NEAR, statues.head, (1240, -30), height=360, lit=True)
+    room.paint(Depth.NEAR, buildings.column, (500, -PUMP_DEPTH), height=760, width=50)
+    room.light((1240, 200), 360)
+
+
+def _seesaws(room: Room, pump) -> None:
+    """The pump's two weights rest on a shelf out of reach; they drive nothing any more."""
+    top = 380
+    room.solid((PUMP_LEFT + 20, top - 40, PUMP_WIDTH - 40, 40))
+    for side, x in (("left", PUMP_LEFT + 160), ("right", PUMP_LEFT + 440)):
+        name = f"{side}Seesaw"
+        pump.add(name, (x, top + 9), prop=props.block(220, 18))
+        outwards = -1 if side == "left" else 1
+        box = props.crate(60).made_of(density=1.6)
+        pump.stand(f"{name}Box", (x + outwards * 70, top + 18), box, effect=PUSH_SOUND)
+        for stop, way in (("BL", -1), ("BR", 1)):
+            area = Rect.standing((x + way * 116, top + 18), 12, 44)
+            pump.add(f"{name}{stop}Block", area, type=14, effect="sound/stone_knock")
+
+
+def shaft(room: Room) -> None:
+    """Ledges down a well, left and right by turns; the fog falls after."""
+    rim = 600
+    room.carve((0, 0, SHAFT_WIDTH, rim + 500))
+    for n, top in enumerate(range(rim - SHAFT_DROP, 0, -SHAFT_DROP)):
+        if n % 2 == 0:
+            left, right = 0, SHAFT_WIDTH / 2 + SHAFT_OVERLAP / 2
+        else:
+            left, right = SHAFT_WIDTH / 2 - SHAFT_OVERLAP / 2, SHAFT_WIDTH
+        room.solid((left, top - 40, right - left, 40))
+        room.mark(f"ledge{n}", ((left + right) / 2, top))
+    room.chart(4)
+    room.camera(zoom=640, look=(0, -60))
+    room.hint(804, (560, rim, 40, 200))
+    room.paint(Depth.NEAR, buildings.column, (60, 0), height=rim + 400, width=44)
+
+
+def way_out(room: Room) -> None:
+    """A long low way back under the rooms, where the walls remember."""
+    room.carve((0, 0, 2400, 270))
+    room.checkpoint(2, (300, 0))
+    room.chart(5)
+    room.treasure(64, (700, 40))
+    room.treasure(72, (1900, 40))
+    room.finish((2300, 0, 80, 220))
+    room.mark("exit", (2340, 0))
+
+    past = _group(room, PAST)
+    past.add("trigger", (800, 0, 30, 200))
+    for figure, x in (("boy", 1100), ("dog", 1060)):
+        memory = {"animation_name": fittings.SHADOWS[figure], "play_name": "pass"}
+        past.add("Animation_First_Start", (x, 60), **memory, localIndex=fittings.SHADOW_Z)
+    past.add("trigger", (1500, 0, 30, 200))
+    for figure, x in (("boy", 1800), ("dog", 1760)):
+        memory = {"animation_name": fittings.SHADOWS[figure], "play_name": "pass"}
+        past.add("Animation_First_Start", (x, 60), **memory, localIndex=fittings.SHADOW_Z)
+
+    for x in (400, 1300, 2100):
+        room.paint(Depth.NEAR, buildings.column, (x, 0), height=260, width=40)
+    room.shaft((2320, 270), 300, 120)
+    room.light((2340, 120), 300)
+
+
+def fog(world: Level, rooms: dict[str, Room]) -> None:
+    """Where the fog changes speed, turns down the shaft, and gives up. Each rectangle is met by
+    the front's box, which reaches 510 px from its centre."""
+    hall, pool, shaft_room = rooms["hall"], rooms["pool_room"], rooms["shaft"]
+
+    def band(room: Room, x: float, speed: float) -> None:
+        """Across the left front's way, tall enough for any height of the camera."""
+        world.add(
+            "black_fog_opraotion", room.rect((x, -400, 10, 1200)), speed=speed, isActive=False
+        )
+
+    band(hall, 1800, 110)
+    band(hall, 800, 70)
+    band(pool, 1500, 80)
+    band(pool, 1300, 50)
+    band(pool, 900, 0)  # the left front stops here, by the pump, and the shaft's front falls
+    rim = 600
+    centre = SHAFT_WIDTH / 2 + 20
+    _group(shaft_room, FOG).add("fog_down_init_pos", (centre, rim + 450, 10, 10))
+    for y, speed in ((rim + 300, 55), (0, 0)):
+        world.add(
+            "black_fog_opraotion",
+            shaft_room.rect((centre - 100, y, 200, 10)),
+            speed=speed,
+            isActive=False,
+        )

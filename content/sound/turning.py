@@ -1,0 +1,49 @@
+"""The turning rooms: whole chambers that roll over, and the stone that slides and turns in them."""
+
+from baker.recipe import Output, recipe
+from baker.sound.bank import Bank
+from baker.sound.master import Level
+from baker.sound.signal import Chance, Signal, after, mix, shaped
+from baker.sound.solids import IRON, chain, crash, gears, grind, latch, rumble
+
+bank = Bank()
+
+
+@recipe
+def sounds(out: Output) -> None:
+    bank.bake(out)
+
+
+@bank.once("5Sfz01", level=Level.GREAT)
+def room_turns_over(rng: Chance) -> Signal:
+    """A lever drops, and a chamber's weight rolls over on its axle."""
+    roll = mix(rumble(rng, 2.6, 120), 0.5 * grind(rng, 2.4, 95), 0.3 * gears(rng, 2.2, 3, 140))
+    settle = after(1.9, 0.9 * crash(rng, 55, 0.9, 10))
+    return mix(latch(rng, 260, IRON, gap=0.1), shaped(roll, 0, 0.8, 1, 1, 0.6, 0), settle)
+
+
+@bank.loop("5Sjgqd01", seconds=3)
+def lift_rises(rng: Chance, seconds: float) -> Signal:
+    """A stone lift hauled on its chains."""
+    return mix(0.6 * grind(rng, seconds, 140), 0.5 * chain(rng, seconds, 9, 900))
+
+
+@bank.loop("5Sszyd01", seconds=3)
+def pillar_slides(rng: Chance, seconds: float) -> Signal:
+    return mix(grind(rng, seconds, 110), 0.25 * rumble(rng, seconds, 140))
+
+
+@bank.loop("5Ssbxz01", seconds=4, level=Level.SOFT)
+def platform_turns(rng: Chance, seconds: float) -> Signal:
+    return mix(gears(rng, seconds, 3.5, 190), 0.4 * grind(rng, seconds, 170))
+
+
+@bank.loop("5Sjssq02", seconds=3)
+def door_slides(rng: Chance, seconds: float) -> Signal:
+    return mix(grind(rng, seconds, 180), 0.3 * chain(rng, seconds, 14))
+
+
+@bank.once("5Skg01")
+def cover_parts(rng: Chance) -> Signal:
+    """Two stone lids slide off a groove."""
+    return mix(latch(rng, 420), 0.3 * shaped(grind(rng, 0.5, 300), 0, 1, 0.8, 0))

@@ -1,0 +1,634 @@
+#include "stages/stage6/S6Laser.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "foundation/MessageDispatchManager.h"
+#include "foundation/Messages.h"
+#include "foundation/audio/Audio3D.h"
+#include "foundation/physics/Contacts.h"
+#include "foundation/save/AdditionalData.h"
+#include "foundation/save/Hints.h"
+#include "foundation/save/TrapFlags.h"
+#include "foundation/ui/CameraView.h"
+#include "foundation/ui/VisibleView.h"
+#include "mechanisms/TreadBoard.h"
+#include "roles/BoyRole.h"
+#include "roles/DogHuang.h"
+#include "roles/SquareBox.h"
+#include "scene/BaseScene.h"
+#include "scene/MainCamera.h"
+#include "scene/StageLayers.h"
+#include "scene/physics/NPhysicsSprite.h"
+#include "stages/stage6/S6Lamps.h"
+
+namespace umbrine {
+namespace {
+
+constexpr float kLowerLaserLife = 0.41f;
+constexpr float kSideBoxDensity = 1.5f;
+constexpr float kUpperBoxDensity = 3.f;
+constexpr float kSideBoxPushOffset = -30.f;
+constexpr float kPlainBoxPushOffset = 10.f;
+constexpr float kTriggerDensity = 2.f;
+constexpr float kStoneDensity = 2.f;
+constexpr float kFloorDensity = 1.f;
+constexpr float kBlinkSeconds = 0.1f;
+constexpr float kSinkSeconds = 1.5f;
+constexpr float kSinkShare = 0.2f;  // of the visible height
+constexpr float kFloorDrop = 20.f;  // metres: out of the room
+constexpr int kPlatformZ = stage_z::kBackDecoration;
+constexpr int kStonesZ = stage_z::kTrap;
+constexpr int kEffectZ = 80;
+constexpr int kStoryEffectZ = 81;
+constexpr int kOverlayZ = 83;
+constexpr int kCaptionZ = 84;
+constexpr float kCaptionSize = 32.f;
+constexpr Vec2 kEffectPlace{0.4f, 1.2f};  // of the visible size
+constexpr Vec2 kCaptionPlace{0.5f, 0.6f};
+constexpr Vec2 kTreasurePlace{0.52f, 0.4f};  // of the platform
+constexpr Vec2 kPlatformLampPlaces[] = {
+    {0.27f, 0.62f}, {0.17f, 0.49f}, {0.62f, 0.54f}, {0.7f, 0.53f}};
+constexpr const char* kFallingStonesFile = "particles/6Fxls01.plist";
+constexpr const char* kOverlayFile = "UIScene/MapLayer/back_Ground.png";
+constexpr const char* kPlacedSound = "sound/Sdc02";
+constexpr const char* kSinkSound = "sound/6Sptlx01";
+constexpr const char* kRoofSound = "sound/6Sdmbt01";
+constexpr const char* kDogSound = "sound/Sgj02";
+// The plain box's landing sounds. The second one was once named without its folder, and so was
+// never heard.
+constexpr const char* kPlainLandingSounds[] = {"sound/Sstld02", "sound/Ssw03"};
+
+// Random velocities of the loose stones as the floor gives way, whole metres a second.
+constexpr int kStoneMinVx = -2;
+constexpr int kStoneMaxVx = 2;
+constexpr int kStoneMinVy = -12;
+constexpr int kStoneMaxVy = 2;
+
+// The story, in seconds from the start of the scene.
+constexpr float kDarkenAt = 4.f;
+constexpr float kCaptionAt = 5.5f;
+constexpr float kBrightenAt = 7.5f;
+constexpr float kDogRunsAt = 9.f;
+constexpr float kDarkenAgainAt = 11.f;
+constexpr float kSecondCaptionAt = 12.5f;
+constexpr float kBrightenAgainAt = 14.5f;
+constexpr float kDarkenSeconds = 1.5f;
+constexpr float kCaptionSeconds = 1.f;
+constexpr float kBrightenSeconds = 1.f;
+
+Ref<Action> Blink() {
+    return act::repeatForever(
+        act::sequence(act::fadeOut(kBlinkSeconds), act::fadeOut(kBlinkSeconds)->reverse()));
+}
+
+void Restart(Sprite* lamp, const Ref<Action>& blink) {
+    if (!lamp) return;
+    lamp->stopAction(blink.get());
+    lamp->runAction(blink);
+}
+
+void Restart(ParticleSystem* particles) {
+    if (particles) particles->restart();
+}
+
+void Stop(ParticleSystem* particles) {
+    if (particles) particles->stop();
+}
+
+bool IsActive(const ParticleSystem* particles) { return particles && particles->isEmitting(); }
+
+}  // namespace
+
+bool S6Laser::init() {
+    if (!BaseTrap::init()) return false;
+    solved_ = true;
+    return true;
+}
+
+void S6Laser::Configure(const ObjectGroup& group) {
+    placed_ = {};
+    for (const MapObject& object : group.objects()) {
+        const std::string name = object.name();
+        if (name == "laser_top_left") {
+            CreateLaser(object, 1);
+        } else if (name == "laser_top_right") {
+            CreateLaser(object, 2);
+        } else if (name == "laser_bottom_left") {
+            CreateLaser(object, 3);
+        } else if (name == "laser_bottom_right") {
+            CreateLaser(object, 4);
+        } else if (name.starts_with("trigger_")) {
+            CreateTrigger(object, Value(name.substr(8)).asInt());
+        } else if (name == "box_left") {
+            CreateBox(object, kLeftBox);
+        } else if (name == "box_right") {
+            CreateBox(object, kRightBox);
+        } else if (name == "box_top_left") {
+            CreateBox(object, kUpperLeftBox);
+        } else if (name == "box_top_right") {
+            CreateBox(object, kUpperRightBox);
+        } else if (name == "box") {
+            CreateBox(object, kPlainBox);
+        } else if (name == "platform") {
+            CreatePlatform(object);
+        } else if (name == "step_left") {
+            CreatePedal(object, 1);
+        } else if (name == "step_right") {
+            CreatePedal(object, 2);
+        } else if (name == "treasure") {
+            Button* treasure = CreateMyTreasure(object);
+            if (treasure && platform_) {
+                const Size size = platform_->getContentSize();
+                treasure->setPosition(size.width * kTreasurePlace.x,
+                                      size.height * kTreasurePlace.y);
+                platform_->addChild(treasure);
+            }
+        } else if (name == "fallBody") {
+            CreateFallStone(object, static_cast<int>(stones_.size()));
+        } else if (name == "fallBodyPlateform") {
+            CreateFallFloor(object);
+        } else {
+            Sprite** lamp = name == "green_left"        ? &greenLeft_
+                            : name == "green_right"     ? &greenRight_
+                            : name == "green_left_mid"  ? &greenLeftMid_
+                            : name == "green_right_mid" ? &greenRightMid_
+                            : name == "green_left_top"  ? &greenLeftTop_
+                            : name == "green_right_top" ? &greenRightTop_
+                                                        : nullptr;
+            if (!lamp) continue;
+            *lamp = CreateGreenLight(object);
+            scene_->addChild(*lamp, s6lamp::kLampZ);
+        }
+    }
+}
+
+void S6Laser::CreateLaser(const MapObject& object, int kind) {
+    if (kind < 1 || kind > 4) return;
+    ParticleSystem* laser = ParticleSystem::create(object.GetString("particleFimeName"));
+    if (!laser) return;
+    addChild(laser);
+    laser->setAnchorPoint(kAnchorMiddle);
+    laser->setPosition(object.center());
+    laser->settings().angle.value = object.GetFloat("LaunchAngle");
+    const Laser which = static_cast<Laser>(kind - 1);
+    if (which == kBottomLeft || which == kBottomRight) {
+        laser->settings().startSpin = {};
+        laser->settings().endSpin = {};
+        laser->settings().life.value *= kLowerLaserLife;
+    }
+    if (which == kBottomLeft) laser->stop();
+    lasers_[which] = laser;
+}
+
+void S6Laser::CreateTrigger(const MapObject& object, int number) {
+    if (number < 1 || number > 10) return;
+    triggers_[number - 1] = OnlyCreateBodyFromTileMap(object, kTriggerDensity, /*sensor=*/true,
+                                                      /*boyPasses=*/true, /*boxPasses=*/true,
+                                                      /*dogPasses=*/true, /*roadPasses=*/false);
+}
+
+void S6Laser::CreateBox(const MapObject& object, int kind) {
+    if (kind < kLeftBox || kind > kPlainBox) return;
+    const bool side = kind == kLeftBox || kind == kRightBox;
+    const float density = side ? kSideBoxDensity : kUpperBoxDensity;
+    b2Body* body = OnlyCreateBodyFromTileMap(object, density, false, false, false, false, false);
+    SetBodyType(body, b2_dynamicBody);
+    SquareBox* box = MakeBox(object, body, /*pushable=*/true);
+    box->ConfigurePushSound(object);
+    addChild(box, 0);
+    box->setName("box");
+    boxes_[kind - 1] = box;
+
+    switch (kind) {
+        case kLeftBox:
+        case kRightBox:
+            CreateLightForBox(*box, true, true, true, true);
+            box->SetPushBoxPowerOffset(kSideBoxPushOffset);
+            break;
+        case kUpperLeftBox:
+            body->SetFixedRotation(true);
+            box->SetIsSetBlockCustom(true);
+            box->SetPushable(false);
+            upperLeftLamp_ = s6lamp::AddLampTo(*box, s6lamp::kRed, 0.5f, 0.87f);
+            blinkLeft_ = Blink();
+            blinkRight_ = blinkLeft_->clone();
+            break;
+        case kUpperRightBox:
+            body->SetFixedRotation(true);
+            box->SetPushable(false);
+            upperRightLamp_ = s6lamp::AddLampTo(*box, s6lamp::kRed, 0.5f, 0.87f);
+            if (!blinkRight_) blinkRight_ = Blink();
+            break;
+        default:
+            for (const char* sound : kPlainLandingSounds) box->AddDropEffect(sound);
+            box->SetPushBoxPowerOffset(kPlainBoxPushOffset);
+            break;
+    }
+}
+
+void S6Laser::CreateLightForBox(Sprite& box, bool top, bool bottom, bool left, bool right) {
+    if (top) s6lamp::AddLampTo(box, s6lamp::kGreen, 0.5f, 0.87f);
+    if (bottom) s6lamp::AddLampTo(box, s6lamp::kGreen, 0.5f, 0.13f);
+    if (left) s6lamp::AddLampTo(box, s6lamp::kGreen, 0.17f, 0.5f);
+    if (right) s6lamp::AddLampTo(box, s6lamp::kGreen, 0.83f, 0.5f);
+}
+
+void S6Laser::CreatePlatform(const MapObject& object) {
+    platform_ = Sprite::createWithSpriteFrameName(object.GetString("sprite_filename"));
+    if (!platform_) return;
+    platformHome_ = object.center();
+    platform_->setPosition(platformHome_);
+    platform_->setAnchorPoint(kAnchorMiddle);
+    scene_->addChild(platform_, kPlatformZ);
+    sink_ = act::moveTo(kSinkSeconds, platformHome_ - Vec2(0.f, kSinkShare * g_VisibleSize.height));
+    for (size_t i = 0; i < platformLamps_.size(); ++i) {
+        const Vec2 place = kPlatformLampPlaces[i];
+        platformLamps_[i] = s6lamp::AddLampTo(*platform_, s6lamp::kRed, place.x, place.y);
+    }
+}
+
+void S6Laser::CreatePedal(const MapObject& object, int side) {
+    if (side != 1 && side != 2) return;
+    TreadBoard* plate = MakeMechanism<TreadBoard>();
+    plate->Configure(object);
+    if (dog_) plate->AddingTrigger(dog_->getB2Body());
+    plate->AddingTrigger(boy_->getB2Body());
+    addChild(plate);
+    (side == 1 ? leftPlate_ : rightPlate_) = plate;
+}
+
+void S6Laser::CreateFallStone(const MapObject& object, int index) {
+    b2Body* stone = OnlyCreateBodyFromTileMap(object, kStoneDensity, /*sensor=*/false,
+                                              /*boyPasses=*/true, /*boxPasses=*/true,
+                                              /*dogPasses=*/true, /*roadPasses=*/false);
+    LetPass(stone, {Passer::kBox, Passer::kRoad});
+    RecordOf(stone).identify = UniquenessIdentify::kBox;
+    // The key is taken as radians as it stands.
+    const float angle = object.GetFloat("rotation");
+    stone->SetTransform(stone->GetPosition(), angle);
+    RecordOf(stone).resetAngle = angle;
+    scene_->addChild(MakeBodySprite(stone, object.GetString("sprite_filename")), kStonesZ);
+    if (index == static_cast<int>(stones_.size())) stones_.push_back(stone);
+}
+
+void S6Laser::CreateFallFloor(const MapObject& object) {
+    fallFloor_ =
+        OnlyCreateBodyFromTileMap(object, kFloorDensity, false, false, false, false, false);
+    RecordOf(fallFloor_).identify = UniquenessIdentify::kRoad;
+    LetPass(fallFloor_, {Passer::kBox});
+    CreateFallStonePartical();
+}
+
+ParticleSystem* S6Laser::MakeFallingStones(int z) const {
+    ParticleSystem* stones = ParticleSystem::create(kFallingStonesFile);
+    if (!stones) return nullptr;
+    scene_->addChild(stones, z);
+    stones->setAnchorPoint(kAnchorMiddle);
+    stones->setPosition(VisibleView::At(kEffectPlace.x, kEffectPlace.y));
+    stones->stop();
+    setCurNodeToUICamera(stones);
+    return stones;
+}
+
+void S6Laser::CreateFallStonePartical() { fallEffect_ = MakeFallingStones(kEffectZ); }
+
+bool S6Laser::Joins(b2Contact* contact, int trigger, const SquareBox* box) const {
+    b2Body* sensor = triggers_[trigger - 1];
+    return sensor && box && IsContainBody(contact, sensor, box->getB2Body());
+}
+
+bool S6Laser::JoinsBoy(b2Contact* contact, int trigger) const {
+    b2Body* sensor = triggers_[trigger - 1];
+    return sensor && IsContainBody(contact, sensor, boy_->getB2Body());
+}
+
+void S6Laser::BeginContact(b2Contact* contact) {
+    leftPlate_->BeginContact(contact, true);
+    rightPlate_->BeginContact(contact, true);
+    leftPressed_ = leftPlate_->IsPressed();
+    rightPressed_ = rightPlate_->IsPressed();
+    ProcessPedal();
+
+    const SquareBox* upperLeft = boxes_[kUpperLeftBox - 1];
+    const SquareBox* upperRight = boxes_[kUpperRightBox - 1];
+    if (Joins(contact, 2, boxes_[kLeftBox - 1])) {
+        PlaceSideBox(true);
+    } else if (Joins(contact, 3, boxes_[kRightBox - 1])) {
+        PlaceSideBox(false);
+    } else if (IsActive(lasers_[kTopLeft]) && JoinsBoy(contact, 1)) {
+        boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
+    } else if (IsActive(lasers_[kTopRight]) && JoinsBoy(contact, 5)) {
+        boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
+    } else if (JoinsBoy(contact, 4)) {
+        boyIn4_ = true;
+    } else if (Joins(contact, 6, upperLeft)) {
+        placed_.upperLeft6 = true;
+    } else if (Joins(contact, 7, upperLeft)) {
+        placed_.upperLeft7 = true;
+    } else if (Joins(contact, 8, upperRight)) {
+        placed_.upperRight8 = true;
+    } else if (Joins(contact, 9, upperRight)) {
+        placed_.upperRight9 = true;
+    } else if (JoinsBoy(contact, 10)) {
+        placed_.boyOn10 = true;
+    }
+
+    if (placed_.upperLeft6 && placed_.upperLeft7) {
+        s6lamp::ShowGreen(platformLamps_[0]);
+        s6lamp::ShowGreen(platformLamps_[1]);
+    }
+    if (placed_.upperRight8 && placed_.upperRight9) {
+        s6lamp::ShowGreen(platformLamps_[2]);
+        s6lamp::ShowGreen(platformLamps_[3]);
+    }
+    solved_ = placed_.leftBox && placed_.rightBox;
+
+    if (placed_.AllBoxes() && !lowered_) {
+        lowered_ = true;
+        if (platform_) platform_->runAction(sink_);
+        Audio3D::play2d(kSinkSound);
+        g_TrapVector[TrapFlag::kLaserPlatformLowered] = true;
+    }
+}
+
+void S6Laser::PlaceSideBox(bool left) {
+    (left ? placed_.leftBox : placed_.rightBox) = true;
+    for (Sprite* lamp :
+         left ? std::array{greenLeft_, greenLeftMid_, greenLeftTop_, upperLeftLamp_}
+              : std::array{greenRight_, greenRightMid_, greenRightTop_, upperRightLamp_}) {
+        s6lamp::ShowGreen(lamp);
+    }
+    Restart(left ? upperLeftLamp_ : upperRightLamp_, left ? blinkLeft_ : blinkRight_);
+    SquareBox* upper = boxes_[(left ? kUpperLeftBox : kUpperRightBox) - 1];
+    upper->SetPushable(true);
+    upper->SetIsSetBlockCustom(true);
+    Audio3D::play2d(kPlacedSound);
+
+    const Laser top = left ? kTopLeft : kTopRight;
+    const Laser lower = left ? kBottomLeft : kBottomRight;
+    const Laser otherLower = left ? kBottomRight : kBottomLeft;
+    if (IsActive(lasers_[lower])) return;
+    Restart(lasers_[top]);
+    if (!IsActive(lasers_[otherLower])) Restart(lasers_[lower]);
+}
+
+void S6Laser::EndContact(b2Contact* contact) {
+    leftPlate_->EndContact(contact, true);
+    rightPlate_->EndContact(contact, true);
+    leftPressed_ = leftPlate_->IsPressed();
+    rightPressed_ = rightPlate_->IsPressed();
+    ProcessPedal();
+
+    const SquareBox* upperLeft = boxes_[kUpperLeftBox - 1];
+    const SquareBox* upperRight = boxes_[kUpperRightBox - 1];
+    if (Joins(contact, 2, boxes_[kLeftBox - 1])) {
+        LiftSideBox(true);
+    } else if (Joins(contact, 3, boxes_[kRightBox - 1])) {
+        LiftSideBox(false);
+    } else if (Joins(contact, 6, upperLeft)) {
+        placed_.upperLeft6 = false;
+    } else if (Joins(contact, 7, upperLeft)) {
+        placed_.upperLeft7 = false;
+    } else if (Joins(contact, 8, upperRight)) {
+        placed_.upperRight8 = false;
+    } else if (Joins(contact, 9, upperRight)) {
+        placed_.upperRight9 = false;
+    } else if (JoinsBoy(contact, 10)) {
+        placed_.boyOn10 = false;
+    } else if (JoinsBoy(contact, 4)) {
+        boyIn4_ = false;
+    }
+    solved_ = placed_.leftBox && placed_.rightBox;
+    if (!lowered_) RefreshPlatformLamps(true);
+}
+
+void S6Laser::LiftSideBox(bool left) {
+    (left ? placed_.leftBox : placed_.rightBox) = false;
+    for (Sprite* lamp :
+         left ? std::array{greenLeft_, greenLeftMid_, greenLeftTop_, upperLeftLamp_}
+              : std::array{greenRight_, greenRightMid_, greenRightTop_, upperRightLamp_}) {
+        s6lamp::ShowRed(lamp);
+    }
+    boxes_[(left ? kUpperLeftBox : kUpperRightBox) - 1]->SetPushable(false);
+    const Laser top = left ? kTopLeft : kTopRight;
+    if (!IsActive(lasers_[top])) return;
+    Stop(lasers_[left ? kBottomLeft : kBottomRight]);
+    Stop(lasers_[top]);
+}
+
+void S6Laser::RefreshPlatformLamps(bool showRed) {
+    if (!showRed) return;
+    if (!(placed_.upperLeft6 && placed_.upperLeft7)) {
+        s6lamp::ShowRed(platformLamps_[0]);
+        s6lamp::ShowRed(platformLamps_[1]);
+    }
+    if (!(placed_.upperRight8 && placed_.upperRight9)) {
+        s6lamp::ShowRed(platformLamps_[2]);
+        s6lamp::ShowRed(platformLamps_[3]);
+    }
+}
+
+void S6Laser::ProcessPedal() {
+    ProcessPedalSide(leftPressed_, boxes_[kUpperLeftBox - 1], upperLeftLamp_, blinkLeft_);
+    ProcessPedalSide(rightPressed_, boxes_[kUpperRightBox - 1], upperRightLamp_, blinkRight_);
+}
+
+void S6Laser::ProcessPedalSide(bool pressed, SquareBox* upper, Sprite* lamp,
+                               const Ref<Action>& blink) {
+    // A box that counts what blocks it is one that the boy can move.
+    if (pressed && upper->GetIsSetBlockCustom()) {
+        upper->SetIsSetBlockCustom(false);
+        if (lamp) {
+            lamp->stopAction(blink.get());
+            lamp->setOpacity(kOpaque);
+        }
+    } else if (!pressed && !upper->GetIsSetBlockCustom()) {
+        Restart(lamp, blink);
+        upper->SetIsSetBlockCustom(true);
+    }
+}
+
+void S6Laser::Listening(float dt) {
+    leftPlate_->Listening(dt);
+    rightPlate_->Listening(dt);
+    if ((IsActive(lasers_[kBottomLeft]) || IsActive(lasers_[kBottomRight])) && boyIn4_) {
+        boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
+    }
+    if (lowered_ && placed_.boyOn10 && boy_->IsControl()) {
+        StartFallingScene();
+        return;
+    }
+    if (boy_->IsControl()) {
+        JudgeTrapBreak();
+        timer_ += dt;
+        if (timer_ >= kLowerLaserCycle) {
+            timer_ = 0.f;
+            ToggleLowerLasers();
+        }
+        return;
+    }
+    timer_ -= dt;
+    if (timer_ <= 0.f) {
+        timer_ = kShakeEvery;
+        scene_->GetMainCamera()->CameraShake();
+    }
+}
+
+void S6Laser::JudgeTrapBreak() {
+    if (placed_.leftBox && placed_.rightBox) solved_ = true;
+    if (!placed_.leftBox && !placed_.rightBox) solved_ = false;
+}
+
+void S6Laser::ToggleLowerLasers() {
+    for (const auto& [laser, placed] :
+         {std::pair{kBottomLeft, placed_.leftBox}, std::pair{kBottomRight, placed_.rightBox}}) {
+        if (IsActive(lasers_[laser])) {
+            Stop(lasers_[laser]);
+        } else if (placed) {
+            Restart(lasers_[laser]);
+        }
+    }
+}
+
+void S6Laser::StartFallingScene() {
+    Audio3D::play2d(kRoofSound);
+    if (dog_) dog_->Dead();
+    boy_->SetControl(false);
+    timer_ = kShakeEvery;
+    scene_->GetMainCamera()->CameraShake();
+    Restart(fallEffect_);
+
+    const bool firstTime = GetAdditionalData(Additional::kHighestStage).asInt() < kStoryBeforeStage;
+    if (firstTime) TellStory();
+    scene_->runAction(act::after(firstTime ? kStorySeconds : kShortSeconds, [this] { Drop(); }));
+}
+
+void S6Laser::TellStory() {
+    const Size view = g_VisibleSize;
+    overlay_ = Sprite::create(kOverlayFile);
+    if (overlay_) {
+        overlay_->setAnchorPoint({0.f, 0.f});
+        overlay_->setPosition(0.f, 0.f);
+        overlay_->setScale(view.width, view.height);
+        scene_->addChild(overlay_, kOverlayZ);
+        setCurNodeToUICamera(overlay_);
+        overlay_->setOpacity(0);
+    }
+
+    dogPoint_ = make<Node>();
+    scene_->addChild(dogPoint_);
+    const float scale = scene_->GetMainCamera()->getScaleFactor();
+    dogPoint_->setPosition(boy_->getPosition() - Vec2(view.width, view.height) * scale);
+
+    caption_ =
+        Label::create(GetStringFromBubbleDataByID(HintId::kRoofFallingCaption), kCaptionSize);
+    caption_->setAnchorPoint(kAnchorMiddle);
+    caption_->setPosition(VisibleView::At(kCaptionPlace.x, kCaptionPlace.y));
+    scene_->addChild(caption_, kCaptionZ);
+    setCurNodeToUICamera(caption_);
+    caption_->setOpacity(0);
+
+    storyStones_ = MakeFallingStones(kStoryEffectZ);
+    SendMessage(message::kShowHint, HintId::kRoofFalling);
+
+    Sprite* overlay = overlay_;
+    Label* caption = caption_;
+    ParticleSystem* stones = storyStones_;
+    Node* dogPoint = dogPoint_;
+    DogHuang* dog = dog_;
+    BaseScene* scene = scene_;
+    const auto fade = [](Node* node, Ref<Action> action) {
+        if (node) node->runAction(action);
+    };
+    dogPoint_->runAction(act::sequence(
+        act::delay(kDarkenAt), act::call([=] { fade(overlay, act::fadeIn(kDarkenSeconds)); }),
+        act::delay(kCaptionAt - kDarkenAt),
+        act::call([=] { fade(caption, act::fadeIn(kCaptionSeconds)); }),
+        act::delay(kBrightenAt - kCaptionAt), act::call([=] {
+            fade(overlay, act::fadeOut(kBrightenSeconds));
+            fade(caption, act::fadeOut(kBrightenSeconds));
+            Restart(stones);
+        }),
+        act::delay(kDogRunsAt - kBrightenAt), act::call([=] {
+            SendMessage(message::kShowHint, HintId::kDogRunsOff);
+            Audio3D::play2d(kDogSound);
+            if (dog) {
+                dog->RefreshMaster(dogPoint, true);
+                dog->Reviving();
+            }
+        }),
+        act::delay(kDarkenAgainAt - kDogRunsAt),
+        act::call([=] { fade(overlay, act::fadeIn(kDarkenSeconds)); }),
+        act::delay(kSecondCaptionAt - kDarkenAgainAt), act::call([=] {
+            scene->hideBubbleWindow();
+            caption->setString(GetStringFromBubbleDataByID(HintId::kDogLostCaption));
+            fade(caption, act::fadeIn(kCaptionSeconds));
+        }),
+        act::delay(kBrightenAgainAt - kSecondCaptionAt), act::call([=] {
+            fade(overlay, act::fadeOut(kBrightenSeconds));
+            fade(caption, act::fadeOut(kBrightenSeconds));
+        })));
+}
+
+void S6Laser::Drop() {
+    solved_ = true;
+    dropped_ = true;
+    if (fallFloor_) {
+        fallFloor_->SetTransform(fallFloor_->GetPosition() - b2Vec2(0.f, kFloorDrop), 0.f);
+    }
+    boy_->getB2Body()->SetAwake(true);
+    for (b2Body* stone : stones_) {
+        LetPass(stone, {Passer::kBoy, Passer::kDog, Passer::kBox, Passer::kRoad});
+        SetBodyType(stone, b2_dynamicBody);
+        AddImpulseForBody(stone);
+    }
+}
+
+void S6Laser::AddImpulseForBody(b2Body* body) {
+    const b2Vec2 velocity(static_cast<float>(random::between(kStoneMinVx, kStoneMaxVx)),
+                          static_cast<float>(random::between(kStoneMinVy, kStoneMaxVy)));
+    body->SetLinearVelocity(velocity);
+    if (velocity.LengthSquared() > 0.f) body->SetAwake(true);
+}
+
+void S6Laser::Resetting(const ReviveArgs&) {
+    boyIn4_ = false;
+    g_TrapVector[TrapFlag::kLaserPlatformLowered] = false;
+    if (dog_) dog_->SetLockFollow(true);
+    Restart(lasers_[kTopLeft]);
+    Stop(lasers_[kBottomLeft]);
+    Restart(lasers_[kTopRight]);
+    Restart(lasers_[kBottomRight]);
+    Stop(fallEffect_);
+    for (int kind : {kLeftBox, kRightBox, kUpperLeftBox, kUpperRightBox}) {
+        boxes_[kind - 1]->Resetting();
+    }
+    boxes_[kUpperLeftBox - 1]->SetIsSetBlockCustom(true);
+    boxes_[kUpperRightBox - 1]->SetIsSetBlockCustom(true);
+    leftPressed_ = rightPressed_ = false;
+    SetTrapEnable(true);
+    placed_ = {};
+    timer_ = 0.f;
+    lowered_ = false;
+    solved_ = true;
+    if (platform_) {
+        platform_->stopAction(sink_.get());
+        platform_->setPosition(platformHome_);
+    }
+    for (b2Body* stone : stones_) {
+        stone->SetTransform(RecordOf(stone).resetPosition, RecordOf(stone).resetAngle);
+        LetPass(stone, {Passer::kBoy, Passer::kDog, Passer::kBox});
+        SetBodyType(stone, b2_staticBody);
+    }
+    if (fallFloor_) {
+        BodyRecord& floor = RecordOf(fallFloor_);
+        floor.boyPasses = floor.dogPasses = false;
+        floor.boxPasses = true;
+    }
+}
+
+}  // namespace umbrine
