@@ -5,7 +5,7 @@ from baker.sound.bank import Bank
 from baker.sound.fluids import whoosh, wind
 from baker.sound.master import Level
 from baker.sound.signal import Chance, Signal, after, flutter, mix, noise, shaped
-from baker.sound.solids import BRONZE, STONE, grind, rumble, strike, thud
+from baker.sound.solids import grind, rumble, thud
 from baker.sound.space import HALL
 
 bank = Bank(space=HALL)
@@ -14,12 +14,6 @@ bank = Bank(space=HALL)
 @recipe
 def sounds(out: Output) -> None:
     bank.bake(out)
-
-
-@bank.once("Sdc02")
-def lamp_turns_green(rng: Chance) -> Signal:
-    """A small bronze bell, struck once, and a stone settling under it."""
-    return mix(0.6 * strike(rng, BRONZE, 880), 0.5 * strike(rng, STONE, 240))
 
 
 @bank.once("8Skqtr01", level=Level.GREAT)

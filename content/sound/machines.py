@@ -195,9 +195,10 @@ def blower_gusts(rng: Chance) -> Signal:
     return mix(0.7 * whoosh(rng, 0.5, 900, 2600), gust)
 
 
-@bank.once("5Sszyd01", level=Level.SOFT)
-def stone_column_slides(rng: Chance) -> Signal:
-    return mix(0.5 * shaped(grind(rng, 2, 150), 0, 1, 1, 1, 0), 0.2 * rumble(rng, 2))
+@bank.loop("5Sszyd01", seconds=3)
+def stone_slides(rng: Chance, seconds: float) -> Signal:
+    """A pillar or column dragged along its groove, for as long as it moves."""
+    return mix(grind(rng, seconds, 110), 0.25 * rumble(rng, seconds, 140))
 
 
 @bank.once("1Ssjdl01")

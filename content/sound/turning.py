@@ -28,11 +28,6 @@ def lift_rises(rng: Chance, seconds: float) -> Signal:
     return mix(0.6 * grind(rng, seconds, 140), 0.5 * chain(rng, seconds, 9, 900))
 
 
-@bank.loop("5Sszyd01", seconds=3)
-def pillar_slides(rng: Chance, seconds: float) -> Signal:
-    return mix(grind(rng, seconds, 110), 0.25 * rumble(rng, seconds, 140))
-
-
 @bank.loop("5Ssbxz01", seconds=4, level=Level.SOFT)
 def platform_turns(rng: Chance, seconds: float) -> Signal:
     return mix(gears(rng, seconds, 3.5, 190), 0.4 * grind(rng, seconds, 170))

@@ -10,7 +10,6 @@ from baker.sound.signal import (
     Chance,
     Signal,
     after,
-    burst,
     flutter,
     mix,
     noise,
@@ -19,7 +18,7 @@ from baker.sound.signal import (
     times,
     wander,
 )
-from baker.sound.solids import BRONZE, IRON, STONE, crash, gears, grains, grind, latch, strike, thud
+from baker.sound.solids import BRONZE, STONE, crash, gears, grains, grind, latch, strike, thud
 from baker.sound.space import HALL
 
 bank = Bank()
@@ -53,18 +52,6 @@ def battery_charges(rng: Chance, seconds: float) -> Signal:
 @bank.loop("7Sqxfh01", seconds=4, level=Level.FAINT, space=HALL)
 def code_room_hums(rng: Chance, seconds: float) -> Signal:
     return _hum(rng, seconds, 73, 0.05)
-
-
-@bank.once("Sdc01", space=HALL)
-def battery_meets_a_dead_block(rng: Chance) -> Signal:
-    return mix(thud(rng, 95, 0.45), 0.6 * latch(rng, 260, IRON))
-
-
-@bank.once("Sdc02", space=HALL)
-def battery_meets_a_live_block(rng: Chance) -> Signal:
-    spark = after(0.03, 0.25 * burst(rng, 0.18, 2500, 11000))
-    chime = after(0.05, 0.35 * strike(rng, BRONZE, 660, longest=1.6))
-    return mix(thud(rng, 95, 0.45), 0.6 * latch(rng, 260, IRON), spark, chime)
 
 
 @bank.loop("7Szdm01", seconds=3, level=Level.SOFT, space=HALL)

@@ -154,5 +154,7 @@ def wind_hall(room: Room) -> None:
     room.mark("corridor_left", (left, 0))
     room.mark("corridor_right", (right, 0))
     for y in (40, 110, 180):
-        room.paint(Depth.BACK, statues.dragon_head, (BLOWER_X + 70, y), flip=True, length=80, lit=True)
+        room.paint(
+            Depth.BACK, statues.dragon_head, (BLOWER_X + 70, y), flip=True, length=80, lit=True
+        )
     room.frame((0, -100, 1400, 700))
