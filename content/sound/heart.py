@@ -4,7 +4,7 @@ from baker.recipe import Output, recipe
 from baker.sound.bank import Bank
 from baker.sound.fluids import whoosh, wind
 from baker.sound.master import Level
-from baker.sound.signal import Chance, Signal, after, flutter, mix, noise, shaped
+from baker.sound.signal import Chance, Signal, after, mix, shaped
 from baker.sound.solids import grind, rumble, thud
 from baker.sound.space import HALL
 
@@ -32,5 +32,4 @@ def black_hole_opens(rng: Chance) -> Signal:
 @bank.loop("8Shw01xh", seconds=6, level=Level.GREAT, wide=True)
 def fog_advances(rng: Chance, seconds: float) -> Signal:
     """A deep seething that never settles: wind through teeth, far under the ground."""
-    seethe = flutter(rng, noise(rng, seconds, 40, 400, tilt=-2), 3, 0.8)
-    return mix(0.7 * seethe, 0.5 * rumble(rng, seconds, 110), 0.3 * wind(rng, seconds, 140, 0.9))
+    return mix(0.6 * rumble(rng, seconds, 110), 0.5 * wind(rng, seconds, 140, howl=0.9))

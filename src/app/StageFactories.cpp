@@ -6,17 +6,22 @@
 #include "stages/stage2/StageTwo.h"
 #include "stages/stage3/StageThree.h"
 #include "stages/stage4/StageFour.h"
+#include "stages/stage8/StageEight.h"
 
 namespace umbrine {
 
 SceneFactory FindStageFactory(GameStageId stage) {
     // The only place outside stages/ that names them.
+    // One stage a line, so that each chapter adds its own.
+    // clang-format off
     static const std::map<GameStageId, SceneFactory> kStages = {
         {1, StageOne::createScene},
         {2, StageTwo::createScene},
         {3, StageThree::createScene},
         {4, StageFour::createScene},
+        {8, StageEight::createScene},
     };
+    // clang-format on
 
     const auto found = kStages.find(stage);
     return found == kStages.end() ? nullptr : found->second;

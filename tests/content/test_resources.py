@@ -36,6 +36,7 @@ OPTIONAL = {
     "ResourseData/LangungeUIResourcePath_{}.plist",
 }
 PAGES_GIVEN_BY_CODE = {1: {3, 6}}  # at the first call of the dog, and at the final trap
+TREASURES_GIVEN_BY_CODE = {8: {73}}  # the whole of the fragments, when the heart's stones rest
 
 
 @cache
@@ -182,6 +183,7 @@ class ResourceTest(unittest.TestCase):
                 layer = "treasure" if thing.keys.get("name") == "treasure" else thing.layer
                 placed[layer].add(int(thing.keys["id"]))
             placed["script"] |= PAGES_GIVEN_BY_CODE.get(chapter, set())
+            placed["treasure"] |= TREASURES_GIVEN_BY_CODE.get(chapter, set())
             for layer, things in (("treasure", TREASURES), ("script", PAGES)):
                 own = {thing.id for thing in things if thing.chapter == chapter}
                 self.assertEqual(placed[layer], own, f"{layer} in chapter {chapter}")

@@ -2,6 +2,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/StageFactories.h"
 #include "robustness/DamagedInputTest.h"
 #include "robustness/Mutator.h"
 #include "scene/revive/Reviver.h"
@@ -9,7 +10,6 @@
 namespace umbrine {
 namespace {
 
-constexpr int kLastChapter = 4;
 constexpr int kFramesAtEachObject = 3;
 constexpr size_t kMostObjectsVisited = 30;
 
@@ -138,7 +138,16 @@ TEST_P(DamagedStageTest, Shapes) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, DamagedStageTest, ::testing::Range(1, kLastChapter + 1));
+/// Every chapter of the stage list.
+std::vector<int> Chapters() {
+    std::vector<int> chapters;
+    for (GameStageId stage = kFirstStage; stage <= kLastStage; ++stage) {
+        if (FindStageFactory(stage)) chapters.push_back(stage);
+    }
+    return chapters;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter, DamagedStageTest, ::testing::ValuesIn(Chapters()));
 
 }  // namespace
 }  // namespace umbrine

@@ -47,8 +47,8 @@ def _mote(colour, radius: float) -> Canvas:
 @recipe
 def effects(out: Output) -> None:
     masks = {
-        "balck_rotation_mask.png": _swirl(240, 5, "fog mask"),
-        "balck_rotation_mask2.png": _swirl(170, 3, "fog wisp"),
+        "balck_rotation_mask.png": _swirl(130, 5, "fog mask"),
+        "balck_rotation_mask2.png": _swirl(100, 3, "fog wisp"),
     }
     out.atlas(ATLAS, masks)
     out.preload(ATLAS, stage=STAGE)
@@ -58,9 +58,9 @@ def effects(out: Output) -> None:
     out.particles(
         "particles/blakHole.plist",
         _mote(BLACK, 32),
-        rate=90,
-        maxParticles=260,
-        area=[260, 260],
+        rate=140,
+        maxParticles=400,
+        area=[140, 140],
         life=2.4,
         lifeVariance=0.6,
         angleVariance=180,
@@ -82,9 +82,9 @@ def effects(out: Output) -> None:
         "particles/blackHole_front.plist",
         _mote(CRIMSON, 24),
         additive=True,
-        rate=40,
-        maxParticles=120,
-        area=[40, 40],
+        rate=90,
+        maxParticles=200,
+        area=[180, 180],
         life=1.6,
         lifeVariance=0.4,
         angleVariance=180,

@@ -33,7 +33,7 @@ LAYOUT: dict[str, tuple[Point, Point, Backdrop, float]] = {
 
 @recipe
 def level(out: Output) -> None:
-    world = Level(STAGE, (7200, 1900), HALL, GRID)
+    world = Level(STAGE, (7200, 2100), HALL, GRID)
     world.rock(world.area)
     built = {name: world.room(name, *layout) for name, layout in LAYOUT.items()}
     for name, room in built.items():

@@ -10,7 +10,7 @@ from chapters.chapter8 import fittings
 from chapters.chapter8.fittings import CHASE, DOWN, FOG, HEART, METRE, PAST, PUSH_SOUND, UP
 
 # The heart: five pillars rise out of its floor as a stair to the hall's door.
-PILLAR_WIDTH, PILLAR_DEPTH, PILLAR_STEP = 130, 600, 160
+PILLAR_WIDTH, PILLAR_DEPTH, PILLAR_STEP = 130, 600, 132
 PILLAR_RISES = (500, 400, 300, 200, 100)  # from the left
 PILLAR_SECONDS = 4.0
 DOOR_LEDGE = 600
@@ -24,8 +24,16 @@ PLANK, PLANKS, ROTTEN = (80, 16), 8, (3, 5)
 POOL_LEFT, POOL_DEPTH, WATER_LINE = 900, 166, -19
 # The pump's bridge of four platforms bobs over a pit.
 PUMP_LEFT, PUMP_WIDTH, PUMP_DEPTH, PUMP_TRAVEL = 200, 600, 300, 90
-# The shaft, entered from the pool room's left end, drops by ledges of this height.
-SHAFT_DROP, SHAFT_WIDTH, SHAFT_OVERLAP = 100, 600, 120
+# Where the fog's left run changes speed, in map pixels: fast from the start and on the clear
+# ways, slow at the stone before the wall and over the pump.
+LEFT_RUN = ((5500, 200), (4521, 140), (3871, 62), (3471, 180), (2971, 140), (2071, 30))
+
+# The ways into the shaft's mouth and out of its foot are this high: the fog hangs over them.
+LOW_WAY = 130
+
+# The shaft, entered from the pool room's left end. Its ledges are climbed down into a hang, and
+# are far enough apart to leave him room under each.
+SHAFT_DROP, SHAFT_WIDTH, SHAFT_SLAB, SHAFT_TURN = 130, 600, 14, 260
 
 
 def _group(room: Room, name: str) -> Group:
@@ -73,19 +81,19 @@ def heart(room: Room) -> None:
     room.mark("shelf_end", (SHELF_RIGHT - 20, SHELF))
     room.mark("door_ledge", (90, DOOR_LEDGE))
 
-    room.hint(801, (1360, 0, 40, 200))
+    room.hint(801, (1420, 0, 60, 200))  # where he starts
     room.hint(811)
     room.hint(812)
     room.page(51, (1300, 0, 40, 200))
     room.page(52, (1150, 0, 40, 200))
     room.page(53, (1640, 0, 40, 200))
-    room.treasure(62, (565, 360))
+    room.treasure(62, (180 + 2 * PILLAR_STEP + PILLAR_WIDTH / 2, 360))
 
     past = _group(room, PAST)
     past.add("trigger_animation", (1380, 0, 30, 200))
     for figure, x in (("dog", 1180), ("boy", 1230)):
         shadow = {"animation_name": fittings.SHADOWS[figure], "play_name": "run"}
-        past.add(f"{figure}_first_animation_Armature", (x, 150), **shadow, localIndex=42)
+        past.add(f"{figure}_first_animation_Armature", (x, 60), **shadow, localIndex=42)
 
     room.paint(Depth.NEAR, buildings.moon_wall, (1000, 380), width=700, height=480)
     room.paint(Depth.NEAR, ornaments.medallion, (1000, 640), radius=140, lit=True)
@@ -103,7 +111,7 @@ def hall(room: Room) -> None:
     room.solid((400, 0, 100, 170))
     room.checkpoint(1, (2250, 0), reset=CHASE, solved=[fittings.PUMP])
     room.treasure(63, (2320, 60))
-    room.hint(802, (2140, 0, 40, 200))
+    room.hint(802, (2280, 0, 40, 200))
     room.chart(2)
     room.camera(zoom=600, look=(-120, 110))
 
@@ -155,6 +163,7 @@ def pool_room(room: Room) -> None:
     room.camera(zoom=600, look=(-120, 110))
     room.hint(803, (1640, 0, 40, 200))
 
+    room.solid((0, LOW_WAY, PUMP_LEFT, 560 - LOW_WAY))  # the low way to the shaft's mouth
     pool = room.group(fittings.POOL)
     width, thickness = PLANK
     right = POOL_LEFT + PLANKS * width
@@ -204,15 +213,13 @@ def _seesaws(room: Room, pump) -> None:
 
 
 def shaft(room: Room) -> None:
-    """Ledges down a well, left and right by turns; the fog falls after."""
+    """Ledges down a well, right and left by turns, each climbed down from its end onto the next,
+    under which the last leaves him room to turn; the fog falls after."""
     rim = 600
     room.carve((0, 0, SHAFT_WIDTH, rim + 500))
     for n, top in enumerate(range(rim - SHAFT_DROP, 0, -SHAFT_DROP)):
-        if n % 2 == 0:
-            left, right = 0, SHAFT_WIDTH / 2 + SHAFT_OVERLAP / 2
-        else:
-            left, right = SHAFT_WIDTH / 2 - SHAFT_OVERLAP / 2, SHAFT_WIDTH
-        room.solid((left, top - 40, right - left, 40))
+        left, right = (SHAFT_TURN, SHAFT_WIDTH) if n % 2 == 0 else (0, SHAFT_WIDTH - SHAFT_TURN)
+        room.solid((left, top - SHAFT_SLAB, right - left, SHAFT_SLAB))
         room.mark(f"ledge{n}", ((left + right) / 2, top))
     room.chart(4)
     room.camera(zoom=640, look=(0, -60))
@@ -223,6 +230,7 @@ def shaft(room: Room) -> None:
 def way_out(room: Room) -> None:
     """A long low way back under the rooms, where the walls remember."""
     room.carve((0, 0, 2400, 270))
+    room.solid((0, LOW_WAY, 200, 270 - LOW_WAY))  # the low way from the shaft's foot
     room.checkpoint(2, (300, 0))
     room.chart(5)
     room.treasure(64, (700, 40))
@@ -249,23 +257,25 @@ def way_out(room: Room) -> None:
 def fog(world: Level, rooms: dict[str, Room]) -> None:
     """Where the fog changes speed, turns down the shaft, and gives up. Each rectangle is met by
     the front's box, which reaches 510 px from its centre."""
-    hall, pool, shaft_room = rooms["hall"], rooms["pool_room"], rooms["shaft"]
+    pool, shaft_room = rooms["pool_room"], rooms["shaft"]
 
-    def band(room: Room, x: float, speed: float) -> None:
-        """Across the left front's way, tall enough for any height of the camera."""
-        world.add(
-            "black_fog_opraotion", room.rect((x, -400, 10, 1200)), speed=speed, isActive=False
-        )
+    def band(x: float, speed: float) -> None:
+        """Across the left front's way, in map pixels, tall enough for any height of the camera.
+        The front meets it as its killing edge comes within 71 px."""
+        world.add("black_fog_opraotion", (x, 400, 10, 1600), speed=speed, isActive=False)
 
-    band(hall, 1800, 110)
-    band(hall, 800, 70)
-    band(pool, 1500, 80)
-    band(pool, 1300, 50)
-    band(pool, 900, 0)  # the left front stops here, by the pump, and the shaft's front falls
+    # It gains on him where the way is clear, and falls back where it is hard.
+    for x, speed in LEFT_RUN:
+        band(x, speed)
+    band(pool.point((PUMP_LEFT + PUMP_WIDTH + 100, 0))[0], 0)  # turns, having passed the pump
     rim = 600
-    centre = SHAFT_WIDTH / 2 + 20
-    _group(shaft_room, FOG).add("fog_down_init_pos", (centre, rim + 450, 10, 10))
-    for y, speed in ((rim + 300, 55), (0, 0)):
+    # Its kill reaches 520 px to the left of this and 439 to the right: over the whole shaft. Its
+    # straight right side stands over the rock of the low ways beside the shaft.
+    centre = SHAFT_WIDTH / 2 - 20
+    # It comes into sight just over the head of a boy who waits at the rim, and stops just over
+    # the head of one who has reached the bottom: its picture reaches 183 px beyond where it kills.
+    _group(shaft_room, FOG).add("fog_down_init_pos", (centre, rim + 620, 10, 10))
+    for y, speed in ((rim + 300, 40), (110, 0)):
         world.add(
             "black_fog_opraotion",
             shaft_room.rect((centre - 100, y, 200, 10)),

@@ -119,8 +119,10 @@ void S8EatPeopleFogLaser::Configure(const ObjectGroup& group) {
 
 void S8EatPeopleFogLaser::initEatPeopleBlackFog() {
     leftFront_ = CreateFront();
+    leftFront_->setName("fog_left_front");
     CreateFogRotationMaskLeft(leftFront_);
     downFront_ = CreateFront();
+    downFront_->setName("fog_down_front");
     CreateFogRotationMaskDown(downFront_);
     downFront_->setRotation(kDownFrontTurn);
     started_ = leftDriven_ = downDriven_ = false;

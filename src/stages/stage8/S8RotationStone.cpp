@@ -26,8 +26,8 @@ void S8RotationStone::Configure(const ObjectGroup& group) {
 
 void S8RotationStone::createColumn(const MapObject& object) {
     column_ = MakeMechanism<KinematicBody_ZBN>();
-    b2Body* body =
-        column_->CreateKinematicBody(object, /*useEditorShape=*/true, KinematicBody_ZBN::Sound{});
+    // No sound of its own, unless its object names one.
+    b2Body* body = column_->CreateKinematicBody(object, /*useEditorShape=*/true);
     if (b2Fixture* first = body->GetFixtureList()) first->SetFriction(kColumnFriction);
     if (NPhysicsSprite* sprite = column_->GetSprite()) sprite->setAnchorPoint({0.5f, 0.5f});
     addChild(column_);
