@@ -7,11 +7,13 @@ from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter7 import things
 from chapters.chapter7.things import DOWN, PUSH_SOUND, UP
+from chapters.chapter7.upper import SOLVED_EARLY
 from chapters.waymarks import hint, page
 
 SHELF = 250  # the laser room's switch stands on it, behind the gate
 GALLERY = 300  # the code vault's batteries and panels stand on galleries this high
-SOLVED_EARLY = ["S7ShakingDoor"]
+# A menu checkpoint gets the breaking list of the checkpoint that is as many places into the list
+# of all of them, and then its own: these make up the difference.
 
 
 def build(rooms: dict[str, Room], points: Group) -> None:
@@ -48,6 +50,7 @@ def laser_room(room: Room, points: Group) -> None:
         menu=True,
         reset=["S7BatteryLaser", "S7BatteryPopup*battery"],
         solved=SOLVED_EARLY,
+        menu_solved=SOLVED_EARLY,
     )
     points.add("0", Rect.standing((420, 0), *things.BATTERY), type=6)
     trap = room.group("S7BatteryLaser")
@@ -96,6 +99,7 @@ def code_vault(room: Room, points: Group) -> None:
         menu=True,
         reset=["S7ForthBattery", "S7BatteryPopup*battery"],
         solved=[*SOLVED_EARLY, "S7BatteryLaser"],
+        menu_solved=[*SOLVED_EARLY, "S7BatteryLaser"],
     )
     points.add("2", Rect.standing((420, 0), *things.BATTERY), type=7)
     trap = room.group("S7ForthBattery")
@@ -152,6 +156,7 @@ def grooves(room: Room, points: Group) -> None:
         menu=True,
         reset=["S7BatteryGroove1", "S7BatteryPopup*battery"],
         solved=[*SOLVED_EARLY, "S7BatteryLaser", "S7ForthBattery", "S7BatteryGroove1"],
+        menu_solved=["S7BatteryLaser", "S7ForthBattery", "S7BatteryGroove1"],
         saved_after=["S7ForthBattery"],
     )
     points.add("2", Rect.standing((300, 0), *things.BATTERY), type=8)
@@ -175,6 +180,7 @@ def grooves(room: Room, points: Group) -> None:
         (1100, 0),
         menu=True,
         solved=[*SOLVED_EARLY, "S7BatteryLaser", "S7ForthBattery", "S7BatteryGroove1"],
+        menu_solved=["S7ForthBattery", "S7BatteryGroove1"],
     )
     points.add("2", Rect.standing((300, 0), *things.BATTERY), type=9)
     second = room.group("S7BatteryGroove2")

@@ -14,6 +14,7 @@ SLOT_DEPTH = 100  # the corridor's slot takes two boxes side by side
 CELL_DEPTH = 110  # the battery's cell under the floor
 VENT_CLEARANCE = 115  # hot air ends this far above the floor: a boy walks under it, not jumps
 HIGH_BEAM, LOW_BEAM = 150, 40
+SOLVED_EARLY = ["S7ShakingDoor"]  # what later checkpoints break, whatever else they do
 
 
 def build(rooms: dict[str, Room], points: Group) -> None:
@@ -84,7 +85,7 @@ def boiler(room: Room, spots: Group) -> None:
     """The machine breathes through vents in the roof: walk under them, never jump."""
     height = 520
     room.carve((0, 0, 1500, height))
-    room.checkpoint(3, (120, 0))
+    room.checkpoint(3, (120, 0), solved=SOLVED_EARLY)
     trap = room.group("S7HotAirSpray")
     reach = height - 5 - VENT_CLEARANCE
     for n, x in enumerate((420, 680, 940, 1200), 1):
@@ -101,16 +102,23 @@ def boiler(room: Room, spots: Group) -> None:
 def corridor(room: Room, popup: Group) -> None:
     """Beams sweep the corridor from its far end; only a box pushed ahead shields the boy. The boxes
     drop into a slot at the end, onto the plate that lifts the battery out of its cell."""
-    slot = (2000, 2200)
+    slot = (2000, 2230)  # the first box is pushed on to its far side, to make room
     room.carve((0, 0, 2300, 520))
     room.carve((slot[0], -SLOT_DEPTH, slot[1] - slot[0], SLOT_DEPTH))
-    room.checkpoint(4, (120, 0), menu=True, reset=["S7TwoPushableBoxs", "S7BatteryPopup*group0"])
+    room.checkpoint(
+        4,
+        (120, 0),
+        menu=True,
+        reset=["S7TwoPushableBoxs", "S7BatteryPopup*group0"],
+        solved=SOLVED_EARLY,
+        menu_solved=SOLVED_EARLY,
+    )
     trap = room.group("S7TwoPushableBoxs")
     for name, x in (("box1", 460), ("box2", 640)):
         trap.stand(
             name, (x, 0), things.crate(), effect=PUSH_SOUND, volume=1, dropEffect0="sound/Sdcld01"
         )
-    trap.add("trigger", (slot[0] + 10, -SLOT_DEPTH + 10, slot[1] - slot[0] - 20, 60))
+    trap.add("trigger", (slot[0] + 5, -SLOT_DEPTH + 5, slot[1] - slot[0] - 10, SLOT_DEPTH - 20))
     trap.add("trigger1", (slot[0] - 40, 0, 30, 40))
     # The sweeping beams, each from a post and reaching back to where the boy comes in.
     for name, x, y, on in (
@@ -127,7 +135,7 @@ def corridor(room: Room, popup: Group) -> None:
     popup.stand(
         "trigger",
         ((slot[0] + slot[1]) / 2, -SLOT_DEPTH),
-        props.block(196, 16),
+        props.block(slot[1] - slot[0] - 4, 16),
         type=DOWN,
         distance=0.3,
         speed=1,
@@ -168,7 +176,7 @@ def cell(room: Room, popup: Group, points: Group) -> None:
     )
     things.lamp(popup, "light0", (left - 40, 220), 1)
     things.lamp(popup, "light1", (left + 140, 220), 0)
-    room.checkpoint(5, (780, 0), reset=["S7BatteryPopup*battery"])
+    room.checkpoint(5, (780, 0), reset=["S7BatteryPopup*battery"], solved=SOLVED_EARLY)
     points.add("0", Rect.standing((640, 0), *things.BATTERY), type=5)
     hint(room, 708, (250, 0))
     page(room, 47, (120, 0))
