@@ -96,6 +96,25 @@ TEST_F(ChapterSevenTest, EachCheckpointOfTheMenuStartsWithTheBatteryAsItIsNeeded
     }
 }
 
+TEST_F(ChapterSevenTest, TheVentsBurnOnlyABoyWhoJumpsUnderThem) {
+    Enter(2);
+    const Vec2 vent = Where("S7HotAirSpray", "air2");
+    const float floor = scene().FindGroup("S7HotAirSpray")->Find("air2")->origin().y - 520 + 6;
+    PlaceBoy(vent.x, floor);
+    Step(30);
+    EXPECT_TRUE(boy().IsActive());
+    boy().setPosition(vent.x, floor + BoyRole::kHalfHeight + 60);  // at the top of a jump
+    Step(3);
+    EXPECT_FALSE(boy().IsActive());
+}
+
+TEST_F(ChapterSevenTest, TheCorridorsLowBeamKillsABoyWithoutABox) {
+    Enter(3);
+    const Vec2 beam = Where("S7TwoPushableBoxs", "laser2d");
+    PlaceBoy(beam.x - 300, beam.y - 40);
+    EXPECT_FALSE(boy().IsActive());
+}
+
 TEST_F(ChapterSevenTest, TheFallenBoxIsTheStepToTheLedge) {
     Enter(1);
     const b2Body* box = TrapNamed<S7DroppingBox>("S7DroppingBox").GetBox()->getB2Body();
