@@ -64,7 +64,8 @@ void HttpManager::HttpResponsed(const HttpResponse* response) {
     log::info("http manager: response tag: {}", request.tag);
     log::info("http manager: response code: {}", response->code);
     if (response->succeeded) {
-        log::info("http manager: response data: {}", response->body);
+        // Only its length: the body is whatever the server sends, of any size and kind.
+        log::info("http manager: response data: {} bytes", response->body.size());
         ActivityCallBack(Http_Response_State::kSucceeded, request.type, response->body,
                          request.tag);
     } else {

@@ -49,16 +49,19 @@ void DescribeLayer::onExit() { touchListener_->setEnabled(false); }
 
 void DescribeLayer::CreateDescribes() {
     const int count = GetContentCountFromConfig(GetContent());
-    int placed = 0;
+    std::vector<Node*> lines;
     for (int i = 0; i < count; ++i) {
-        Node* line = AddDescribeLine(*this, GetContent(), i, count);
-        if (!line) continue;
+        if (Node* line = AddDescribeLine(*this, GetContent(), i, count)) lines.push_back(line);
+    }
+    // The last line that there is ends the layer, so that a missing picture or count cannot leave
+    // the player before a black screen; with no line at all the layer ends as it enters.
+    if (lines.empty()) runAction(act::call([this] { ActionDown(); }));
+    for (int placed = 0; placed < std::ssize(lines); ++placed) {
         std::vector<Ref<Action>> steps = {
             act::delay(placed * kLineIntervalSeconds), act::fadeIn(kFadeSeconds),
             act::delay((count - placed) * kLineIntervalSeconds), HoldAndFade()};
-        if (i == count - 1) steps.push_back(act::call([this] { ActionDown(); }));
-        line->runAction(act::sequence(std::move(steps)));
-        ++placed;
+        if (placed == std::ssize(lines) - 1) steps.push_back(act::call([this] { ActionDown(); }));
+        lines[placed]->runAction(act::sequence(std::move(steps)));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "stages/stage2/StageTwo.h"
 #include "stages/stage3/StageThree.h"
 #include "stages/stage4/StageFour.h"
+#include "stages/stage5/StageFive.h"
+#include "stages/stage6/StageSix.h"
 #include "stages/stage8/StageEight.h"
 
 namespace umbrine {
@@ -19,6 +21,8 @@ SceneFactory FindStageFactory(GameStageId stage) {
         {2, StageTwo::createScene},
         {3, StageThree::createScene},
         {4, StageFour::createScene},
+        {5, StageFive::createScene},
+        {6, StageSix::createScene},
         {8, StageEight::createScene},
     };
     // clang-format on

@@ -94,6 +94,24 @@ TEST_F(NoticeTest, RubbishInAWellFormedReplyBreaksNoOtherSetting) {
     EXPECT_TRUE(UserDefault::getBool("SoundToggle"));
 }
 
+TEST_F(NoticeTest, OnlyTextBecomesANoticeAndOnlyItsLengthIsLogged) {
+    for (const std::string& body :
+         {std::string("5^\xff\xfe*x"),
+          std::string("5^a\x01"
+                      "b"),
+          std::string("5^a\0b", 5), std::string("5^\xc0\xaf"), std::string("5^\xed\xa0\x80"),
+          std::string("5^\xe4\xb8"), std::string("\x80^a")}) {
+        Fetch(LoopbackServer::Reply(body));
+        EXPECT_THAT(agency().GetNoticeText(), IsEmpty()) << body;
+        EXPECT_EQ(UserDefault::getString("gameversionkey"), "") << body;
+    }
+    const std::string notice = "6^Grabungsbericht 公告*zwei\tZeilen\n";
+    Fetch(LoopbackServer::Reply(notice));
+    EXPECT_THAT(agency().GetNoticeText(), ElementsAre("Grabungsbericht 公告", "zwei\tZeilen\n"));
+    EXPECT_EQ(Logged("Grabungsbericht"), 0);
+    EXPECT_EQ(Logged(fmt::format("response data: {} bytes", notice.size())), 1);
+}
+
 TEST_F(NoticeTest, AReplyTooLongToLayOutIsNoNotice) {
     for (const std::string& lines : {std::string(5'000, '*'), std::string(1'000'000, 'x')}) {
         Fetch(LoopbackServer::Reply("2^" + lines));

@@ -66,14 +66,16 @@ TEST_F(LoadSceneTest, LoadsOneResourceAFrameAndReleasesWhatIsNoLongerListed) {
 }
 
 TEST_F(LoadSceneTest, AChapterThatTheGameLacksLeadsHome) {
-    if (FindStageFactory(kLastStage)) GTEST_SKIP() << "the game has its last chapter";
-    List("stage_8", {});
-    Begin(kLastStage);
+    GameStageId lacking = kFirstStage;
+    while (lacking <= kLastStage && FindStageFactory(lacking)) ++lacking;
+    if (lacking > kLastStage) GTEST_SKIP() << "the game has every chapter";
+    List(fmt::format("stage_{}", lacking), {});
+    Begin(lacking);
     Step();
     EXPECT_TRUE(Showing<LoadScene>());
     Step();
     EXPECT_TRUE(Showing<HomeScene>());
-    EXPECT_EQ(Logged("stage 8 cannot be played"), 1);
+    EXPECT_EQ(Logged(fmt::format("stage {} cannot be played", lacking)), 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ from baker.core.linker import link
 from baker.core.store import Store, write_whole
 from baker.errors import SourceError
 from baker.geometry import Rect
-from baker.level.level import Level
+from baker.level.level import PROP_SCALE, Level, _prop
 from baker.level.needs import Unchecked
 from baker.level.plan import Grid, Way
 from baker.level.planes import Painter
@@ -164,6 +164,29 @@ class LevelTest(unittest.TestCase):
         for x in (510, 770):
             sky = np.asarray(stage.view((x, 540)).image())[:400, :, 1]
             self.assertGreater(sky.max(axis=0).min(), 70, x)
+
+    def test_a_secret_room_s_cover_shows_the_rock_that_it_hides(self):
+        hollow = (560, 0, 240, 120)
+
+        def hill(with_room: bool) -> Level:
+            level, room = meadow()
+            room.solid((300, 0, 500, 300))
+            if with_room:
+                room.carve(hollow)
+                room.secret(hollow, entrance=(780, 0))
+            return level
+
+        plain = self.read_back(self.bake(hill(False)))
+        rock = np.asarray(plain.ground.picture(Rect(660, 200, 240, 120)).image())[..., :3]
+        level = hill(True)
+        self.bake(level)
+        (mask,) = level.plan.objects("mask")
+        cover = np.asarray(_prop(*level.plan.props[mask.keys["res"][:-4]], PROP_SCALE).image())
+        shown = cover[cover[..., 3] == 255][:, :3].astype(float)
+        self.assertGreater(len(shown), rock.size / 3 / PROP_SCALE**2 * 0.9)
+        self.assertGreater(rock.std(), 2)  # light and stone near the faces, not one black
+        self.assertGreater(shown.std(), 2)
+        self.assertLess(abs(shown.mean() - rock.mean()), 3)
 
     def test_chunks_join_up(self):
         level, room = meadow()

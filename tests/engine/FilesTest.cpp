@@ -201,6 +201,12 @@ TEST_F(FilesTest, UserDefaultsPersistAndRecoverFromADamagedFile) {
     FileUtils::setWritablePath(data_.path());
     EXPECT_FALSE(UserDefault::getBool("sound", true));
     EXPECT_EQ(UserDefault::getString("version", "1.0"), "1.1");
+
+    std::filesystem::resize_file(data_.path() + "UserDefault.plist", 1 << 30);
+    EXPECT_TRUE(UserDefault::getBool("sound", true));
+    EXPECT_EQ(Logged("more than the"), 1) << "so it was not read";
+    ASSERT_TRUE(UserDefault::setBool("sound", false));
+    EXPECT_LT(std::filesystem::file_size(data_.path() + "UserDefault.plist"), 1000u);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include "account/SdkAgency.h"
 #include "app/Controller.h"
+#include "app/LoadScene.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/Plist.h"
 #include "engine/files/UserDefault.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Capture.h"
@@ -89,10 +92,14 @@ protected:
         return saves;
     }
 
-    void UseEachMutation(const std::string& content, std::map<std::string, std::string> saves) {
-        ForEachMutation(content, [&](const std::string& text, int) {
+    /// Every other case damages the good copy as well, so that the damaged file itself is read.
+    void UseEachMutation(const std::string& content,
+                         const std::map<std::string, std::string>& whole) {
+        ForEachMutation(content, [&](const std::string& text, int seed) {
             for (const auto& [name, _] : ReadSaves()) fs::remove(data_.path() + name);
+            std::map<std::string, std::string> saves = whole;
             saves[GetParam()] = text;
+            if (seed % 2 == 1 && whole.contains(GetParam())) saves[GetParam() + ".good"] = text;
             for (const auto& [name, saved] : saves) data_.Write(name, saved);
             LinkSwitchData();
             LoadAllData();
@@ -174,6 +181,30 @@ TEST_F(DamagedFilesTest, Armatures) {
         if (armature) armature->animation().playIndex(index++ % 4);
         return armature;
     });
+}
+
+TEST_F(DamagedFilesTest, TheBoysAndTheDogsArmatures) {
+    const Value common = readPlist("ResourseData/gameResourse_common.plist");
+    map_.Add("dog", "area", {100, kFloorY - 10, 1900, 200}, {{"type", "all"}});
+    for (const char* name : {"role/newRole3.ExportJson", "role/GG.ExportJson"}) {
+        const std::string whole = Shadow(name);
+        for (const char* atlas : {"role/newRole30.plist", "role/GG0.plist"}) {
+            std::error_code isThere;  // the atlases that the file names from its own folder
+            fs::create_symlink(ResourceDir() + atlas, data_.path() + atlas, isThere);
+        }
+        ForEachMutation(whole, [&](const std::string& text, int) {
+            data_.Write(name, text);
+            ArmatureDataManager::reset();
+            for (const Value& file : common.asVector()) LoadScene::Load(file.asString());
+            if (!Start({.dog = true})) return;
+            Hold(PadKey::kRight);
+            Step(45);
+            Release(PadKey::kRight);
+            boy().Dead(RoleDeadReason::kDeathArea, /*force=*/true);
+            StepSeconds(5.f);
+        });
+        data_.Write(name, whole);
+    }
 }
 
 TEST_F(DamagedFilesTest, Layouts) {

@@ -24,6 +24,7 @@ RIM = (0.6, 1.3)
 UNDER_RIM = (0.25, -1.0)  # the fog's faint light on faces that look down
 UNDER_RIM_STRENGTH = 0.16
 COURSE = 30  # height of a row of blocks
+COVER_MARGIN = 3  # by which a secret hollow's cover overlaps the rock around it
 PATCH = 96  # patterns are seeded patch by patch, so that chunks join up
 
 # Light soaks into the ground in steps of (depth, strength), which a blur then melts together.
@@ -132,6 +133,26 @@ def paint(
             stamp.draw(canvas)
     canvas.rim(WHITE.alpha(0.2), RIM)
     canvas.rim(WHITE.alpha(UNDER_RIM_STRENGTH), UNDER_RIM)
+
+
+def cover(
+    c: Canvas,
+    rng: Random,
+    tones: Tones,
+    centre: Point,
+    hollow: Rect,
+    outlines: Sequence[Outline],
+    faces: Sequence[Face],
+    shrink: float = 1,
+) -> None:
+    """Rock over a hollow, drawn about `centre` as the ground around it would be if it were solid
+    (see `Painter.cover`), and `shrink` times smaller, as the game stretches it again."""
+    shown = hollow.grown(COVER_MARGIN)
+    rock = Canvas.over(shown.grown(8), c.scale / shrink)  # the rims along its own edges are cut
+    paint(rock, outlines, faces, [])
+    with c.at((0, 0), scale=1 / shrink):
+        with c.clipped([(x - centre[0], y - centre[1]) for x, y in shown.corners()]):
+            c.draw(rock, (-centre[0], -centre[1]))
 
 
 def _roughen(c: Canvas, face: Face) -> None:

@@ -135,6 +135,10 @@ def cover(area: Rect) -> Prop:
     return Prop(_cover, (2 * round(reach[0] + 2), 2 * round(reach[1] + 2)), {"area": small})
 
 
+def is_cover(prop: Prop) -> bool:
+    return prop.motif is _cover
+
+
 def solid(c: Canvas, tones: Tones, outline: Outline) -> None:
     """Fills an outline as things that can be touched are: near-black, with light on its top."""
     with c.group():

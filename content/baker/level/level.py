@@ -7,6 +7,7 @@ from functools import partial
 
 from PIL import Image
 
+from baker.art import ground, props
 from baker.art.props import Prop
 from baker.art.stamp import Stamp
 from baker.art.theme import Backdrop, Depth
@@ -24,6 +25,7 @@ from baker.recipe import Output
 
 TEXTURE_BUDGET_MIB = 90  # of the 104 MiB that the game keeps for textures
 PROP_SCALE = 2
+COVER_SHRINK = PROP_SCALE  # so that a secret room's cover is as fine as the ground, and no finer
 SCENERY_RIM = (0.7, 1.1)
 
 
@@ -58,6 +60,7 @@ class Level(Room):
             planes, texels = [plain_plane(self.plan)], 0
         else:
             painter = Painter(self.plan, out.store)
+            self._paint_covers(painter)
             planes, texels = painter.planes(), self._write_scenery(out, painter)
         texels += self._write_props(out, large_prop)
         texels += self._write_small_map(out)
@@ -81,6 +84,27 @@ class Level(Room):
         if self.plan.grid:  # the chapter's achievement: every room and every treasure
             goals = {"_completeness": 100, "_treasureCount": len(self.plan.objects("treasure"))}
             self.plan.layer("achivement_data").keys = goals
+
+    def _paint_covers(self, painter: Painter) -> None:
+        """Gives each secret room's cover the picture of the rock that it stands for, which only
+        the whole ground can tell, at the size at which it shows."""
+        for mask in self.plan.objects("mask"):
+            made = self.plan.props.get(str(mask.keys.get("res", "")).removesuffix(".png"))
+            centre = mask.rect.centre
+            hollow = next((r for r in self.plan.secrets if r.grown(8).contains(centre)), None)
+            if not made or not props.is_cover(made[0]) or hollow is None:
+                continue
+            outlines, faces = painter.cover(hollow)
+            settings = {"centre": centre, "hollow": hollow, "outlines": outlines, "faces": faces}
+            settings["shrink"] = COVER_SHRINK
+            shown = hollow.grown(ground.COVER_MARGIN)
+            reach = [max(abs(shown.x - centre[0]), abs(shown.right - centre[0]))]
+            reach += [max(abs(shown.y - centre[1]), abs(shown.top - centre[1]))]
+            size = tuple(2 * math.ceil(n / COVER_SHRINK) + 4 for n in reach)
+            name = f"{self.plan.stage}_cover_{digest(repr(settings))[:6]}"
+            prop = Prop(ground.cover, size, settings, name=name)
+            self.plan.props[name] = (prop, Stamp(ground.cover, made[1].tones, settings))
+            mask.keys |= {"res": f"{name}.png", "scaleX": COVER_SHRINK, "scaleY": COVER_SHRINK}
 
     def _write_maps(self, out: Output, planes: list[tiles.Plane]) -> int:
         texels = 0

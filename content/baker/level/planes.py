@@ -2,11 +2,12 @@
 
 import math
 from collections.abc import Iterator
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from functools import partial
 
 import numpy as np
 from shapely.geometry import Point as Dot
+from shapely.geometry.base import BaseGeometry
 
 from baker.art import air, ground
 from baker.art.air import Climate
@@ -21,7 +22,7 @@ from baker.core.workers import code_hash, memo_all
 from baker.geometry import Point, Rect, edges, lerp, polar
 from baker.level.plan import Place, Placed, Plan
 from baker.level.scatter import scattered
-from baker.level.terrain import clip, rings
+from baker.level.terrain import clip, polygon, rings
 from baker.level.tiles import Picture, Plane
 from baker.level.tmx import CELL
 
@@ -100,6 +101,18 @@ class Painter:
         """From the farthest to the ground."""
         return [*map(self._background, DISTANCES), _middle_plane(self._plan, self._ground)]
 
+    def cover(self, hollow: Rect) -> tuple[list, list[Face]]:
+        """The outlines and faces of the ground about a secret hollow, as if it were rock, so that
+        its cover shows the light, the cracks and the edges that the rock around it has."""
+        filled = self._plan.terrain.visible.union(polygon(hollow))
+        area = hollow.grown(ground.REACH)
+        faces = [
+            replace(face, secret=False) if hollow.grown(2).contains(face.at(0.5)) else face
+            for face in _faces(self._plan, filled)
+            if Rect.bounding((face.start, face.end)).overlaps(area)
+        ]
+        return rings(clip(filled, area)), faces
+
     def _index(self, pictures: list[Placed], depth: Depth) -> Index:
         parallax = PARALLAX.get(depth, 1)
         own = [p._replace(at=(p.at[0] * parallax, p.at[1])) for p in pictures if p.depth is depth]
@@ -173,10 +186,11 @@ def _climate(place: Place, parallax: float) -> Climate:
     return Climate(bounds, place.floor, place.backdrop.palette, place.backdrop.fog)
 
 
-def _faces(plan: Plan) -> Iterator[Face]:
-    """The ground's boundary in short lengths, each dressed as the place where it lies."""
+def _faces(plan: Plan, shape: BaseGeometry | None = None) -> Iterator[Face]:
+    """The ground's boundary in short lengths, each dressed as the place where it lies; of the
+    plan's ground unless another shape is given."""
     inner = plan.terrain.bounds.grown(-0.5)
-    for ring in rings(plan.terrain.visible):
+    for ring in rings(plan.terrain.visible if shape is None else shape):
         bends = _bends(ring)
         for (start, end), (first, last) in zip(edges(ring), edges(bends)):
             count = math.ceil(math.dist(start, end) / FACE_LENGTH)

@@ -11,10 +11,13 @@ from baker.rig.motion import vector
 P = TypeVar("P")
 
 ROOT = "root"
-# The light catches the outline from above and the right; all round it a fainter line of fog keeps
-# the figure apart from dark ground and from the other figure, whichever stands in front.
+# The light catches the outline from above and the right. In play, all round it a fainter line of
+# fog keeps the small figure apart from dark ground and from the other figure, whichever stands in
+# front; stills, which the films show large, keep the light alone.
 RIM = rgb("#f4ecd2", 0.9)
 RIM_OFFSETS = ((0.9, 0.75), (0.3, 1.15), (1.15, 0.2))  # towards the light, in pixels
+STILL_RIM = rgb("#f4ecd2", 0.8)
+STILL_RIM_OFFSETS = ((0.55, 0.45), (0.0, 0.7))
 HALO = rgb("#c9d2cc", 0.6)
 HALO_RADIUS = 0.85  # pixels
 HALO_DIRECTIONS = 12
@@ -90,7 +93,7 @@ class Figure(Generic[P]):
     def draw(self, canvas: Canvas, clip: Clip[P], time: float = 0) -> None:
         """Draws one instant at the canvas's origin, for still pictures."""
         places = self.place(clip, time)
-        rims = [(part, _rim_of(part.picture)) for part in self.parts if part.rimmed]
+        rims = [(part, _rim_of(part.picture, still=True)) for part in self.parts if part.rimmed]
         for part, picture in rims + [(part, part.picture) for part in self.parts]:
             places[part.name].draw(canvas, picture)
 
@@ -104,10 +107,18 @@ def _within(child: Place, parent: Place) -> Place:
     return replace(child, at=at, angle=(child.angle - parent.angle + 180) % 360 - 180)
 
 
-def _rim_of(picture: Canvas) -> Canvas:
+def _rim_of(picture: Canvas, still: bool = False) -> Canvas:
     rim = picture.blank()
     ring = [vector(HALO_RADIUS, 360 * n / HALO_DIRECTIONS) for n in range(HALO_DIRECTIONS)]
-    for offsets, colour in (([(at.real, at.imag) for at in ring], HALO), (RIM_OFFSETS, RIM)):
+    layers = (
+        [(STILL_RIM_OFFSETS, STILL_RIM)]
+        if still
+        else [
+            ([(at.real, at.imag) for at in ring], HALO),
+            (RIM_OFFSETS, RIM),
+        ]
+    )
+    for offsets, colour in layers:
         shape = picture.blank()
         for offset in offsets:
             shape.draw(picture, offset)

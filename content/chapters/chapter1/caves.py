@@ -62,6 +62,8 @@ def _armoury(room: Room) -> None:
     room.paint(BACK, motifs.arrow, (334, 12), turn=-34)
     room.paint(BACK, motifs.spent_arrows, (200, 0), width=110)
     room.light((110, 70), 220)
+    # Shows the shaft beside it rather than the bare rock beyond the cave's end.
+    room.camera((0, -240, 300, 600), look=(150, 50), within=(-30, -300, 1930, 900))
 
 
 def hall(room: Room) -> None:

@@ -117,9 +117,11 @@ def _arrow_gallery(room: Room) -> None:
     for arrow in arrows:
         room.use(arrow)
     shapes = Unchecked(machines.ARROW_SHAPES)
-    trap.add(
-        "arrow", (510, beam - 4, 420, 20), type=12, sprite_filename=arrows[0], shape_name=shapes
-    )
+    # The first three leave from the far end of the beam and strike the floor well beyond the
+    # plate, where nobody who has just stepped on it can be yet: the volley shows itself before
+    # the rest of it can kill.
+    for row, count in (((900, beam - 4, 90, 20), 3), ((510, beam - 4, 420, 20), 12)):
+        trap.add("arrow", row, type=count, sprite_filename=arrows[0], shape_name=shapes)
     room.mark("arrow_plate", (395, 0))
     room.bare((380, -10, 480, 40))
 

@@ -107,8 +107,13 @@ def guardroom(room: Room) -> None:
     for n, x in enumerate((250, 660)):
         floor += [(x - 105, 0), (x - 35, -50), (x + 35, -50), (x + 105, 0)]
         room.mark(f"hollow{2 - n}", (x, -50))
-    ends = [(length, 0), (length, 407), (-150, 407), (-150, 100), (0, 100), (0, 0)]
+    roof = 407
+    ends = [(length, 0), (length, roof), (-150, roof), (-150, 100), (0, 100), (0, 0)]
     room.carve([*floor, *ends])
+    # The long roof is carried at its walls, and lamps hang from it over the two hollows.
+    parts.corbels(room, roof, left=-150, right=length)
+    for n, x in enumerate((250, 660)):
+        room.paint(Depth.BACK, ornaments.hanging_lamp, (x, roof), seed=n, length=130)
     room.checkpoint(6, (length + 70, 100), menu=True, menu_solved=[RIDDLE], dog=(length + 120, 100))
     hint(room, 310, (length + 40, 100))
 

@@ -95,7 +95,6 @@ def particles(out: Output) -> None:
         out.particles(
             path,
             _streak(),
-            additive=True,
             prewarm=True,
             rate=90,
             maxParticles=120,
@@ -107,8 +106,8 @@ def particles(out: Output) -> None:
             startSizeVariance=3,
             aspect=9,
             alignToMotion=True,
-            startColor=BEAM.alpha(0.95),
-            endColor=rgb("#ffb0a0", 0.6),
+            startColor=BEAM.alpha(0.9),
+            endColor=rgb("#c81e14", 0.7),
             fadeIn=0.02,
             fadeOut=0.1,
         )
@@ -135,8 +134,8 @@ def particles(out: Output) -> None:
 
 
 def _glow_picture() -> Canvas:
-    glow = Canvas.centred(160, 60, 0.5)
-    glow.glow((0, 0), 60, rgb("#e6ffd8", 0.55))
+    glow = Canvas.centred(160, 40, 0.5)
+    glow.glow((0, 0), 40, rgb("#bfe8c8", 0.35))
     return glow
 
 
@@ -146,7 +145,7 @@ def _glow_pose(frame: float) -> dict[str, Place]:
         str(n): Place(
             complex(-90 + 60 * n, 0),
             scale=1.2,
-            opacity=0.55 + 0.35 * wave(frame / GLOW_FRAMES - n / 4),
+            opacity=0.4 + 0.3 * wave(frame / GLOW_FRAMES - n / 4),
         )
         for n in range(4)
     }

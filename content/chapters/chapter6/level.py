@@ -12,7 +12,7 @@ from chapters.chapter6.fittings import GORGE, GRID, HALL, VAULT
 from chapters.waymarks import hint
 
 STAGE = 6
-TOP, MIDDLE, BOTTOM = 2500, 1600, 700
+TOP, MIDDLE, BOTTOM = 2900, 2000, 1100
 LARGE_PROP = 108
 
 # Each room's origin, size, backdrop, and reach below its floor.
@@ -22,7 +22,7 @@ LAYOUT = {
     "pillar_gap": ((3300, TOP), (1400, 620), HALL, 300),
     "shaft": ((4700, MIDDLE), (600, upper.SHAFT_LEDGE + 520), GORGE, 0),
     "shelves": ((3100, MIDDLE), (1600, 720), HALL, 300),
-    "gallery": ((2100, MIDDLE), (1000, 520), GORGE, 0),
+    "gallery": ((2100, MIDDLE), (1000, middle.GALLERY_HEIGHT), GORGE, 0),
     "wind_hall": ((700, MIDDLE), (1400, 560), HALL, 0),
     "stair": ((300, BOTTOM), (400, lower.STAIR_LEDGE + 560), GORGE, 0),
     "jets_room": ((700, BOTTOM), lower.JETS_ROOM, VAULT, 0),
@@ -53,7 +53,7 @@ STONES: list[tuple[Point, float, float]] = [
 
 @recipe
 def level(out: Output) -> None:
-    world = Level(STAGE, (5800, 3300), GORGE, GRID)
+    world = Level(STAGE, (6100, 3700), GORGE, GRID)
     world.rock(world.area)
     rooms = {name: world.room(name, *layout) for name, layout in LAYOUT.items()}
     for name, room in rooms.items():
@@ -105,20 +105,20 @@ def _trail(world: Level, rooms: dict[str, Room]) -> None:
         world.dog_crossing(one, other, Way.SKIP)
 
     # The upper floor: the unseen bridge carries him too.
-    stretch(at("threshold", 20), at("pillar_gap", upper.PILLAR_EDGE - 4))
+    stretch(at("threshold", 20), at("pillar_gap", upper.SWITCH_STOP - 4))
     stretch(
         at("pillar_gap", upper.PILLAR_EDGE + upper.PILLAR_GAP + 4),
         at("shaft", 300, upper.SHAFT_LEDGE),
     )
     skip(
-        at("pillar_gap", upper.PILLAR_EDGE - 60),
+        at("pillar_gap", upper.SWITCH_STOP - 40),
         at("pillar_gap", upper.PILLAR_EDGE + upper.PILLAR_GAP + 60),
     )
     # The middle floor, to the left.
-    stretch(at("shelves", middle.GAP[1] + 4), at("shaft", 580))
+    stretch(at("shelves", middle.SWITCH_STOP + 24), at("shaft", 580))
     skip(at("shaft", 200, upper.SHAFT_LEDGE), at("shaft", 200))
     stretch(at("wind_hall", 4), at("shelves", middle.GAP[0] - 4))
-    skip(at("shelves", middle.GAP[1] + 60), at("shelves", middle.GAP[0] - 40))
+    skip(at("shelves", middle.SWITCH_STOP + 60), at("shelves", middle.GAP[0] - 40))
     # The lower floor.
     stretch(at("stair", 300, lower.STAIR_LEDGE), at("wind_hall", 200))
     stretch(at("stair", 20), at("jets_room", 816))

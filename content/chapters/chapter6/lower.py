@@ -3,7 +3,7 @@ where the roof comes down."""
 
 from baker.art import buildings, ornaments, statues
 from baker.art.theme import Depth
-from baker.geometry import Rect
+from baker.geometry import Point, Rect
 from baker.level.room import Room
 from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import cells
@@ -14,7 +14,7 @@ JETS_ROOM = (2200, 600)
 BEAM_HALL = (2700, 820)
 STAGE_HEIGHT = 100  # the two raised floors of the beam hall
 GALLERY_HEIGHT = 330
-PIT_DEPTH = 560  # under the floor that gives way
+PIT_DEPTH = 190  # under the floor that gives way: a fall that he survives, to the end
 
 
 def stair(room: Room) -> None:
@@ -68,15 +68,15 @@ def jets_room(room: Room) -> None:
     for n, x in ((1, 1270), (2, 1300), (3, 1330)):
         trap.add(f"trigger_{n}", Rect.standing((x, 0), 12, 40))
     room.mark("plates", (1300, 0))
-    curtains = (1460, 1520, 1580)
+    curtains = (1540, 1600, 1660)
     for n, x in enumerate(curtains, start=1):
         fittings.jet(trap, f"blow_{n}", (x, height - 20), 270, height - 20)
     room.mark("curtains_left", (curtains[0] - 40, 0))
     room.mark("curtains_right", (curtains[-1] + 40, 0))
-    fittings.jet(trap, "blow_6", (1900, height - 20), 270, height - 20)
-    room.mark("last_curtain", (1900, 0))
-    room.treasure(51, (1740, 46))
-    for x in (*curtains, 1900):
+    fittings.jet(trap, "blow_6", (1960, height - 20), 270, height - 20)
+    room.mark("last_curtain", (1960, 0))
+    room.treasure(51, (1810, 46))
+    for x in (*curtains, 1960):
         room.paint(Depth.BACK, ornaments.medallion, (x, height - 40), radius=26)
     room.camera()
 
@@ -97,7 +97,6 @@ def beam_hall(room: Room) -> None:
         reset=["S6Laser"],
         solved=_BOTH_STONES,
         menu_solved=_BOTH_STONES,
-        saved_after=["S6Laser"],
     )
     hint(room, 608, (200, 0))
     page(room, 42, (140, 0))
@@ -174,14 +173,27 @@ def beam_hall(room: Room) -> None:
     trap.add("treasure", Rect.around((2200, 240), 60, 60), id=53, **treasure)
     room.mark("platform", (2200, 0))
     room.mark("fall_floor", (floor[0] + 190, 0))
+    # The floor's slabs, and the loose stones over it, are what falls.
+    for n, x in enumerate(range(floor[0] + 20, floor[1], 40)):
+        slab = Rect(x - 20, -22, 40, 22)
+        trap.add("fallBody", slab, rotation=0, sprite_filename=things.slab(40, 22, n))
     for n, x in enumerate(range(floor[0] - 40, floor[1] + 60, 70)):
-        trap.add(
-            "fallBody",
-            Rect.around((x, height - 40 - 20 * (n % 3)), 50, 40),
-            rotation=0.3 * n,
-            sprite_filename=things.rubble(50, n),
-        )
-    room.finish((floor[0], -PIT_DEPTH + 40, floor[1] - floor[0], 300))
+        stone = Rect.around((x, height - 40 - 20 * (n % 3)), 50, 40)
+        trap.add("fallBody", stone, rotation=0.3 * n, sprite_filename=things.rubble(50, n))
+    room.finish((floor[0], -PIT_DEPTH + 10, floor[1] - floor[0], PIT_DEPTH - 30))
+    _secret(room, (width, 0))
     room.camera()
     room.paint(Depth.NEAR, statues.guardian, (2620, 0), height=320)
     room.paint(Depth.BACK, buildings.column, (2000, 0), height=500, width=50)
+
+
+def _secret(room: Room, mouth: Point) -> None:
+    """A chamber behind the hall's far wall, past the floor that will give way."""
+    x, y = mouth
+    hollow = Rect(x, y, *fittings.SECRET_SIZE)
+    room.carve(hollow)
+    room.secret(hollow, entrance=(x + 20, y))
+    room.chart(*cells(0, 12), area=hollow, secret=True)
+    room.treasure(50, (x + 170, y + 44))
+    room.light((x + 180, y + 70), 260)
+    room.mark("beam_secret", (x + 170, y))

@@ -9,14 +9,16 @@ from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import ANTICLOCKWISE, cells
 from chapters.waymarks import hint, page
 
-SHELF_LEFT, SHELF_RIGHT = 480, 1000  # the shelves' span; the boxes' stops stand inside it
-SHELF_STOPS = (540, 900)
-MID_SHELF, TOP_SHELF, SHELF_THICKNESS = 180, 360, 30
+SHELF_LEFT, SHELF_RIGHT = 860, 1380  # the shelves' span; the boxes' stops stand inside it
+SHELF_STOPS = (920, 1280)
+MID_SHELF, TOP_SHELF, SHELF_THICKNESS = 220, 440, 30
 SHELF_BOX = 72
 GAP = (80, 440)  # the second slab stands on its right edge
-CORRIDOR = (480, 900)  # where the blower's wind kills
-BLOWER_X = 930
-SECOND_LADDER = 970
+CORRIDOR = (560, 860)  # where the blower's wind kills
+BLOWER_X = 880
+SECOND_LADDER = 1358
+SWITCH_STOP = 510  # the stop against which the switch is pushed
+GALLERY_HEIGHT = 460
 
 
 def shelves(room: Room) -> None:
@@ -27,22 +29,20 @@ def shelves(room: Room) -> None:
     room.deadly((GAP[0], -300, GAP[1] - GAP[0], 60))
     room.checkpoint(
         4,
-        (1450, 0),
+        (1530, 0),
         menu=True,
         reset=["S6RotationBodyAndPushSwitchAndThreePushBox"],
         solved=["S6RotationBodyAndPushSwitch"],
         menu_solved=["S6RotationBodyAndPushSwitch"],
     )
-    hint(room, 603, (1300, 0))
-    hint(room, 604, (1040, MID_SHELF))
+    hint(room, 603, (1480, 0))
+    hint(room, 604, (1400, MID_SHELF))
     room.chart(*cells(1, 7, 4))
-    for shelf in (MID_SHELF, TOP_SHELF):
-        room.solid(
-            (SHELF_LEFT, shelf - SHELF_THICKNESS, SHELF_RIGHT - SHELF_LEFT + 40, SHELF_THICKNESS)
-        )
+    for shelf, right in ((MID_SHELF, SHELF_RIGHT + 40), (TOP_SHELF, SECOND_LADDER - 26)):
+        room.solid((SHELF_LEFT, shelf - SHELF_THICKNESS, right - SHELF_LEFT, SHELF_THICKNESS))
     room.ladder((SHELF_RIGHT + 60, 0), MID_SHELF + 20)
-    room.ladder((SECOND_LADDER, MID_SHELF), TOP_SHELF + 20)
-    room.treasure(49, (SHELF_LEFT + 40, TOP_SHELF + 44))
+    room.ladder((SECOND_LADDER, MID_SHELF), TOP_SHELF + 20, kind=2)
+    room.treasure(49, (SHELF_LEFT + 220, TOP_SHELF + 44))
     for name, y in (("shelf_mid", MID_SHELF), ("shelf_top", TOP_SHELF), ("shelf_bottom", 0)):
         room.mark(name, (SHELF_STOPS[0] + SHELF_BOX / 2 + 2, y))
 
@@ -68,15 +68,16 @@ def shelves(room: Room) -> None:
         fittings.lamp(trap, name, (left - 30, y + 130), red=name != "green_bottom")
     trap.add(
         "_pushSwich",
-        Rect.standing((1270, 1), things.SWITCH, things.SWITCH),
+        Rect.standing((700, 1), things.SWITCH, things.SWITCH),
         sprite_filename=things.switch(),
         effect_name=fittings.PUSH_SOUND,
         effect_volum=1,
         backTime=2,
     )
-    room.mark("shelves_switch", (1270, 0))
-    trap.add("_blockSwichPush", Rect.standing((1110, 0), 20, 120))
-    trap.add("_blockSwichPush_front", Rect.standing((1336, 0), 16, 120))
+    room.mark("shelves_switch", (700, 0))
+    trap.add("_blockSwichPush", Rect.standing((SWITCH_STOP, 0), 20, 50))
+    room.decoration(things.shelf_stop(50), Rect.standing((SWITCH_STOP, 0), 20, 54))
+    trap.add("_blockSwichPush_front", Rect.standing((766, 0), 16, 120))
     trap.add(
         "_rotationOne",
         (GAP[1], 0),
@@ -86,27 +87,20 @@ def shelves(room: Room) -> None:
         skewOne=90,
         skewTwo=45,
     )
-    fittings.lamp(trap, "green_left", (1190, 250), red=True)
+    fittings.lamp(trap, "green_left", (600, 250), red=True)
     room.mark("slab_edge", (GAP[1], 0))
     room.frame((0, -200, 1600, 920))
     room.paint(Depth.BACK, ornaments.chain, (700, 720), length=200)
 
 
 def gallery(room: Room) -> None:
-    """A long hall where stones hang loose in the walls. A gap in the roof leads to a chamber."""
-    room.carve((0, 0, 1000, 520))
+    """A long hall where stones hang loose in the walls, and the mist lies thick."""
+    room.carve((0, 0, 1000, GALLERY_HEIGHT))
     page(room, 40, (560, 0))
     room.chart(*cells(1, 4, 3))
-    room.solid((700, 280, 300, 30))
-    room.ladder((680, 0), 300)
-    hidden = Rect(700, 310, *fittings.SECRET_SIZE)
-    room.carve(hidden)
-    room.secret(hidden, entrance=(730, 310))
-    room.chart(*cells(0, 12), area=hidden, secret=True)
-    room.treasure(50, (900, 354))
-    room.mark("gallery_ladder", (680, 0))
     room.paint(Depth.NEAR, statues.stele, (300, 0), height=180)
     room.paint(Depth.BACK, buildings.column, (150, 0), height=420, width=50)
+    room.paint(Depth.BACK, buildings.column, (820, 0), height=420, width=50)
 
 
 def wind_hall(room: Room) -> None:
@@ -123,14 +117,15 @@ def wind_hall(room: Room) -> None:
     )
     hint(room, 605, (1180, 0))
     page(room, 38, (200, 0))
-    room.treasure(52, (120, 46))
+    room.treasure(52, (470, 46))
     room.chart(*cells(1, 1, 3))
     left, right = CORRIDOR
 
     trap = room.group("S6Blow_Left")
-    trap.plate("step", (1060, 0), width=96)
-    room.mark("step", (1060, 0))
-    fittings.pushable(trap, "box", (1180, 0), 72)
+    trap.plate("step", (1010, 0), width=96)
+    room.mark("step", (1010, 0))
+    room.mark("wind_wait", (935, 0))
+    fittings.pushable(trap, "box", (1130, 0), 72)
     reach = BLOWER_X - left + 40
     for name, y in (("blow_left", 40), ("blow_mid", 110), ("blow_right", 180)):
         trap.add(

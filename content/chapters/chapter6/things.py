@@ -73,6 +73,10 @@ def crate(size: float) -> Prop:
     return props.crate(size)
 
 
+def slab(width: float, height: float, seed: int) -> Prop:
+    return props.block(width, height, seed=seed)
+
+
 def rubble(size: float, seed: int) -> Prop:
     return props.block(size, size * 0.8, seed=seed)
 

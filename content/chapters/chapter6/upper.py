@@ -10,9 +10,10 @@ from chapters.chapter6.fittings import CLOCKWISE, UP, cells
 from chapters.waymarks import hint, page
 
 GULF = (300, 1000)  # the gap that the bridge spans
-GULF_DEPTH = 520
+GULF_DEPTH = 340
 PILLAR_EDGE = 700  # where the first turning stone stands, on the edge of its gap
 PILLAR_GAP = 360
+SWITCH_STOP = 580  # the stop against which the switch is pushed
 SHAFT_LEDGE = 900  # the height of the upper floor above the middle one
 
 
@@ -51,14 +52,14 @@ def gulf(room: Room) -> None:
     trap = room.group("TransparentBridge_left")
     fittings.button(trap, (1240, 0))
     room.mark("bridge_switch", (1240, 0))
-    column = Rect(right - 90, -GULF_DEPTH + 60, 70, 300)
+    column = Rect(right - 90, -GULF_DEPTH + 60, 70, 200)
     trap.add(
         "column_up_down",
         column,
-        sprite_filename=things.column(70, 300),
+        sprite_filename=things.column(70, 200),
         body_type="kinematic",
         type=UP,
-        distance=3,
+        distance=2,
         speed=1,
     )
     trap.add("trigger", ((left + right) / 2 - 40, 0, 80, 160))
@@ -95,7 +96,8 @@ def pillar_gap(room: Room) -> None:
         backTime=2,
     )
     room.mark("pillar_switch", (330, 0))
-    trap.add("_blockSwichPush", Rect.standing((580, 0), 20, 120))
+    trap.add("_blockSwichPush", Rect.standing((SWITCH_STOP, 0), 20, 50))
+    room.decoration(things.shelf_stop(50), Rect.standing((SWITCH_STOP, 0), 20, 54))
     trap.add("_blockSwichPush_front", Rect.standing((262, 0), 16, 120))
     trap.add(
         "_rotationL",

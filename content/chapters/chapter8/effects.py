@@ -109,6 +109,7 @@ def effects(out: Output) -> None:
 MEMORIES = "effects/memories8.ExportJson"
 SHADOW_OPACITY = 0.5
 PASS_FRAMES, PASS_TRAVEL, FADE_FRAMES = 120, 300, 18
+WALK_OFF_FRAMES = 90
 
 
 def _shadow(name: str, figure: Figure, clip: Clip) -> Armature:
@@ -120,12 +121,15 @@ def _shadow(name: str, figure: Figure, clip: Clip) -> Armature:
         at = complex(PASS_TRAVEL * frame / PASS_FRAMES, 0)
         return places | {ROOT: Place(at, opacity=SHADOW_OPACITY * max(fade, 0.0))}
 
-    def running(frame: float) -> dict[str, Place]:
-        return figure.pose(clip, frame) | {ROOT: Place(opacity=SHADOW_OPACITY)}
+    def walking_off(frame: float) -> dict[str, Place]:
+        """On the spot, for the three seconds that the game moves it, fading at the end."""
+        fade = min(1.0, (WALK_OFF_FRAMES - frame) / FADE_FRAMES)
+        opacity = SHADOW_OPACITY * max(fade, 0.0)
+        return figure.pose(clip, frame % clip.frames) | {ROOT: Place(opacity=opacity)}
 
     movements = [
         Movement("pass", PASS_FRAMES, passing),
-        Movement("run", clip.frames, running, loop=True),
+        Movement("walk_off", WALK_OFF_FRAMES, walking_off),
     ]
     return Armature(name, (120, 120), figure.bones(rest=clip), movements)
 

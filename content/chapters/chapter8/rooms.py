@@ -16,7 +16,7 @@ PILLAR_SECONDS = 4.0
 DOOR_LEDGE = 600
 BOX = 100
 LEFT_PAD, RIGHT_PAD = 1030, 1780
-SHELF, SHELF_LEFT, SHELF_RIGHT = 320, 1150, 1800
+SHELF, SHELF_LEFT, SHELF_RIGHT = 290, 1150, 1800  # low enough to hang from and drop
 THIRD_PAD = 1920
 
 # The pool: eight planks, the fourth and the sixth rotten.
@@ -81,7 +81,7 @@ def heart(room: Room) -> None:
     room.mark("shelf_end", (SHELF_RIGHT - 20, SHELF))
     room.mark("door_ledge", (90, DOOR_LEDGE))
 
-    room.hint(801, (1420, 0, 60, 200))  # where he starts
+    room.hint(802, (1420, 0, 60, 200))  # where he starts; once a visit
     room.hint(811)
     room.hint(812)
     room.page(51, (1300, 0, 40, 200))
@@ -92,12 +92,12 @@ def heart(room: Room) -> None:
     past = _group(room, PAST)
     past.add("trigger_animation", (1380, 0, 30, 200))
     for figure, x in (("dog", 1180), ("boy", 1230)):
-        shadow = {"animation_name": fittings.SHADOWS[figure], "play_name": "run"}
+        shadow = {"animation_name": fittings.SHADOWS[figure], "play_name": "walk_off"}
         past.add(f"{figure}_first_animation_Armature", (x, 60), **shadow, localIndex=42)
 
     room.paint(Depth.NEAR, buildings.moon_wall, (1000, 380), width=700, height=480)
     room.paint(Depth.NEAR, ornaments.medallion, (1000, 640), radius=140, lit=True)
-    room.paint(Depth.BACK, statues.guardian, (SHELF_LEFT + 45, SHELF), height=190, lit=True)
+    room.paint(Depth.BACK, buildings.gate, (SHELF_LEFT + 45, SHELF), width=170, height=230)
     for x in (1060, 1810):
         room.paint(Depth.BACK, ornaments.hanging_lamp, (x + 20, 900), length=300)
     room.light((1000, 560), 520)
@@ -111,7 +111,7 @@ def hall(room: Room) -> None:
     room.solid((400, 0, 100, 170))
     room.checkpoint(1, (2250, 0), reset=CHASE, solved=[fittings.PUMP])
     room.treasure(63, (2320, 60))
-    room.hint(802, (2280, 0, 40, 200))
+    room.hint(803, (2280, 0, 40, 200))
     room.chart(2)
     room.camera(zoom=600, look=(-120, 110))
 
@@ -161,7 +161,7 @@ def pool_room(room: Room) -> None:
     room.carve((0, 0, 1800, 560))
     room.chart(3)
     room.camera(zoom=600, look=(-120, 110))
-    room.hint(803, (1640, 0, 40, 200))
+    room.hint(804, (1640, 0, 40, 200))
 
     room.solid((0, LOW_WAY, PUMP_LEFT, 560 - LOW_WAY))  # the low way to the shaft's mouth
     pool = room.group(fittings.POOL)
@@ -223,7 +223,7 @@ def shaft(room: Room) -> None:
         room.mark(f"ledge{n}", ((left + right) / 2, top))
     room.chart(4)
     room.camera(zoom=640, look=(0, -60))
-    room.hint(804, (560, rim, 40, 200))
+    room.hint(805, (560, rim, 40, 200))
     room.paint(Depth.NEAR, buildings.column, (60, 0), height=rim + 400, width=44)
 
 

@@ -6,9 +6,16 @@
 namespace umbrine {
 namespace {
 
+/// A few short settings; a file far longer than that is damaged, and is not read.
+constexpr std::size_t kMostBytes = 1 << 20;
+
 std::string storePath() { return FileUtils::writablePath() + "UserDefault.plist"; }
 
-Value load() { return FileUtils::exists(storePath()) ? readPlist(storePath()) : Value(); }
+Value load() {
+    if (!FileUtils::exists(storePath())) return {};
+    const std::optional<std::string> text = FileUtils::read(storePath(), kMostBytes);
+    return text ? parsePlist(*text, storePath()) : Value();
+}
 
 bool store(const std::string& key, Value value) {
     Value settings = load();

@@ -1,5 +1,6 @@
 #include "stages/stage5/S5BaseTrap.h"
 
+#include "engine/core/Log.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/widgets/Button.h"
 #include "foundation/Strings.h"
@@ -167,7 +168,7 @@ bool S5BaseTrap::BuildLeverAndCovers(const MapObject& object) {
         switch_->CreatePedestal(object, kSpriteFrames);
     } else if (switch_ && name == "oospeleft") {
         switch_->CreateSwitch(object, kInitialState);
-    } else if (S5OpenBotton* cover = name.back() == '1' ? cover_ : firstCover_; !cover) {
+    } else if (S5OpenBotton* cover = name.ends_with('1') ? cover_ : firstCover_; !cover) {
         return false;
     } else if (name == "opedestal" || name == "opedestal1") {
         cover->CreatePedestal(object);
@@ -182,6 +183,10 @@ bool S5BaseTrap::BuildLeverAndCovers(const MapObject& object) {
 }
 
 void S5BaseTrap::NameLeverAndCovers(const ObjectGroup& group) {
+    if (cover_ && !cover_->GetButton()) {
+        log::warn("{}: the treasure cover lacks its pedestal or a half, and cannot be opened",
+                  group.name());
+    }
     if (switch_ && switch_->GetPedestal()) switch_->GetPedestal()->setName(group.name() + "_lever");
     if (cover_ && cover_->GetButton()) cover_->GetButton()->setName(group.name() + "_cover");
     if (firstCover_ && firstCover_->GetButton()) {

@@ -12,8 +12,7 @@ class KinematicStepIn;
 /// each turn of the room moves all four a step at once. The treasure cover rides on the third.
 class S5ForthRoom : public S5BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft", "opedestal1",
-                                                       "opeleft1",    "operight1", "plat1",
+    static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft", "plat1",
                                                        "plat2",       "plat3",     "plat4"};
 
     static S5ForthRoom* create() { return make<S5ForthRoom>(); }

@@ -8,8 +8,7 @@ namespace umbrine {
 /// a box teach the turn. Its treasure cover is the gate of the second room.
 class S5FristRoom : public S5BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft", "opedestal1",
-                                                       "opeleft1", "operight1"};
+    static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft"};
 
     static S5FristRoom* create() { return make<S5FristRoom>(); }
 

@@ -13,9 +13,8 @@ class ExtendSprite;
 /// the upper trigger; the lift carries the boy up to the treasure cover.
 class S5SecondRoom : public S5BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"box1",       "oospedestal", "oospeleft",
-                                                       "opedestal1", "opeleft1",    "operight1",
-                                                       "plat2",      "plat2Tri",    "plat2TriUp"};
+    static constexpr const char* kRequiredObjects[] = {"box1",  "oospedestal", "oospeleft",
+                                                       "plat2", "plat2Tri",    "plat2TriUp"};
 
     static S5SecondRoom* create() { return make<S5SecondRoom>(); }
 

@@ -11,8 +11,7 @@ class TreadBoard;
 /// turned. Uncovering its treasure opens the gate of the fourth room.
 class S5ThirdRoom : public S5BaseTrap {
 public:
-    static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft", "opedestal1",
-                                                       "opeleft1",    "operight1", "leftPst",
+    static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft", "leftPst",
                                                        "rightPst",    "tread1",    "tread2"};
 
     static S5ThirdRoom* create() { return make<S5ThirdRoom>(); }

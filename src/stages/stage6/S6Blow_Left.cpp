@@ -70,6 +70,7 @@ void S6Blow_Left::CreateBlow(const MapObject& object, int number) {
     ParticleSystem* blower = ParticleSystem::create(object.GetString("particleFimeName"));
     if (!blower) return;
     addChild(blower);
+    blower->setName(object.name());
     blower->setAnchorPoint(kAnchorMiddle);
     blower->setPosition(object.center());
     blower->settings().angle.value = kBlowerDegrees;
@@ -107,6 +108,7 @@ void S6Blow_Left::CreateBlowWithRaycast2D(const MapObject& object, int number) {
     if (number < 1 || number > 3) return;
     auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
     jet->CreateParticle(object, /*twoRays=*/true);
+    jet->setName(object.name());  // for walkthroughs
     addChild(jet);
     jets_[number - 1] = jet;
 }

@@ -63,6 +63,7 @@ void S6Blow_Right::CreateBlow(const MapObject& object, int number) {
     if (number < 1 || number > 6) return;
     auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
     jet->CreateParticle(object, /*twoRays=*/true);
+    jet->setName(object.name());  // for walkthroughs
     addChild(jet);
     jets_[number - 1] = jet;
 }

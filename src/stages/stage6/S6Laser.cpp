@@ -171,6 +171,7 @@ void S6Laser::CreateLaser(const MapObject& object, int kind) {
     ParticleSystem* laser = ParticleSystem::create(object.GetString("particleFimeName"));
     if (!laser) return;
     addChild(laser);
+    laser->setName(object.name());
     laser->setAnchorPoint(kAnchorMiddle);
     laser->setPosition(object.center());
     laser->settings().angle.value = object.GetFloat("LaunchAngle");

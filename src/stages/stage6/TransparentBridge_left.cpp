@@ -2,6 +2,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/core/Random.h"
+#include "engine/widgets/Button.h"
 #include "foundation/physics/Contacts.h"
 #include "foundation/save/TrapFlags.h"
 #include "mechanisms/KinematicPingPong.h"
@@ -31,6 +32,7 @@ void TransparentBridge_left::Configure(const ObjectGroup& group) {
             createColumn(object);
         } else if (name == "OPedestal") {
             switch_->CreatePedestal(object);
+            switch_->GetPedestal()->setName(group.name() + "_switch");  // for walkthroughs
         } else if (name == "OSwitch") {
             switch_->CreateSwitch(object, OnOffButton::State::kOn);
         } else if (name == "_dust") {

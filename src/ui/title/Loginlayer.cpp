@@ -3,6 +3,7 @@
 #include "account/SdkAgency.h"
 #include "app/Controller.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "foundation/Localisation.h"
@@ -82,7 +83,14 @@ bool Loginlayer::init() {
         IsLoggedIn() ? ShowMenu(kOpeningDelay) &&
                            (!IsOpenSwitchFunc() || initSwitchLanguageButton(kPromptDelay))
                      : initThirdPartyLogin(kOpeningDelay);
-    return panelShown && initTitle(0) && initFog(kOpeningDelay) && initbackground(kOpeningDelay);
+    if (!panelShown) return false;
+    // Its looks are no way to play: without one of them the title is plainer, and still leads on.
+    const bool titled = initTitle(0);
+    const bool foggy = initFog(kOpeningDelay);
+    if (!initbackground(kOpeningDelay) || !titled || !foggy) {
+        log::error("Loginlayer::init, the title lacks some of its pictures");
+    }
+    return true;
 }
 
 void Loginlayer::onEnter() { SdkAgency::GetInstance()->SetAsycRootLayer(this); }
@@ -119,6 +127,15 @@ bool Loginlayer::ShowIcon(Icon& icon, const IconLayout& layout, float delay,
     if (!icon.button) {
         icon.button = AddButton(*this, layout.picture, {.zOrder = kWidgetZ},
                                 std::bind_front(layout.onClick, this));
+    }
+    if (!icon.button && !icon.caption) {
+        // Without its picture the caption is the button, so that the title still leads on.
+        log::error("Loginlayer::ShowIcon, {} has no picture and shows only its caption",
+                   layout.name);
+        icon.button = AddButton(*this, layout.captionPicture, {.zOrder = kWidgetZ},
+                                std::bind_front(layout.onClick, this));
+        icon.caption = make<Node>();
+        addChild(icon.caption, kWidgetZ);
     }
     if (!icon.caption) {
         icon.caption = AddPicture(*this, layout.captionPicture, {.zOrder = kWidgetZ});

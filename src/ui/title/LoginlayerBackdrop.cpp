@@ -70,10 +70,15 @@ bool Loginlayer::initbackground(float delay) {
     blackCover_ =
         AddPicture(*backdrop, "UIScene/Loginlayer/pureblack.png", {visibleSize_.center(), kCoverZ});
     Node* sunlight = AddPicture(*backdrop, "big_light.png", kSunlight);
-    if (!blackCover_ || !sunlight) return false;
-
-    blackCover_->runAction(act::sequence(act::delay(delay), act::fadeOut(kCoverFadeSeconds),
-                                         act::call([this] { OnCoverLifted(); })));
+    // What waits for the cover to lift must not wait for ever.
+    const auto lifted = act::call([this] { OnCoverLifted(); });
+    if (blackCover_) {
+        blackCover_->runAction(
+            act::sequence(act::delay(delay), act::fadeOut(kCoverFadeSeconds), lifted));
+    } else {
+        runAction(act::sequence(act::delay(delay), lifted));
+    }
+    if (!sunlight) return false;
     sunlight->setScale(kSunlightSmall);
     sunlight->runAction(act::repeatForever(Breathe(kSunlightLarge, kSunlightSmall)));
     return std::ranges::all_of(kPlanes,
@@ -99,7 +104,7 @@ bool Loginlayer::initFog(float delay) {
     const float y = visibleSize_.height / 3;
     fog_.sprite = AddPicture(*this, kFogFrame, {{0, y}, kFogZ});
     fog2_.sprite = AddPicture(*this, kFogFrame, {{0, y - kSecondFogDropPixels}, kFogZ});
-    if (!fog_.sprite) return false;
+    if (!fog_.sprite || !fog2_.sprite) return false;
 
     fog_.sprite->setPositionX(visibleSize_.width + fog_.sprite->getContentSize().width / 2);
     fog2_.sprite->setScaleX(-1);
@@ -108,6 +113,7 @@ bool Loginlayer::initFog(float delay) {
 }
 
 void Loginlayer::update(float) {
+    if (!fog_.sprite || !fog2_.sprite) return;  // a title without its fog
     if (fog_.sprite->getPositionX() <= visibleSize_.width / 2) fog2Started_ = true;
     fog_.Drift(visibleSize_.width);
     if (fog2Started_) fog2_.Drift(visibleSize_.width);

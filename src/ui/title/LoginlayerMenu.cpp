@@ -48,8 +48,13 @@ void Offer(Button& button, const char* name) {
 
 bool Loginlayer::ShowMenu(float delay) {
     isExtraMenuShown_ = GetAdditionalData(Additional::kHighestStage).asInt() > kFirstStage;
-    return (!isExtraMenuShown_ || initButton(delay)) && initItem(delay) &&
-           initSettingButton(delay) && initLogOutButton(delay);
+    // Only the item that starts or continues is needed to play on; the rest may be missing.
+    const bool icons = !isExtraMenuShown_ || initButton(delay);
+    if (!initItem(delay)) return false;
+    if (!icons || !initSettingButton(delay) || !initLogOutButton(delay)) {
+        log::error("Loginlayer::ShowMenu, the menu lacks some of its buttons");
+    }
+    return true;
 }
 
 bool Loginlayer::initButton(float delay) {
@@ -195,7 +200,8 @@ void Loginlayer::FadeIntoPlay() {
         updateGameState(true);
         Director::getInstance()->replaceScene(LoadScene::createScene());
     };
-    blackCover_->runAction(act::sequence(act::fadeIn(kLeaveSeconds), act::call(play)));
+    Node* fader = blackCover_ ? blackCover_ : shield;
+    fader->runAction(act::sequence(act::fadeIn(kLeaveSeconds), act::call(play)));
 }
 
 }  // namespace umbrine

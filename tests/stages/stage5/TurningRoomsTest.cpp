@@ -59,6 +59,27 @@ TEST_F(TurningRoomsTest, TheFirstRoomTurnsAtEveryPullAndBackAgain) {
     EXPECT_FALSE(room.IsFlipped());
 }
 
+TEST_F(TurningRoomsTest, AnObjectWithoutANameIsIgnored) {
+    AddFirstRoom();
+    Add(kFirst, "", {1300.f, 600.f}, {64, 64});
+    Start();
+    Pull(*first().GetSwitch()->GetPedestal());
+    EXPECT_TRUE(first().IsFlipped());
+}
+
+TEST_F(TurningRoomsTest, ACoverLackingAHalfCannotBeOpenedButItsRoomStillTurns) {
+    SetLine(kFirst);
+    AddLever(kFirst, 600.f);
+    Add(kFirst, "opedestal1", {800.f, kFloorY + 30.f}, {80, 40}, {{"type", kFrame}});
+    Add(kFirst, "opeleft1", {790.f, kFloorY + 30.f}, {20, 20}, {{"distance", 30}});
+    Start();
+    S5FristRoom& room = first();
+    EXPECT_EQ(room.GetCover()->GetButton(), nullptr);
+    Pull(*room.GetSwitch()->GetPedestal());
+    EXPECT_TRUE(room.IsFlipped());
+    EXPECT_FALSE(room.GetCover()->IsOpened());
+}
+
 TEST_F(TurningRoomsTest, APullDuringTheKnobsSlideIsIgnored) {
     AddFirstRoom();
     Start();

@@ -1,6 +1,9 @@
 #include "engine/armature/Armature.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/MessageDispatchManager.h"
+#include "foundation/audio/Audio3D.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/Hints.h"
 #include "foundation/save/TrapFlags.h"
@@ -112,6 +115,24 @@ TEST_F(FogTest, TheRumbleIsFullCloseToAFrontAndSilentFromAThousandPixels) {
          {std::pair{10'000.f, 1.f}, {250'000.f, 0.75f}, {1'000'000.f, 0.f}, {1'720'000.f, 0.f}}) {
         EXPECT_FLOAT_EQ(S8EatPeopleFogLaser::RumbleVolume(squared), volume) << squared;
     }
+}
+
+TEST_F(FogTest, TheRumbleSwellsAsTheFrontComesOnAndAResetSilencesIt) {
+    AddFog();
+    auto& fog = StartWith<S8EatPeopleFogLaser>("S8EatPeopleFogLaser");
+    ComeToTheStart();
+    PlaceBoy(kSensorX + 20.f);
+    const int rumble = Audio3D::GetAudioId(S8EatPeopleFogLaser::kRumble);
+    ASSERT_EQ(AudioEngine::state(rumble), AudioEngine::State::kPlaying);
+    EXPECT_EQ(AudioEngine::volume(rumble), 0.f);  // it comes in over a thousand pixels away
+
+    // Some 600 px away: 1 - 600² / 10⁶.
+    ASSERT_TRUE(StepUntil(
+        [&] { return fog.GetLeftFront()->getPositionX() - boy().getPositionX() < 600.f; }));
+    EXPECT_NEAR(AudioEngine::volume(rumble), 0.64f, 0.05f);
+
+    fog.Resetting({});
+    EXPECT_NE(AudioEngine::state(rumble), AudioEngine::State::kPlaying);
 }
 
 TEST_F(FogTest, AFrontComesInFromTheRightAndEatsABoyWhoStandsStill) {
@@ -291,6 +312,41 @@ TEST_F(FirstRoomTest, TheThirdPadAsksForTheWholeAndWithItCarriesTheBoyOffOnce) {
     EXPECT_FALSE(room.IsBlackHolePending());
 }
 
+TEST_F(FirstRoomTest, TheBlackHoleSwellsFromAThirtiethAndAReviveShrinksItBack) {
+    AddRoom();
+    WriterTreasureIsGetTureByID(kWholeTreasureId);
+    auto& room = StartWith<S8FirstRoom>("S8FirstRoom");
+    const ParticleSettings file = ParticleSystem::create("particles/blakHole.plist")->settings();
+    ASSERT_GT(file.radialAcceleration.variance, 0.f);
+    const ParticleSettings& hole = room.GetBlackHole()->settings();
+    const auto expectShrunk = [&] {
+        EXPECT_FALSE(room.GetBlackHole()->isEmitting());
+        EXPECT_FLOAT_EQ(hole.startSize.value, file.startSize.value * 0.033333f);
+        EXPECT_FLOAT_EQ(hole.radialAcceleration.variance,
+                        file.radialAcceleration.variance * 0.33333f);
+    };
+    expectShrunk();
+
+    PlaceBoth(room);
+    PlaceBoy(kPad3X - 300.f);
+    PlaceBoy(kPad3X + 50.f);
+    StepSeconds(3.f);
+    EXPECT_TRUE(room.GetBlackHole()->isEmitting());
+    // Three seconds at 0.7 of the way a second take it most of the way to one and a half times.
+    EXPECT_GT(hole.startSize.value, file.startSize.value);
+    EXPECT_LT(hole.startSize.value, file.startSize.value * 1.5f);
+    const float spin = hole.radialAcceleration.variance / file.radialAcceleration.variance;
+    EXPECT_GT(spin, 1.f);
+    EXPECT_FLOAT_EQ(hole.tangentialAcceleration.value, spin * file.tangentialAcceleration.value);
+
+    ASSERT_TRUE(StepUntil([&] { return !room.GetBlackHole()->isEmitting(); }));
+    const float closedAt = hole.startSize.value;
+    StepSeconds(1.f);
+    EXPECT_EQ(hole.startSize.value, closedAt);  // it grows no more once it has closed
+    room.Resetting({});
+    expectShrunk();
+}
+
 // The arrows.
 
 class ArrowTest : public StageEightTrapsTest {
@@ -372,6 +428,31 @@ TEST_F(StageEightTrapsTest, TheFourthAndSixthPlankEntriesAreRottenWhateverTheBri
         }
         EXPECT_EQ(rotten, cases[i].second) << cases[i].first << " planks";
     }
+}
+
+TEST_F(StageEightTrapsTest, TheBoyFallsThroughARottenPlankAndDrownsOnlyInADeathArea) {
+    // Six planks of 80 px over water, hung 100 px above a death area.
+    constexpr float kBridgeX = 1000.f;
+    constexpr float kBridgeY = kFloorY + 300.f;
+    Add("S8Duckweed", "third", {kBridgeX, kBridgeY, 80.f, 16.f},
+        {{"type", 6}, {"sprite0", kFrame}});
+    Add("S8Duckweed", "water3", {kBridgeX, kFloorY, 480.f, 200.f});
+    Add("S8Duckweed", "dead", {kBridgeX + 240.f, kFloorY, 240.f, 100.f});
+    StartWith<S8Duckweed>("S8Duckweed");
+    const auto plank = [&](int n) { return kBridgeX + 80.f * n + 40.f; };
+
+    PlaceBoy(plank(2), kBridgeY + 16.f);
+    StepSeconds(1.f);
+    EXPECT_GT(boy().getPositionY(), kBridgeY);  // a sound plank holds him
+
+    PlaceBoy(plank(1), kFloorY + 120.f);  // in the water, beside the death area
+    StepSeconds(1.f);
+    EXPECT_TRUE(boy().IsActive());
+
+    PlaceBoy(plank(3), kBridgeY + 16.f);
+    ASSERT_TRUE(StepUntil([&] { return !boy().IsActive(); }, 3.f));
+    StepSeconds(1.f);
+    EXPECT_EQ(GetAdditionalData(RunDeathsBy(RoleDeadType::kDrowned)).asInt(), 1);
 }
 
 // The second pump.
