@@ -166,7 +166,7 @@ def second_room(room: Room, chapter: Chapter) -> None:
     groove = (1260, 2 * line - (shelf + 14))
     cover(trap, "1", groove, treasure=29, flip_axisY=2 * (line - groove[1]))
     trap.stand("box1", (60, 0), props.crate(72), effect=PUSH_SOUND, volume=1)
-    trap.add("plat2", (600, line), prop=things.slab(160), type=DOWN, distance=7, speed=0.7)
+    trap.add("plat2", (600, line), prop=things.slab(160), type=DOWN, distance=7, speed=0.5)
     trap.add("plat2Tri", Rect.standing((60, 0), 50, 40))
     trap.add("plat2TriUp", Rect.standing((160, 0), 50, 40))
     dust(trap, room, 720, (150, 600, 1100))
@@ -285,8 +285,9 @@ def box_door(room: Room) -> None:
 
 
 def fourth_room(room: Room, chapter: Chapter) -> None:
-    """Two chasms, each under a beam that a tread or a turn of the room swings level. The groove
-    rides on the hand of a great dial, and comes down within reach once the room has turned."""
+    """Two chasms, each under a beam. A tread swings the first level; only two turns of the room
+    swing the second. The groove rides on the hand of a great dial, which comes down within reach
+    at the first turn and bars the way until the second."""
     line, depth = 320, 300
     room.carve((0, 0, 1800, 640))
     for left in (300, 1300):
@@ -304,9 +305,9 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
         prop=beam,
         type=CLOCKWISE,
         speed=0.8,
-        angle1=90,
-        angle2=180,
-        angle3=270,
+        angle1=45,
+        angle2=90,
+        angle3=135,
     )
     pivot, hand = (1150, 330), things.hand(300, 24)
     trap.add(
@@ -333,7 +334,6 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     shift = (0.1 * hand.size[0], 0.5 * hand.size[1])
     cover(trap, "1", (pivot[0] + 240 + shift[0], pivot[1] - 30 + shift[1]), treasure=31)
     trap.add("trigger1", Rect.standing((250, 0), 40, 100))
-    trap.add("trigger2", Rect.standing((1260, 0), 40, 100))
     dust(trap, room, 640, (200, 900, 1600))
     room.checkpoint(5, (100, 0), menu=True, solved=_solved(3, True), reset=["S5ForthRoom"])
     hint(room, 509, (200, 0))
@@ -346,7 +346,6 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     room.dog_crossing((1270, 0), (1640, 0), Way.SKIP)
     room.mark("lever4", (670, 0))
     room.mark("tread4a", (250, 0))
-    room.mark("tread4b", (1260, 0))
     room.mark("chasm1", (300, 0))
     room.mark("chasm2", (1300, 0))
     room.mark("dial", (pivot[0] - 40, 0))
@@ -368,7 +367,7 @@ def blades(room: Room) -> None:
             table_skew=5.5,
             table_speed=2.5,
             table_rtime=0.5,
-            table_odelay=1.5,
+            table_odelay=1.8,
             table_ddelay=wait,
         )
         room.mark(f"before_{'abc'[n]}", (x - 130, 0))
@@ -413,7 +412,7 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     trap = chapter.turning(room, "S5FifthRoom", line)
     lever(trap, 120)
     trap.add(
-        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.8
+        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.6
     )
     trap.stand("box1", (400, 0), props.crate(72), type=0, effect=PUSH_SOUND, volume=1)
     trap.add("plat1", (750, 560), prop=things.slab(160))
