@@ -30,26 +30,29 @@ FORGE = (
 )
 DEEP = themes.cavern(EMBERS, themes.ROCK).plus(themes.shafts(900, strength=0.5))
 
+WEST = 600  # rock left of the first room, so that the camera can show its hidden hollow whole
 # Each room's origin, size, backdrop, and reach below its floor.
 LAYOUT = {
     "threshold": ((400, UPPER), (1500, 560), VAULT, 0),
     "dust_hall": ((1900, UPPER + 190), (1300, 520), DEEP, 0),
     "door_hall": ((3200, UPPER + 190), (1500, 560), VAULT, 0),
     "boiler": ((4700, UPPER + 190), (1500, 520), FORGE, 0),
-    "corridor": ((6200, UPPER + 190), (2300, 520), FORGE, upper.SLOT_DEPTH),
-    "popup": ((8500, UPPER + 190), (900, 520), VAULT, upper.CELL_DEPTH),
-    "shaft": ((9400, LOWER), (700, UPPER + 190 - LOWER + 520), DEEP, 0),
-    "laser_room": ((10100, LOWER), (2500, 700), FORGE, 0),
-    "code_vault": ((12600, LOWER), (2600, 760), VAULT, 0),
-    "grooves": ((15200, LOWER), (1900, 620), FORGE, 0),
+    "corridor": ((6200, UPPER + 190), (2600, 520), FORGE, upper.SLOT_DEPTH),
+    "popup": ((8800, UPPER + 190), (900, 520), VAULT, upper.CELL_DEPTH),
+    "shaft": ((9700, LOWER), (700, UPPER + 190 - LOWER + 520), DEEP, 0),
+    "laser_room": ((10400, LOWER), (2500, 700), FORGE, 0),
+    "code_vault": ((12900, LOWER), (2600, 760), VAULT, 0),
+    "grooves": ((15500, LOWER), (1900, 620), FORGE, 0),
 }
 
 
 @recipe
 def level(out: Output) -> None:
-    world = Level(STAGE, (17600, 2900), VAULT, GRID)
+    world = Level(STAGE, (17900 + WEST, 2900), VAULT, GRID)
     world.rock(world.area)
-    rooms = {name: world.room(name, *layout) for name, layout in LAYOUT.items()}
+    rooms = {
+        name: world.room(name, (at[0] + WEST, at[1]), *rest) for name, (at, *rest) in LAYOUT.items()
+    }
     points = world.group("S7BatteryPoints")
     upper.build(rooms, points)
     lower.build(rooms, points)

@@ -13,7 +13,7 @@ LEDGE = 190  # too high to climb without the box that falls
 SLOT_DEPTH = 100  # the corridor's slot takes two boxes side by side
 CELL_DEPTH = 110  # the battery's cell under the floor
 VENT_CLEARANCE = 115  # hot air ends this far above the floor: a boy walks under it, not jumps
-HIGH_BEAM, LOW_BEAM = 150, 40
+HIGH_BEAM, LOW_BEAM = 170, 40  # over a jumping boy, and at his knees
 SOLVED_EARLY = ["S7ShakingDoor"]  # what later checkpoints break, whatever else they do
 
 
@@ -102,8 +102,8 @@ def boiler(room: Room, spots: Group) -> None:
 def corridor(room: Room, popup: Group) -> None:
     """Beams sweep the corridor from its far end; only a box pushed ahead shields the boy. The boxes
     drop into a slot at the end, onto the plate that lifts the battery out of its cell."""
-    slot = (2000, 2230)  # the first box is pushed on to its far side, to make room
-    room.carve((0, 0, 2300, 520))
+    slot = (2000, 2210)  # two boxes; with one in it, what is left can be jumped
+    room.carve((0, 0, 2600, 520))
     room.carve((slot[0], -SLOT_DEPTH, slot[1] - slot[0], SLOT_DEPTH))
     room.checkpoint(
         4,
@@ -114,7 +114,9 @@ def corridor(room: Room, popup: Group) -> None:
         menu_solved=SOLVED_EARLY,
     )
     trap = room.group("S7TwoPushableBoxs")
-    for name, x in (("box1", 460), ("box2", 640)):
+    # The first is pushed into the slot from this side, and falls to its near end; the second
+    # waits beyond, to be pushed back into the rest of it.
+    for name, x in (("box1", 620), ("box2", 2400)):
         trap.stand(
             name, (x, 0), things.crate(), effect=PUSH_SOUND, volume=1, dropEffect0="sound/Sdcld01"
         )
@@ -126,8 +128,8 @@ def corridor(room: Room, popup: Group) -> None:
         ("laser1d", 1150, LOW_BEAM, False),
         ("laser2u", 1750, HIGH_BEAM, False),
         ("laser2d", 1750, LOW_BEAM, True),
-        ("laser3u", 2280, HIGH_BEAM, True),
-        ("laser3d", 2280, LOW_BEAM, False),
+        ("laser3u", 2580, HIGH_BEAM, True),
+        ("laser3d", 2580, LOW_BEAM, False),
     ):
         things.beam(trap, name, (x, y), 180, x - 420, on)
     for n, x in enumerate((900, 1150, 1500, 1750), 1):
@@ -144,7 +146,7 @@ def corridor(room: Room, popup: Group) -> None:
     hint(room, 706, (800, 0))
     hint(room, 707, (1850, 0))
     page(room, 46, (220, 0))
-    room.treasure(58, (2260, 60))
+    room.treasure(58, (2540, 60))
     room.chart(9, 10, 11)
 
 

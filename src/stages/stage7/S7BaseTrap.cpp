@@ -154,7 +154,7 @@ S7BatteryChecker* S7BaseTrap::AddChecker(const ObjectGroup& group, std::string_v
 ParticleAndB2World_Interactive_ZBN* S7BaseTrap::AddJet(const MapObject& object) {
     auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
     jet->CreateParticle(object, /*twoRays=*/false);
-    addChild(jet, kJetZ);
+    addChild(jet, kJetZ, object.name());  // for walkthroughs
     return jet;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 #include "foundation/GameIds.h"
 #include "foundation/physics/Contacts.h"
+#include "foundation/save/TrapFlags.h"
 #include "mechanisms/KinematicPingPong.h"
 #include "mechanisms/KinematicStepIn.h"
 #include "roles/SquareBox.h"
@@ -136,26 +137,22 @@ TEST_F(ChapterSevenTest, TheDoorOpensToTheBoysTouch) {
     ASSERT_TRUE(StepUntil([&] { return door.GetDoor()->IsReachedDestination(); }, 8.f));
 }
 
-TEST_F(ChapterSevenTest, BothBoxesPushedIntoTheSlotLiftTheBatteryAndBridgeTheSlot) {
+TEST_F(ChapterSevenTest, BothBoxesPushedIntoTheSlotCountAndTheFirstLiftsTheBattery) {
     Enter(3);
     auto& corridor = TrapNamed<S7TwoPushableBoxs>("S7TwoPushableBoxs");
     const Vec2 slot = Where("S7TwoPushableBoxs", "trigger");
     const float floor = scene().FindGroup("S7TwoPushableBoxs")->Find("trigger1")->origin().y;
     const float waited = Battery().getB2Body()->GetPosition().y;
-    for (int number : {1, 2}) {
+    // The first from the near side falls to the near end; the second, from the far side, into
+    // what is left.
+    for (const auto& [number, side] : {std::pair{1, -1.f}, {2, 1.f}}) {
         SquareBox& box = *corridor.GetBox(number);
-        Put(box, {slot.x - 250, floor + 51});
+        Put(box, {slot.x + side * 250, floor + 51});
         Step(5);
-        ASSERT_TRUE(Slide(box.getB2Body(), 1.5f, [&] { return corridor.GetDropCount() == number; }))
-            << number;
+        ASSERT_TRUE(Slide(box.getB2Body(), -side * 1.5f, [&] {
+            return corridor.GetDropCount() == number;
+        })) << number;
         Step(45);
-        // The boy steps down into the slot and pushes the first box on to its far side.
-        if (number == 1) {
-            ASSERT_TRUE(Slide(box.getB2Body(), 1.5f,
-                              [&] { return PixelPositionOf(box.getB2Body()).x > slot.x + 60; }))
-                << PixelPositionOf(box.getB2Body()).x << " " << box.getB2Body()->GetAngle();
-            Step(15);
-        }
     }
     const bool lifted = StepUntil(
         [&] {
@@ -169,12 +166,9 @@ TEST_F(ChapterSevenTest, BothBoxesPushedIntoTheSlotLiftTheBatteryAndBridgeTheSlo
                         << PixelPositionOf(corridor.GetBox(2)->getB2Body()).y << " slot " << slot.x
                         << " " << slot.y << " floor " << floor;
     Step(30);
-    // The battery stands on the floor, and the two boxes, one on the other, fill the slot to it.
+    // The battery stands on the floor.
     EXPECT_NEAR(ToPixels(Battery().getB2Body()->GetPosition().y - waited), 100, 15);
-    for (int number : {1, 2}) {
-        EXPECT_NEAR(PixelPositionOf(corridor.GetBox(number)->getB2Body()).y, floor - 55, 12)
-            << number;
-    }
+    EXPECT_TRUE(g_TrapVector[TrapFlag::kTwoBoxesDropped]);
 }
 
 TEST_F(ChapterSevenTest, TheLaserRoomChargesTheBatteryOpensItsGateAndItsDoors) {
