@@ -9,9 +9,12 @@ from baker.art.theme import Depth
 from baker.canvas import Canvas
 from baker.colour import rgb
 from baker.geometry import Point, Rect
-from baker.level.room import Room
+from baker.level.room import LIFE_SIZE, VIEW, Room
 
 DOG_TAKE_OFF = 26  # from an edge
+# Of rock shown beyond a secret hollow's far wall: enough that the hollow clears the key pad.
+SECRET_VIEW_MARGIN = 300
+SECRET_VIEW_LEAD = 60  # by which the view leads towards the room, which leaves the hollow clear
 PAPER = rgb("#efe4c0")
 
 
@@ -23,6 +26,18 @@ def page(room: Room, number: int, foot: Point) -> None:
 
 def hint(room: Room, number: int, foot: Point) -> None:
     room.hint(number, Rect.standing(foot, 60, 220))
+
+
+def secret_view(room: Room, hollow: Rect, way: int, zoom: float = LIFE_SIZE) -> None:
+    """While the boy is in a secret hollow, the camera keeps its far wall near the screen's edge,
+    so that the screen shows the place that he came from, on the side `way` (-1 left, 1 right),
+    rather than the bare rock beyond."""
+    hollow = Rect(*hollow)
+    scale = zoom / LIFE_SIZE
+    reach = (VIEW[0] * scale + hollow.width + SECRET_VIEW_MARGIN, VIEW[1] * scale * 3)
+    far = hollow.x - SECRET_VIEW_MARGIN if way > 0 else hollow.right + SECRET_VIEW_MARGIN - reach[0]
+    within = (far, hollow.y - reach[1] / 2, reach[0], reach[1])
+    room.camera(hollow.grown(4), zoom, look=(way * SECRET_VIEW_LEAD, 50 * scale), within=within)
 
 
 def dog_jump(room: Room, left_edge: Point, right_edge: Point, **keys: Any) -> None:

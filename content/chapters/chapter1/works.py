@@ -167,6 +167,7 @@ def _shrine(room: Room) -> None:
     hollow = (0, 200, 300, 170)
     room.carve(hollow)
     room.secret(hollow, entrance=(290, 200))
+    waymarks.secret_view(room, hollow, 1)
     room.treasure(65, (110, 250), sprite_filename="bingo.png")
     room.chart(102, area=hollow, secret=True)
     room.paint(NEAR, motifs.ginkgo, (70, 200), height=170)

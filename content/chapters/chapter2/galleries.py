@@ -7,7 +7,7 @@ from baker.level.room import Room
 from chapters.chapter2 import beasts, stonework
 from chapters.chapter2.fittings import PUSHING, TREADING, Motion, Trail
 from chapters.chapter2.fittings import armature, chart, hall, mover, pool, spout
-from chapters.waymarks import page
+from chapters.waymarks import page, secret_view
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 LEFT = -1
@@ -152,6 +152,7 @@ def cave_of_cones(room: Room, dog: Trail) -> None:
     nook = (-170, step, 290, 160)
     room.carve(nook)
     room.secret(nook, entrance=(100, step))
+    secret_view(room, nook, 1)
     room.treasure(37, (-90, step + 44), sprite_filename="bingo.png")
     room.hint(218, (edge + 10, step, 40, 200))
     chart(room, 2, 0, 1, area=(120, -100, 1480, 560))

@@ -8,7 +8,7 @@ from baker.level.room import Room
 from chapters.chapter2 import beasts, ferry, stonework, walls
 from chapters.chapter2.fittings import Motion, Trail
 from chapters.chapter2.fittings import chart, lightning, mover, pool, rain, spout
-from chapters.waymarks import page
+from chapters.waymarks import page, secret_view
 
 BACK, NEAR = Depth.BACK, Depth.NEAR
 
@@ -189,6 +189,7 @@ def shaft(room: Room, dog: Trail) -> None:
     niche = (560, upper, 270, 160)
     room.carve(niche)
     room.secret(niche, entrance=(580, upper))
+    secret_view(room, niche, -1)
     room.treasure(36, (750, upper + 44), sprite_filename="bingo.png")
     room.hint(205, (440, upper, 60, 200))
     room.camera((0, upper, 840, 300), look=(150, -10))

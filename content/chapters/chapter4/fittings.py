@@ -9,6 +9,7 @@ from baker.level.room import Room
 from baker.level.site import Group
 from baker.noise import seeded
 from chapters.chapter4 import motifs, things
+from chapters.waymarks import secret_view
 
 GRID = Grid(columns=15, rows=3, rooms=31)
 METRE = 32
@@ -94,6 +95,7 @@ def secret(room: Room, mouth: Point, way: int, treasure: int, cell: range, idol:
     ]
     room.carve([(x + way * dx, y + dy) for dx, dy in [(0, 0), *vault]])
     room.secret(hollow, entrance=(x + way * 20, y))
+    secret_view(room, hollow, -way)
     room.chart(*cell, area=hollow, secret=True)
     room.treasure(treasure, (x + way * 170, y + 44), sprite_filename="bingo.png")
     room.light((x + way * 180, y + 70), 300)

@@ -166,7 +166,7 @@ def second_room(room: Room, chapter: Chapter) -> None:
     groove = (1260, 2 * line - (shelf + 14))
     cover(trap, "1", groove, treasure=29, flip_axisY=2 * (line - groove[1]))
     trap.stand("box1", (60, 0), props.crate(72), effect=PUSH_SOUND, volume=1)
-    trap.add("plat2", (600, line), prop=things.slab(160), type=DOWN, distance=7, speed=0.7)
+    trap.add("plat2", (600, line), prop=things.slab(160), type=DOWN, distance=7, speed=0.5)
     trap.add("plat2Tri", Rect.standing((60, 0), 50, 40))
     trap.add("plat2TriUp", Rect.standing((160, 0), 50, 40))
     dust(trap, room, 720, (150, 600, 1100))
@@ -285,8 +285,9 @@ def box_door(room: Room) -> None:
 
 
 def fourth_room(room: Room, chapter: Chapter) -> None:
-    """Two chasms, each under a beam that a tread or a turn of the room swings level. The groove
-    rides on the hand of a great dial, and comes down within reach once the room has turned."""
+    """Two chasms, each under a beam. A tread swings the first level; only two turns of the room
+    swing the second. The groove rides on the hand of a great dial, which comes down within reach
+    at the first turn and bars the way until the second."""
     line, depth = 320, 300
     room.carve((0, 0, 1800, 640))
     for left in (300, 1300):
@@ -304,9 +305,9 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
         prop=beam,
         type=CLOCKWISE,
         speed=0.8,
-        angle1=90,
-        angle2=180,
-        angle3=270,
+        angle1=45,
+        angle2=90,
+        angle3=135,
     )
     pivot, hand = (1150, 330), things.hand(300, 24)
     trap.add(
@@ -333,7 +334,6 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     shift = (0.1 * hand.size[0], 0.5 * hand.size[1])
     cover(trap, "1", (pivot[0] + 240 + shift[0], pivot[1] - 30 + shift[1]), treasure=31)
     trap.add("trigger1", Rect.standing((250, 0), 40, 100))
-    trap.add("trigger2", Rect.standing((1260, 0), 40, 100))
     dust(trap, room, 640, (200, 900, 1600))
     room.checkpoint(5, (100, 0), menu=True, solved=_solved(3, True), reset=["S5ForthRoom"])
     hint(room, 509, (200, 0))
@@ -346,7 +346,6 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     room.dog_crossing((1270, 0), (1640, 0), Way.SKIP)
     room.mark("lever4", (670, 0))
     room.mark("tread4a", (250, 0))
-    room.mark("tread4b", (1260, 0))
     room.mark("chasm1", (300, 0))
     room.mark("chasm2", (1300, 0))
     room.mark("dial", (pivot[0] - 40, 0))
@@ -368,7 +367,7 @@ def blades(room: Room) -> None:
             table_skew=5.5,
             table_speed=2.5,
             table_rtime=0.5,
-            table_odelay=1.5,
+            table_odelay=1.8,
             table_ddelay=wait,
         )
         room.mark(f"before_{'abc'[n]}", (x - 130, 0))
@@ -405,30 +404,40 @@ def gallery(room: Room) -> None:
 
 def fifth_room(room: Room, chapter: Chapter) -> None:
     """The box lies in the lift's groove. Pushed out to the left, it lets the lift go up, with the
-    boy on it."""
-    line, ledge = 300, 240
+    boy on it, to a landing where the lever is. The way out lies higher still: only the room's turn
+    lifts the flagstone at the landing's end into a step."""
+    line, ledge, exit_top, wall = 278, 240, 440, 760
     room.carve((0, 0, 1000, 600))
     room.carve((200, -24, 300, 24))  # the lift's bed
     room.solid((500, 0, 500, ledge))
+    room.solid((wall, ledge, 1000 - wall, exit_top - ledge))
     trap = chapter.turning(room, "S5FifthRoom", line)
-    lever(trap, 120)
+    lever(trap, 545, ledge)
     trap.add(
-        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.8
+        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.6
     )
     trap.stand("box1", (400, 0), props.crate(72), type=0, effect=PUSH_SOUND, volume=1)
-    trap.add("plat1", (750, 560), prop=things.slab(160))
-    trap.add("trigger", Rect.standing((600, ledge), 60, 100))
+    # Set flush into the landing; the turn raises it by twice its depth below the line.
+    stone = things.PLATFORM_THICKNESS
+    trap.add("plat1", (wall - 80, ledge - stone / 2), prop=things.slab(160))
+    trap.add("trigger", Rect.standing((880, exit_top), 60, 100))
     dust(trap, room, 600, (200, 700))
     room.checkpoint(7, (60, 0), menu=True, solved=_solved(4, True), reset=["S5FifthRoom"])
     hint(room, 511, (170, 0))
     room.chart(21, 22)
+    room.frame((0, -20, 1000, 640))
     room.dog_area(10, 490)
-    room.dog_area(510, 990, ledge)
+    room.dog_area(510, wall - 10, ledge)
+    room.dog_area(wall + 10, 990, exit_top)
     room.dog_crossing((470, 0), (540, ledge), Way.SKIP)
+    room.dog_crossing((wall - 40, ledge), (wall + 40, exit_top), Way.SKIP)
     room.mark("groove5", (400, 0))
     room.mark("lift5", (300, 0))
     room.mark("ledge5", (600, ledge))
-    room.paint(Depth.NEAR, ornaments.medallion, (750, line + 60), radius=150, lit=True)
+    room.mark("lever5", (545, ledge))
+    room.mark("stone5", (wall - 80, ledge))
+    room.mark("exit5", (880, exit_top))
+    room.paint(Depth.NEAR, ornaments.medallion, (380, line + 120), radius=150, lit=True)
 
 
 def way_out(room: Room) -> None:
@@ -458,7 +467,7 @@ def level(out: Output) -> None:
         "blades": world.room("blades", (11000, 1492), (1500, 480), looks.HALL),
         "gallery": world.room("gallery", (12500, 1492), (2000, 420), looks.CAVE),
         "fifth_room": world.room("fifth_room", (14500, 1492), (1000, 600), looks.TURNING),
-        "way_out": world.room("way_out", (15500, 1732), (1200, 420), looks.HALL),
+        "way_out": world.room("way_out", (15500, 1932), (1200, 420), looks.HALL),
     }
     threshold(rooms["threshold"])
     first_room(rooms["first_room"], chapter)
@@ -489,7 +498,7 @@ DOG_WAY = {
     "fourth_room": ((40, 0), (1760, 0)),
     "blades": ((40, 0), (1460, 0)),
     "gallery": ((40, 0), (1960, 0)),
-    "fifth_room": ((40, 0), (960, 240)),
+    "fifth_room": ((40, 0), (960, 440)),
     "way_out": ((40, 0), (1160, 0)),
 }
 

@@ -50,7 +50,8 @@ def heart(room: Room) -> None:
     room.carve((-900, DOOR_LEDGE, 900, 280))
     room.solid((0, 0, 170, DOOR_LEDGE))
     room.solid((SHELF_LEFT, SHELF - 40, SHELF_RIGHT - SHELF_LEFT, 40))
-    room.checkpoint(0, (1450, 0), menu=True, reset=[HEART, *CHASE], dog=(1700, SHELF))
+    start = {"reset": [HEART, *CHASE], "solved": [fittings.PUMP], "dog": (1700, SHELF)}
+    room.checkpoint(0, (1450, 0), menu=True, **start)
     room.chart(1)
     room.camera(zoom=640, look=(0, 140))
 
@@ -67,6 +68,8 @@ def heart(room: Room) -> None:
     trap.add("trigger_1", (LEFT_PAD, 0, BOX, 20))
     trap.add("trigger_2", (RIGHT_PAD, 0, BOX, 20))
     trap.add("trigger_3", (THIRD_PAD, 0, 60, 20))
+    for x, width in ((LEFT_PAD, BOX), (RIGHT_PAD, BOX), (THIRD_PAD, 60)):
+        room.decoration(props.plate(width), (x + width / 2, 0))  # the slabs, to be seen
     room.box_stop((LEFT_PAD - 16, 0))
     room.box_stop((RIGHT_PAD + BOX + 16, 0))
     for name, x in (("green_left", LEFT_PAD), ("green_right", RIGHT_PAD)):

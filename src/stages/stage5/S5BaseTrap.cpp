@@ -24,8 +24,10 @@ constexpr int kSpriteFrames = 1;
 
 void S5BaseTrap::ConfigureMiddleFlip(const ObjectGroup& group) {
     const MapObject& keys = group.properties();
-    for (const std::string& item : CutStringIntoVessol(keys.GetString("flips"), '|')) {
-        if (item.empty()) continue;
+    const std::vector<std::string> items = keys.Has("flips")
+                                               ? CutStringIntoVessol(keys.GetString("flips"), '|')
+                                               : std::vector<std::string>{};
+    for (const std::string& item : items) {
         const std::vector<std::string> pieces = CutStringIntoVessol(item, '*');
         const auto piece = [&](std::size_t n) { return n < pieces.size() ? pieces[n] : ""; };
         flips_.push_back({.layer = piece(0),
