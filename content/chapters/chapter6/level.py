@@ -60,7 +60,7 @@ def level(out: Output) -> None:
         getattr(_builder(name), name)(room)
     _scenery(world)
     _trail(world, rooms)
-    hint(rooms["beam_hall"], 609, (1700, 0))
+    hint(rooms["beam_hall"], 609, (640, lower.STAGE_HEIGHT))
     for number in (623, 625):
         rooms["beam_hall"].hint(number)
     world.music("sound/music_chapter6", volume=0.8)
