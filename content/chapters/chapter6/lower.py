@@ -47,7 +47,7 @@ def jets_room(room: Room) -> None:
     room.chart(*cells(2, 1, 5))
 
     trap = room.group("S6Blow_Right")
-    fittings.lamp(room, trap, "green_left", (1200, 320))
+    fittings.lamp(room, trap, "green_left", (1200, 320), red=True)
     fittings.lamp(room, trap, "green_mid", (1240, 320), red=True)
     fittings.lamp(room, trap, "green_right", (760, 320), red=True)
     # The wall from which the two low jets blow, and their plates before it.

@@ -730,5 +730,15 @@ TEST_F(StageSixTrapsTest, TheTrapsAreInTheSceneBeforeTheyBuildThemselves) {
     EXPECT_LT(at(stone), at(&TrapNamed("m_pS6ActiveFog")));
 }
 
+// The jets room's hidden lamp starts red, as it is shown when the first plate is covered; a green
+// one would turn red at the first end of contact anywhere in the stage, with a blower's sound.
+TEST_F(StageSixTrapsTest, TheJetsRoomsHiddenLampStartsRed) {
+    ASSERT_TRUE(StartChapter(6, 1));
+    const auto& room = TrapNamed<S6Blow_Right>("S6Blow_Right");
+    ASSERT_NE(room.GetLeftLamp(), nullptr);
+    EXPECT_FALSE(room.GetLeftLamp()->isVisible());
+    EXPECT_FALSE(s6lamp::IsGreen(room.GetLeftLamp()));
+}
+
 }  // namespace
 }  // namespace umbrine
