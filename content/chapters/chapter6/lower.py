@@ -14,6 +14,7 @@ JETS_ROOM = (2200, 600)
 BEAM_HALL = (2700, 820)
 STAGE_HEIGHT = 100  # the two raised floors of the beam hall
 GALLERY_HEIGHT = 330
+LOW_ROOF = 380  # over the floor that gives way
 PIT_DEPTH = 190  # under the floor that gives way: a fall that he survives, to the end
 
 
@@ -177,9 +178,12 @@ def beam_hall(room: Room) -> None:
     for n, x in enumerate(range(floor[0] + 20, floor[1], 40)):
         slab = Rect(x - 20, -22, 40, 22)
         trap.add("fallBody", slab, rotation=0, sprite_filename=things.slab(40, 22, n))
-    for n, x in enumerate(range(floor[0] - 40, floor[1] + 60, 70)):
-        stone = Rect.around((x, height - 40 - 20 * (n % 3)), 50, 40)
-        trap.add("fallBody", stone, rotation=0.3 * n, sprite_filename=things.rubble(50, n))
+    # Over it the roof hangs low, in sight, and its loose stones sit in the roof's underside.
+    room.solid((floor[0] - 60, LOW_ROOF, width - floor[0] + 60, height - LOW_ROOF))
+    for n, x in enumerate(range(floor[0] - 30, floor[1] + 60, 62)):
+        stone = Rect.around((x, LOW_ROOF - 23), 50, 40)
+        tilt = 0.08 * ((n % 3) - 1)
+        trap.add("fallBody", stone, rotation=tilt, sprite_filename=things.rubble(50, n))
     room.finish((floor[0], -PIT_DEPTH + 10, floor[1] - floor[0], PIT_DEPTH - 30))
     _secret(room, (width, 0))
     room.camera()
