@@ -63,7 +63,7 @@ def laser_room(room: Room, points: Group) -> None:
     for n, x in enumerate((1000, 1150, 1300, 1500, 1700, 1850), 1):
         trap.add(f"glight{n}", (x - 16, height - 90, 32, 40))
     trap.stand("btrig", (2020, -14), props.block(128, 16))
-    trap.stand("groove", (2200, 0), props.door(60, 340), type=UP, distance=12, speed=3)
+    trap.stand("groove", (2270, 0), props.door(60, 340), type=UP, distance=16, speed=4)
     things.lamp(trap, "light1", (2120, 420), 1)
     things.lamp(trap, "light2", (2290, 420), 1)
 
@@ -72,7 +72,7 @@ def laser_room(room: Room, points: Group) -> None:
     room.solid((2480, SHELF, 20, height - SHELF))  # so that the doors are the only way on
     room.ladder((2128, 0), SHELF + 20)
     trap.stand("oBatty", (2345, SHELF), things.battery(), effect=PUSH_SOUND, volume=1)
-    trap.add("oBLBlock", (2150, SHELF, 20, 100))
+    trap.add("oBLBlock", (2200, SHELF, 20, 100))  # leaves the ladder's top free
     trap.add("oBRBlock", (2460, SHELF, 20, 100))
 
     door = props.door(40, SHELF - 40)
