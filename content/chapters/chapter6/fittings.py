@@ -30,6 +30,12 @@ HALL = themes.hall(MIST, themes.RUINS).plus(
 VAULT = themes.hall(MIST, themes.MASONRY).without(Depth.NEAR).plus(themes.shafts(900, 0.6))
 
 
+def window(room: Room, left: float, bottom: float, width: float, height: float) -> None:
+    """A cleft in a thick wall, shut in on every side, where the mist beyond shows through."""
+    room.carve((left, bottom, width, height))
+    room.light((left + width / 2, bottom + height * 0.6), max(width, height) * 0.6)
+
+
 def cells(row: int, column: int, count: int = 1) -> range:
     """Neighbouring cells of the small map."""
     first = row * GRID.columns + column + 1

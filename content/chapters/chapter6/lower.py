@@ -10,7 +10,7 @@ from chapters.chapter6.fittings import cells
 from chapters.waymarks import hint, page
 
 STAIR_LEDGE = 900  # the middle floor above the lower one
-JETS_ROOM = (2200, 600)
+JETS_ROOM = (2200, 820)  # as high as the hall of beams beyond
 BEAM_HALL = (2700, 820)
 STAGE_HEIGHT = 100  # the two raised floors of the beam hall
 GALLERY_HEIGHT = 330
@@ -26,6 +26,8 @@ def stair(room: Room) -> None:
     room.chart(*cells(1, 0), area=(0, STAIR_LEDGE, 400, 560))
     room.chart(*cells(2, 0), area=(0, 0, 400, STAIR_LEDGE))
     room.mark("stair_top", (300, STAIR_LEDGE))
+    for bottom, height in ((160, 400), (STAIR_LEDGE + 60, 380)):
+        fittings.window(room, -200, bottom, 100, height)
     room.paint(Depth.NEAR, ornaments.chain, (120, STAIR_LEDGE + 540), length=900)
 
 

@@ -121,4 +121,7 @@ def shaft(room: Room) -> None:
     room.chart(*cells(0, 11), area=(0, SHAFT_LEDGE, 600, 520))
     room.chart(*cells(1, 11), area=(0, 0, 600, 520))
     room.mark("shaft_top", (300, SHAFT_LEDGE))
+    # The outer wall is thick: clefts open it to the mist beyond.
+    for bottom, height in ((140, 380), (SHAFT_LEDGE - 260, 420)):
+        fittings.window(room, 660, bottom, 110, height)
     room.paint(Depth.NEAR, ornaments.chain, (460, SHAFT_LEDGE + 500), length=700)
