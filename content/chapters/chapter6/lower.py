@@ -15,6 +15,7 @@ BEAM_HALL = (2700, 820)
 STAGE_HEIGHT = 100  # the two raised floors of the beam hall
 GALLERY_HEIGHT = 330
 LOW_ROOF = 380  # over the floor that gives way
+ROOF_THICKNESS = 130
 PIT_DEPTH = 190  # under the floor that gives way: a fall that he survives, to the end
 
 
@@ -181,7 +182,7 @@ def beam_hall(room: Room) -> None:
         slab = Rect(x - 20, -22, 40, 22)
         trap.add("fallBody", slab, rotation=0, sprite_filename=things.slab(40, 22, n))
     # Over it the roof hangs low, in sight, and its loose stones sit in the roof's underside.
-    room.solid((floor[0] - 60, LOW_ROOF, width - floor[0] + 60, height - LOW_ROOF))
+    room.solid((floor[0] - 60, LOW_ROOF, width - floor[0] + 60, ROOF_THICKNESS))
     for n, x in enumerate(range(floor[0] - 30, floor[1] + 60, 62)):
         stone = Rect.around((x, LOW_ROOF - 23), 50, 40)
         tilt = 0.08 * ((n % 3) - 1)

@@ -33,6 +33,9 @@ def threshold(room: Room) -> None:
     room.paint(Depth.NEAR, buildings.gate, (600, 0), width=460, height=380)
     room.paint(Depth.BACK, ornaments.bones, (140, 0))
     room.shaft((760, 520), 560, 130)
+    # The floor is the wind hall's roof, thick enough for clefts to open it to the mist.
+    for x in (80, 420, 760):
+        fittings.window(room, x, -270, 180, 190)
 
 
 def gulf(room: Room) -> None:
