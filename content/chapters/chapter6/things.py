@@ -126,7 +126,11 @@ def _column(c: Canvas, rng: Random, tones: Tones, width: float, height: float) -
 
 def _platform(c: Canvas, rng: Random, tones: Tones) -> None:
     width, height = PLATFORM
-    solid(c, tones, worn(rng, oblong(width - 10, height - 24), 0.6))
+    outline = worn(rng, oblong(width - 10, height - 24), 0.6)
+    solid(c, tones, outline)
+    area = Rect.bounding(outline)
+    with c.clipped(outline):
+        fret(c, area.x + 8, area.right - 8, area.top - 14, 9, tones.detail)
     for x in (-width / 2 + 30, width / 2 - 30):
         c.line([(x, height / 2 - 12), (x, height / 2)], tones.body, 5)
 
