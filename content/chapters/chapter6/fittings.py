@@ -4,6 +4,7 @@ from baker.art import buildings, land, ornaments, themes
 from baker.art.theme import Depth, Scatter, Tall
 from baker.geometry import Point, Rect
 from baker.level.plan import Grid
+from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter6 import air, things
 
@@ -35,8 +36,10 @@ def cells(row: int, column: int, count: int = 1) -> range:
     return range(first, first + count)
 
 
-def lamp(trap: Group, name: str, at: Point, red: bool = False) -> None:
+def lamp(room: Room, trap: Group, name: str, at: Point, red: bool = False) -> None:
+    """A lamp set into a bronze boss on the wall behind."""
     trap.add(name, Rect.around(at, LAMP_SIZE, LAMP_SIZE), sprite_filename=RED_LAMP if red else LAMP)
+    room.paint(Depth.BACK, ornaments.medallion, at, radius=15)
 
 
 def button(trap: Group, foot: Point) -> None:

@@ -12,7 +12,7 @@ from chapters.chapter6.fittings import GORGE, GRID, HALL, VAULT
 from chapters.waymarks import hint
 
 STAGE = 6
-TOP, MIDDLE, BOTTOM = 2900, 2000, 1100
+TOP, MIDDLE, BOTTOM = 2100, 1200, 300
 LARGE_PROP = 108
 
 # Each room's origin, size, backdrop, and reach below its floor.
@@ -53,7 +53,7 @@ STONES: list[tuple[Point, float, float]] = [
 
 @recipe
 def level(out: Output) -> None:
-    world = Level(STAGE, (6100, 3700), GORGE, GRID)
+    world = Level(STAGE, (6100, 2900), GORGE, GRID)
     world.rock(world.area)
     rooms = {name: world.room(name, *layout) for name, layout in LAYOUT.items()}
     for name, room in rooms.items():

@@ -47,9 +47,9 @@ def jets_room(room: Room) -> None:
     room.chart(*cells(2, 1, 5))
 
     trap = room.group("S6Blow_Right")
-    fittings.lamp(trap, "green_left", (1200, 320))
-    fittings.lamp(trap, "green_mid", (1240, 320), red=True)
-    fittings.lamp(trap, "green_right", (760, 320), red=True)
+    fittings.lamp(room, trap, "green_left", (1200, 320))
+    fittings.lamp(room, trap, "green_mid", (1240, 320), red=True)
+    fittings.lamp(room, trap, "green_right", (760, 320), red=True)
     # The wall from which the two low jets blow, and their plates before it.
     wall = 820
     room.solid((wall, 0, 60, 102))
@@ -125,7 +125,7 @@ def beam_hall(room: Room) -> None:
     room.ladder((680, STAGE_HEIGHT), GALLERY_HEIGHT + 20)
     for name, n, x in (("laser_top_left", 1, 930), ("laser_top_right", 5, 1380)):
         beam = {"particleFimeName": air.TOP_LASER, "LaunchAngle": 270}
-        trap.add(name, Rect.around((x, height - 10), 2, 2), **beam)
+        trap.add(name, Rect.around((x, height - 40), 2, 2), **beam)
         trap.add(f"trigger_{n}", Rect.standing((x, GALLERY_HEIGHT), 50, 140))
     room.mark("beam_left", (930, GALLERY_HEIGHT))
     room.treasure(70, (1150, GALLERY_HEIGHT + 46))
@@ -156,9 +156,9 @@ def beam_hall(room: Room) -> None:
     room.mark("beam_box_right", (2060, 0))
 
     for name, x in (("green_left", 480), ("green_left_mid", 640), ("green_left_top", 900)):
-        fittings.lamp(trap, name, (x, 240 if name != "green_left_top" else 520), red=True)
+        fittings.lamp(room, trap, name, (x, 240 if name != "green_left_top" else 520), red=True)
     for name, x in (("green_right", 1860), ("green_right_mid", 1640), ("green_right_top", 1360)):
-        fittings.lamp(trap, name, (x, 240 if name != "green_right_top" else 520), red=True)
+        fittings.lamp(room, trap, name, (x, 240 if name != "green_right_top" else 520), red=True)
 
     # The way out: the platform hangs over it, and the floor past it gives way.
     floor = (2300, 2540)

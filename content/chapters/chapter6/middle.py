@@ -65,7 +65,7 @@ def shelves(room: Room) -> None:
             sprite_filename=things.shelf_stop(110),
         )
     for name, y in (("green_top", TOP_SHELF), ("green_mid", MID_SHELF), ("green_bottom", 0)):
-        fittings.lamp(trap, name, (left - 30, y + 130), red=name != "green_bottom")
+        fittings.lamp(room, trap, name, (left - 30, y + 130), red=name != "green_bottom")
     trap.add(
         "_pushSwich",
         Rect.standing((700, 1), things.SWITCH, things.SWITCH),
@@ -87,9 +87,9 @@ def shelves(room: Room) -> None:
         skewOne=90,
         skewTwo=45,
     )
-    fittings.lamp(trap, "green_left", (600, 250), red=True)
+    fittings.lamp(room, trap, "green_left", (600, 250), red=True)
     room.mark("slab_edge", (GAP[1], 0))
-    room.frame((0, -200, 1600, 920))
+    room.camera()
     room.paint(Depth.BACK, ornaments.chain, (700, 720), length=200)
 
 

@@ -108,9 +108,9 @@ def pillar_gap(room: Room) -> None:
         skewOne=45,
         skewTwo=90,
     )
-    fittings.lamp(trap, "green_left", (560, 240), red=True)
+    fittings.lamp(room, trap, "green_left", (560, 240), red=True)
     room.paint(Depth.BACK, buildings.column, (470, 0), height=300, width=40)
-    room.frame((0, -200, 1400, 760))
+    room.camera()
 
 
 def shaft(room: Room) -> None:
