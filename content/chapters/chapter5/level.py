@@ -412,19 +412,23 @@ def blades(room: Room) -> None:
 
 
 def gallery(room: Room) -> None:
-    """A long way up to the last room, past a block with a hollow in it."""
+    """A cave on the way to the last room: down into a hollow where a page lies, up again, and
+    past a block with a hollow in it."""
+    dip = -200
     room.carve((0, 0, 2000, 420))
+    room.cave((0, 0), (220, 0), (470, dip + 40), (620, dip), (760, dip), (960, 0), height=300)
     hollow = (1150, 0, 250, 106)
     room.solid((1000, 0, 150, 120))
     room.solid((1150, 106, 250, 14))
     room.secret(hollow, entrance=(1380, 0))
     room.chart(25, area=hollow, secret=True)
     room.treasure(46, (1230, 44))
-    page(room, 35, (600, 0))
+    page(room, 35, (690, dip))
     room.chart(19, 20)
-    room.dog_area(10, 990)
+    room.dog_area(10, 990, dip, 0)
     room.dog_area(1410, 1990)
     room.dog_crossing((970, 0), (1440, 0), Way.SKIP)
+    room.mark("dip", (690, dip))
     room.mark("block", (1000, 0))
     room.mark("past_block", (1450, 0))
     for x in (300, 1800):
