@@ -214,6 +214,9 @@ def second_room(room: Room, chapter: Chapter) -> None:
 
     room.paint(Depth.NEAR, ornaments.medallion, (1000, line), radius=170, lit=True)
     room.paint(Depth.BACK, ornaments.chain, (600, 720), length=340)
+    # A bell in the tower's window, and a lamp that lights the hollow under the shelf.
+    room.paint(Depth.BACK, ornaments.bell, (410, tower - 56), length=90, size=70)
+    room.paint(Depth.BACK, ornaments.hanging_lamp, (790, shelf - slab), length=210)
 
 
 def doors(room: Room) -> None:
@@ -281,6 +284,7 @@ def third_room(room: Room, chapter: Chapter) -> None:
     room.mark("exit3", (1300, exit_ledge))
 
     room.paint(Depth.NEAR, ornaments.medallion, (700, line), radius=160, lit=True)
+    room.paint(Depth.NEAR, buildings.pagoda, (260, 0), height=440)
 
 
 def box_door(room: Room) -> None:
@@ -379,6 +383,7 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     room.mark("chasm2", (1300, 0))
     room.mark("dial", (pivot[0] - 40, 0))
     room.paint(Depth.NEAR, ornaments.medallion, (900, line + 40), radius=190, lit=True)
+    room.paint(Depth.NEAR, statues.tortoise, (1700, 0), height=230)
 
 
 def blades(room: Room) -> None:
@@ -471,6 +476,9 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     room.mark("stone5", (wall - 80, ledge))
     room.mark("exit5", (880, exit_top))
     room.paint(Depth.NEAR, ornaments.medallion, (380, line + 120), radius=150, lit=True)
+    # Lamps in the windows of the landing and of the way out above it.
+    for at in ((632, 30), (867, 30), (880, ledge + 30)):
+        room.paint(Depth.BACK, ornaments.lantern, at, height=84, seed=0)
 
 
 def way_out(room: Room) -> None:
