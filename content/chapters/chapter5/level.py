@@ -171,6 +171,7 @@ def passage(room: Room) -> None:
     room.mark("passage_edge", (500, 280))
     room.checkpoint(2, (650, 0), menu=True, solved=_solved(1), reset=["S5SecondRoom*group0"])
     room.paint(Depth.NEAR, statues.head, (650, 0), height=300, lit=True)
+    room.paint(Depth.BACK, ornaments.urn, (250, 30), height=70)
 
 
 def second_room(room: Room, chapter: Chapter) -> None:
@@ -217,6 +218,7 @@ def second_room(room: Room, chapter: Chapter) -> None:
     # A bell in the tower's window, and a lamp that lights the hollow under the shelf.
     room.paint(Depth.BACK, ornaments.bell, (410, tower - 56), length=90, size=70)
     room.paint(Depth.BACK, ornaments.hanging_lamp, (790, shelf - slab), length=210)
+    room.paint(Depth.BACK, ornaments.lantern, (1260, 200), height=80, seed=0)
 
 
 def doors(room: Room) -> None:
