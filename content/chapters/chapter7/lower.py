@@ -11,6 +11,7 @@ from chapters.chapter7.upper import SOLVED_EARLY
 from chapters.waymarks import hint, page
 
 SHELF = 250  # the laser room's switch stands on it, behind the gate
+# The grooves' plates lie in the floor, 2 above it: the boy walks over them, the battery onto them.
 GALLERY = 300  # the code vault's batteries and panels stand on galleries this high
 # A menu checkpoint gets the breaking list of the checkpoint that is as many places into the list
 # of all of them, and then its own: these make up the difference.
@@ -61,17 +62,18 @@ def laser_room(room: Room, points: Group) -> None:
         things.beam(trap, name, (x, height - 5), 270, height - 5, False)
     for n, x in enumerate((1000, 1150, 1300, 1500, 1700, 1850), 1):
         trap.add(f"glight{n}", (x - 16, height - 90, 32, 40))
-    trap.stand("btrig", (2020, 0), props.block(128, 16))
-    trap.stand("groove", (2200, 0), props.door(60, 340), type=UP, distance=12, speed=3)
+    trap.stand("btrig", (2020, -14), props.block(128, 16))
+    trap.stand("groove", (2270, 0), props.door(60, 340), type=UP, distance=16, speed=4)
     things.lamp(trap, "light1", (2120, 420), 1)
     things.lamp(trap, "light2", (2290, 420), 1)
 
     # The shelf, with the switch's battery kept from its left block by the gate.
     room.solid((2150, SHELF - 30, 350, 30))
+    room.solid((2480, SHELF, 20, height - SHELF))  # so that the doors are the only way on
     room.ladder((2128, 0), SHELF + 20)
     trap.stand("oBatty", (2345, SHELF), things.battery(), effect=PUSH_SOUND, volume=1)
-    trap.add("oBLBlock", (2150, SHELF, 20, 100))
-    trap.add("oBRBlock", (2480, SHELF, 20, 100))
+    trap.add("oBLBlock", (2200, SHELF, 20, 100))  # leaves the ladder's top free
+    trap.add("oBRBlock", (2460, SHELF, 20, 100))
 
     door = props.door(40, SHELF - 40)
     for number, x in ((1, 2380), (2, 2460)):
@@ -161,8 +163,8 @@ def grooves(room: Room, points: Group) -> None:
     )
     points.add("2", Rect.standing((300, 0), *things.BATTERY), type=8)
     first = room.group("S7BatteryGroove1")
-    first.stand("btrig", (520, 0), props.block(128, 16))
-    first.stand("groove1", (520, 16), props.block(140, 40), type=DOWN, distance=2, speed=1)
+    first.stand("btrig", (520, -14), props.block(128, 16))
+    first.stand("groove1", (520, 2), props.block(140, 40), type=DOWN, distance=2, speed=1)
     first.stand("groove2", (610, 0), props.block(20, 120))
     things.lamp(first, "light1", (520, 300), 1)
     things.lamp(first, "light2", (600, 300), 2)
@@ -185,7 +187,7 @@ def grooves(room: Room, points: Group) -> None:
     points.add("2", Rect.standing((300, 0), *things.BATTERY), type=9)
     second = room.group("S7BatteryGroove2")
     second.stand("battery", (1230, 0), things.battery(), type=0, effect=PUSH_SOUND, volume=1)
-    second.stand("btrig", (1420, 0), props.block(128, 16))
+    second.stand("btrig", (1420, -14), props.block(128, 16))
     things.lamp(second, "light", (1420, 300), 1)
     second.stand("door1", (1600, 0), props.door(50, 300), type=UP, distance=10, speed=3)
     second.add("d1trig", (1565, 30, 10, 90), type=1)
