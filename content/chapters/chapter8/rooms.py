@@ -30,6 +30,8 @@ LEFT_RUN = ((5500, 200), (4521, 140), (3871, 62), (3471, 180), (2971, 140), (207
 
 # The ways into the shaft's mouth and out of its foot are this high: the fog hangs over them.
 LOW_WAY = 130
+# The way out, and how far its low way runs from the shaft's foot.
+WAY_OUT_HEIGHT, FOOT_WAY = 190, 420
 
 # The shaft, entered from the pool room's left end. Its ledges are climbed down into a hang, and
 # are far enough apart to leave him room under each.
@@ -231,14 +233,16 @@ def shaft(room: Room) -> None:
 
 
 def way_out(room: Room) -> None:
-    """A long low way back under the rooms, where the walls remember."""
-    room.carve((0, 0, 2400, 270))
-    room.solid((0, LOW_WAY, 200, 270 - LOW_WAY))  # the low way from the shaft's foot
-    room.checkpoint(2, (300, 0))
+    """A long low way back under the rooms, where the walls remember. Both fronts stop over it, in
+    the rock: the low way from the shaft's foot runs on under the right side of the one and the
+    left side of the other, and the ceiling lies below where the first stops."""
+    room.carve((0, 0, 2400, WAY_OUT_HEIGHT))
+    room.solid((0, LOW_WAY, FOOT_WAY, WAY_OUT_HEIGHT - LOW_WAY))
+    room.checkpoint(2, (FOOT_WAY + 100, 0))
     room.chart(5)
     room.treasure(64, (700, 40))
     room.treasure(72, (1900, 40))
-    room.finish((2300, 0, 80, 220))
+    room.finish((2300, 0, 80, WAY_OUT_HEIGHT - 20))
     room.mark("exit", (2340, 0))
 
     past = _group(room, PAST)
@@ -252,8 +256,8 @@ def way_out(room: Room) -> None:
         past.add("Animation_First_Start", (x, 60), **memory, localIndex=fittings.SHADOW_Z)
 
     for x in (400, 1300, 2100):
-        room.paint(Depth.NEAR, buildings.column, (x, 0), height=260, width=40)
-    room.shaft((2320, 270), 300, 120)
+        room.paint(Depth.NEAR, buildings.column, (x, 0), height=WAY_OUT_HEIGHT - 10, width=40)
+    room.shaft((2320, WAY_OUT_HEIGHT), 300, 120)
     room.light((2340, 120), 300)
 
 
