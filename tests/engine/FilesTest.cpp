@@ -202,11 +202,35 @@ TEST_F(FilesTest, UserDefaultsPersistAndRecoverFromADamagedFile) {
     EXPECT_FALSE(UserDefault::getBool("sound", true));
     EXPECT_EQ(UserDefault::getString("version", "1.0"), "1.1");
 
+    // Its good copy holds what the file held.
+    std::filesystem::resize_file(data_.path() + "UserDefault.plist", 1 << 30);
+    EXPECT_FALSE(UserDefault::getBool("sound", true));
+    data_.Write("UserDefault.plist", "damaged");
+    EXPECT_EQ(UserDefault::getString("version", "1.0"), "1.1");
+
+    // Without the copy, a huge file is not read, and the next setting replaces it.
+    std::filesystem::remove(data_.path() + "UserDefault.plist.good");
     std::filesystem::resize_file(data_.path() + "UserDefault.plist", 1 << 30);
     EXPECT_TRUE(UserDefault::getBool("sound", true));
     EXPECT_EQ(Logged("more than the"), 1) << "so it was not read";
     ASSERT_TRUE(UserDefault::setBool("sound", false));
     EXPECT_LT(std::filesystem::file_size(data_.path() + "UserDefault.plist"), 1000u);
+}
+
+TEST_F(FilesTest, AFlippedBitInTheUserDefaultsOrTheirCopyLosesNoSetting) {
+    ASSERT_TRUE(UserDefault::setBool("sound", false));
+    ASSERT_TRUE(UserDefault::setString("version", "1.1"));
+    for (const std::string name : {"UserDefault.plist", "UserDefault.plist.good"}) {
+        const std::string whole = *FileUtils::read(data_.path() + name);
+        for (std::size_t bit = 0; bit < whole.size() * 8; bit += 3) {
+            std::string damaged = whole;
+            damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << bit % 8));
+            data_.Write(name, damaged);
+            ASSERT_FALSE(UserDefault::getBool("sound", true)) << name << " bit " << bit;
+            ASSERT_EQ(UserDefault::getString("version"), "1.1") << name << " bit " << bit;
+        }
+        data_.Write(name, whole);
+    }
 }
 
 }  // namespace

@@ -165,6 +165,10 @@ TEST_F(TmxFileTest, WhatItCannotReadRefusesTheMapAndSaysWhat) {
         {R"(<objectgroup><properties><property name="door" type="class" propertytype="Door">
             <properties/></property></properties></objectgroup>)",
          "of a class"},
+        {R"(<tileset firstgid="5" tilewidth="16" tileheight="16" objectalignment="topleft">
+            <image source="sets/tiles.png"/></tileset>
+            <objectgroup><object gid="6" x="0" y="0" width="16" height="16"/></objectgroup>)",
+         "placed by the topleft of its tile"},
         {"<layer><data><tile/><tile/><tile/></data></layer>", "3 <tile> cells, not 4"},
         {"<layer><data encoding='base64' compression='zstd'>KLUv</data></layer>", "zstd"},
     };
@@ -174,6 +178,14 @@ TEST_F(TmxFileTest, WhatItCannotReadRefusesTheMapAndSaysWhat) {
         EXPECT_EQ(Logged(reason), before + 1) << reason;
     }
     EXPECT_EQ(Logged("Cannot load maps/map.tmx"), std::ssize(cases));
+
+    // Only a tile object of such a tileset is refused.
+    EXPECT_TRUE(Read(R"(<tileset firstgid="5" tilewidth="16" tileheight="16"
+        objectalignment="center"><image source="sets/tiles.png"/></tileset>
+        <tileset firstgid="9" tilewidth="16" tileheight="16" objectalignment="bottomleft">
+        <image source="sets/tiles.png"/></tileset><objectgroup>
+        <object gid="1" width="16" height="16"/><object gid="9" width="16" height="16"/>
+        <object x="0" y="0" width="16" height="16"/></objectgroup>)"));
 }
 
 /// In kilobytes, the most that the process has held so far.

@@ -78,9 +78,15 @@ void StageTest::HideBackgrounds(int stage) const {
 }
 
 bool StageTest::StartChapter(int stage, int checkpoint) {
+    const SceneFactory factory = FindStageFactory(stage);
+    return factory && StartChapter(stage, checkpoint, factory);
+}
+
+bool StageTest::StartChapter(int stage, int checkpoint,
+                             const std::function<Scene*()>& createScene) {
     LoadList(fmt::format("ResourseData/gameResourse_stage_{}.plist", stage));
     Controller::SelectGame(stage, checkpoint);
-    Scene* chapter = FindStageFactory(stage)();
+    Scene* chapter = createScene();
     if (!chapter) return false;
     Run(chapter);
     stage_ = BaseScene::Current();

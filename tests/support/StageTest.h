@@ -58,6 +58,8 @@ protected:
     /// Enters a real chapter, with its own map and traps, at a checkpoint of the menu. False if it
     /// refuses its map.
     bool StartChapter(int stage, int checkpoint);
+    /// The same for a chapter that the game does not list yet, by its own scene.
+    bool StartChapter(int stage, int checkpoint, const std::function<Scene*()>& createScene);
     /// Runs a chapter's own scene on `map_` from a checkpoint of the menu. False if it refuses it.
     bool StartOnMap(int stage, int checkpoint, const std::function<Scene*()>& createScene);
     /// Puts empty backgrounds in place of the chapter's own, which take long to load.

@@ -404,30 +404,40 @@ def gallery(room: Room) -> None:
 
 def fifth_room(room: Room, chapter: Chapter) -> None:
     """The box lies in the lift's groove. Pushed out to the left, it lets the lift go up, with the
-    boy on it."""
-    line, ledge = 300, 240
+    boy on it, to a landing where the lever is. The way out lies higher still: only the room's turn
+    lifts the flagstone at the landing's end into a step."""
+    line, ledge, exit_top, wall = 278, 240, 440, 760
     room.carve((0, 0, 1000, 600))
     room.carve((200, -24, 300, 24))  # the lift's bed
     room.solid((500, 0, 500, ledge))
+    room.solid((wall, ledge, 1000 - wall, exit_top - ledge))
     trap = chapter.turning(room, "S5FifthRoom", line)
-    lever(trap, 120)
+    lever(trap, 545, ledge)
     trap.add(
         "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.6
     )
     trap.stand("box1", (400, 0), props.crate(72), type=0, effect=PUSH_SOUND, volume=1)
-    trap.add("plat1", (750, 560), prop=things.slab(160))
-    trap.add("trigger", Rect.standing((600, ledge), 60, 100))
+    # Set flush into the landing; the turn raises it by twice its depth below the line.
+    stone = things.PLATFORM_THICKNESS
+    trap.add("plat1", (wall - 80, ledge - stone / 2), prop=things.slab(160))
+    trap.add("trigger", Rect.standing((880, exit_top), 60, 100))
     dust(trap, room, 600, (200, 700))
     room.checkpoint(7, (60, 0), menu=True, solved=_solved(4, True), reset=["S5FifthRoom"])
     hint(room, 511, (170, 0))
     room.chart(21, 22)
+    room.frame((0, -20, 1000, 640))
     room.dog_area(10, 490)
-    room.dog_area(510, 990, ledge)
+    room.dog_area(510, wall - 10, ledge)
+    room.dog_area(wall + 10, 990, exit_top)
     room.dog_crossing((470, 0), (540, ledge), Way.SKIP)
+    room.dog_crossing((wall - 40, ledge), (wall + 40, exit_top), Way.SKIP)
     room.mark("groove5", (400, 0))
     room.mark("lift5", (300, 0))
     room.mark("ledge5", (600, ledge))
-    room.paint(Depth.NEAR, ornaments.medallion, (750, line + 60), radius=150, lit=True)
+    room.mark("lever5", (545, ledge))
+    room.mark("stone5", (wall - 80, ledge))
+    room.mark("exit5", (880, exit_top))
+    room.paint(Depth.NEAR, ornaments.medallion, (380, line + 120), radius=150, lit=True)
 
 
 def way_out(room: Room) -> None:
@@ -457,7 +467,7 @@ def level(out: Output) -> None:
         "blades": world.room("blades", (11000, 1492), (1500, 480), looks.HALL),
         "gallery": world.room("gallery", (12500, 1492), (2000, 420), looks.CAVE),
         "fifth_room": world.room("fifth_room", (14500, 1492), (1000, 600), looks.TURNING),
-        "way_out": world.room("way_out", (15500, 1732), (1200, 420), looks.HALL),
+        "way_out": world.room("way_out", (15500, 1932), (1200, 420), looks.HALL),
     }
     threshold(rooms["threshold"])
     first_room(rooms["first_room"], chapter)
@@ -488,7 +498,7 @@ DOG_WAY = {
     "fourth_room": ((40, 0), (1760, 0)),
     "blades": ((40, 0), (1460, 0)),
     "gallery": ((40, 0), (1960, 0)),
-    "fifth_room": ((40, 0), (960, 240)),
+    "fifth_room": ((40, 0), (960, 440)),
     "way_out": ((40, 0), (1160, 0)),
 }
 

@@ -60,7 +60,7 @@ def level(out: Output) -> None:
         getattr(_builder(name), name)(room)
     _scenery(world)
     _trail(world, rooms)
-    hint(rooms["beam_hall"], 609, (1700, 0))
+    hint(rooms["beam_hall"], 609, (640, lower.STAGE_HEIGHT))
     for number in (623, 625):
         rooms["beam_hall"].hint(number)
     world.music("sound/music_chapter6", volume=0.8)
@@ -117,10 +117,9 @@ def _trail(world: Level, rooms: dict[str, Room]) -> None:
     # The middle floor, to the left.
     stretch(at("shelves", middle.SWITCH_STOP + 24), at("shaft", 580))
     skip(at("shaft", 200, upper.SHAFT_LEDGE), at("shaft", 200))
-    stretch(at("wind_hall", 4), at("shelves", middle.GAP[0] - 4))
+    stretch(at("stair", 304, lower.STAIR_LEDGE), at("shelves", middle.GAP[0] - 4))
     skip(at("shelves", middle.SWITCH_STOP + 60), at("shelves", middle.GAP[0] - 40))
     # The lower floor.
-    stretch(at("stair", 300, lower.STAIR_LEDGE), at("wind_hall", 200))
     stretch(at("stair", 20), at("jets_room", 816))
     skip(at("stair", 340, lower.STAIR_LEDGE), at("stair", 100))
     stretch(at("jets_room", 884), at("beam_hall", 590))

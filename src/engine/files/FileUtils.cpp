@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kClaimFile = ".claim";
+constexpr const char* kCheckMark = "good";
 
 /// The name of a draft of `file` that the process `pid` writes.
 std::string draftOf(const std::string& file, long pid) {
@@ -177,6 +179,19 @@ bool FileUtils::remove(const std::string& path) {
 
 bool FileUtils::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string FileUtils::withCheck(std::string_view text) {
+    const auto check = crc32(0, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    return fmt::format("{} {:08x} {}\n", kCheckMark, check, text.size()).append(text);
+}
+
+std::optional<std::string> FileUtils::withoutCheck(const std::string& checked) {
+    const std::size_t lineEnd = checked.find('\n');
+    if (lineEnd == std::string::npos || lineEnd >= kMostCheckBytes) return std::nullopt;
+    std::string text = checked.substr(lineEnd + 1);
+    if (withCheck(text) != checked) return std::nullopt;
+    return text;
 }
 
 int FileUtils::removeDrafts(const std::string& folder) {

@@ -47,6 +47,13 @@ public:
     /// Takes absolute paths. False if the file was not there or would not go.
     static bool rename(const std::string& from, const std::string& to);
 
+    /// A text that carries a check of itself: a first line with its CRC-32 and its length. It is
+    /// at most `kMostCheckBytes` longer than the text.
+    static std::string withCheck(std::string_view text);
+    /// The text that `withCheck` gave this from, or nothing if the check fails.
+    static std::optional<std::string> withoutCheck(const std::string& checked);
+    static constexpr std::size_t kMostCheckBytes = 32;
+
     /// Deletes the drafts that writes left in a folder when they were cut short, and gives how
     /// many. Only the process that has claimed the folder may call it.
     static int removeDrafts(const std::string& folder);

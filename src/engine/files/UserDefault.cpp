@@ -1,5 +1,7 @@
 #include "engine/files/UserDefault.h"
 
+#include <optional>
+
 #include "engine/files/FileUtils.h"
 #include "engine/files/Plist.h"
 
@@ -11,16 +13,33 @@ constexpr std::size_t kMostBytes = 1 << 20;
 
 std::string storePath() { return FileUtils::writablePath() + "UserDefault.plist"; }
 
-Value load() {
-    if (!FileUtils::exists(storePath())) return {};
-    const std::optional<std::string> text = FileUtils::read(storePath(), kMostBytes);
+/// Beside the file lies its last good copy, written first, as for the game's saves.
+std::string copyPath() { return storePath() + ".good"; }
+
+Value parse(const std::optional<std::string>& text) {
     return text ? parsePlist(*text, storePath()) : Value();
+}
+
+Value load() {
+    if (FileUtils::exists(copyPath())) {
+        const auto copy = FileUtils::read(copyPath(), kMostBytes + FileUtils::kMostCheckBytes);
+        if (const Value settings = parse(copy ? FileUtils::withoutCheck(*copy) : std::nullopt);
+            settings.isMap()) {
+            return settings;
+        }
+    }
+    if (!FileUtils::exists(storePath())) return {};
+    return parse(FileUtils::read(storePath(), kMostBytes));
 }
 
 bool store(const std::string& key, Value value) {
     Value settings = load();
     settings.editMap()[key] = std::move(value);
-    return writePlist(storePath(), settings);
+    const std::string text = toPlist(settings);
+    const bool copied = FileUtils::write(copyPath(), FileUtils::withCheck(text));
+    const bool written = FileUtils::write(storePath(), text);
+    // A copy older than the file would be taken for the truth.
+    return written && (copied || FileUtils::remove(copyPath()));
 }
 
 }  // namespace

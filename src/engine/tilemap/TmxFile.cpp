@@ -151,6 +151,10 @@ private:
         }
         const pugi::xml_node image = element.child("image");
         if (!image) throw FormatError("a tileset has no single image");
+        const std::string alignment = text(element, "objectalignment");
+        if (!alignment.empty() && alignment != "unspecified" && alignment != "bottomleft") {
+            alignments_[firstGid] = alignment;
+        }
         const pugi::xml_node offset = element.child("tileoffset");
         map_.tilesets.push_back(
             {.firstGid = firstGid,
@@ -240,6 +244,7 @@ private:
         if (element.attribute("rotation")) object.emplace("rotation", number(element, "rotation"));
         if (gid) {
             const Tile tile{gid.as_uint()};
+            refuseAlignedOtherwise(tile);
             object.emplace("gid", static_cast<int>(tile.gid()));
             if (tile.isFlippedX()) object.emplace("flippedX", true);
             if (tile.isFlippedY()) object.emplace("flippedY", true);
@@ -254,6 +259,19 @@ private:
             object["polylinePoints"] = readPoints(line);
         }
         return object;
+    }
+
+    /// The editor places a tile object by the point of its tile that the tileset names; the game
+    /// takes every one by its bottom left corner.
+    void refuseAlignedOtherwise(Tile tile) const {
+        const auto next =
+            std::ranges::upper_bound(map_.tilesets, tile.gid(), {}, &TmxFile::Tileset::firstGid);
+        if (next == map_.tilesets.begin()) return;
+        const auto aligned = alignments_.find(std::prev(next)->firstGid);
+        if (aligned == alignments_.end()) return;
+        throw FormatError(
+            fmt::format("a tile object is placed by the {} of its tile, which is not supported",
+                        aligned->second));
     }
 
     /// The object that a template makes, with what the instance says in place of what it says.
@@ -340,6 +358,9 @@ private:
     /// The external tilesets of the map, by full path, with their first tile numbers.
     std::map<std::string, uint32_t> tilesetFiles_;
     std::map<std::string, Template> templates_;
+    /// The tilesets, by first tile number, whose tile objects are placed by another point than
+    /// their bottom left corner, with that point's name.
+    std::map<uint32_t, std::string> alignments_;
 };
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <zlib.h>
-
 #include <cctype>
 #include <optional>
 #include <set>
@@ -28,24 +26,6 @@ std::string EscapeForFileName(std::string_view text) {
         }
     }
     return escaped;
-}
-
-/// A copy begins with a line that holds its mark, the CRC-32 of the rest and the rest's length.
-constexpr const char* kCopyMark = "good";
-constexpr std::size_t kMostCopyHeaderBytes = 32;
-
-std::string Checked(std::string_view text) {
-    const auto check = crc32(0, reinterpret_cast<const Bytef*>(text.data()), text.size());
-    return fmt::format("{} {:08x} {}\n", kCopyMark, check, text.size()).append(text);
-}
-
-/// The content of a copy whose check holds.
-std::optional<std::string> Unchecked(const std::string& copy) {
-    const std::size_t lineEnd = copy.find('\n');
-    if (lineEnd == std::string::npos || lineEnd > kMostCopyHeaderBytes) return std::nullopt;
-    std::string content = copy.substr(lineEnd + 1);
-    if (Checked(content) != copy) return std::nullopt;
-    return content;
 }
 
 struct Failures {
@@ -93,9 +73,10 @@ bool SaveFile::ReadFrom(const Reader& reader, bool mend) const {
     if (!hasFile && !hasCopy) return false;
 
     std::optional<std::string> copy;
-    if (const auto text = hasCopy ? FileUtils::read(copyPath(), kMostBytes + kMostCopyHeaderBytes)
-                                  : std::nullopt) {
-        copy = Unchecked(*text);
+    if (const auto text = hasCopy
+                              ? FileUtils::read(copyPath(), kMostBytes + FileUtils::kMostCheckBytes)
+                              : std::nullopt) {
+        copy = FileUtils::withoutCheck(*text);
     }
     if (hasCopy && !copy) log::warn("SaveFile::Read, the copy {} is damaged", copyPath());
     const std::optional<std::string> file =
@@ -116,7 +97,7 @@ bool SaveFile::ReadFrom(const Reader& reader, bool mend) const {
         return true;
     }
     if (file && accepts(*file)) {
-        if (mend) FileUtils::write(copyPath(), Checked(*file));
+        if (mend) FileUtils::write(copyPath(), FileUtils::withCheck(*file));
         return true;
     }
     if (mend && hasFile) KeepAside();
@@ -127,7 +108,7 @@ bool SaveFile::ReadFrom(const Reader& reader, bool mend) const {
 bool SaveFile::Write(const Value& content) const { return WriteText(toPlist(content)); }
 
 bool SaveFile::WriteText(std::string_view text) const {
-    const bool copied = FileUtils::write(copyPath(), Checked(text));
+    const bool copied = FileUtils::write(copyPath(), FileUtils::withCheck(text));
     bool written = FileUtils::write(path_, text);
     // A copy that is older than the file would be taken for the truth.
     if (written && !copied) written = FileUtils::remove(copyPath());

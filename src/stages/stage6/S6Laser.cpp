@@ -101,6 +101,14 @@ void Stop(ParticleSystem* particles) {
 
 bool IsActive(const ParticleSystem* particles) { return particles && particles->isEmitting(); }
 
+/// The number of a sensor's exact name, "trigger_1" to "trigger_10"; 0 for any other name.
+int TriggerNumber(const std::string& name) {
+    for (int number = 1; number <= 10; ++number) {
+        if (name == "trigger_" + std::to_string(number)) return number;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool S6Laser::init() {
@@ -121,8 +129,8 @@ void S6Laser::Configure(const ObjectGroup& group) {
             CreateLaser(object, 3);
         } else if (name == "laser_bottom_right") {
             CreateLaser(object, 4);
-        } else if (name.starts_with("trigger_")) {
-            CreateTrigger(object, Value(name.substr(8)).asInt());
+        } else if (const int number = TriggerNumber(name); number > 0) {
+            CreateTrigger(object, number);
         } else if (name == "box_left") {
             CreateBox(object, kLeftBox);
         } else if (name == "box_right") {

@@ -2,9 +2,12 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "mechanisms/DustPlayer.h"
 #include "mechanisms/ExtendSprite.h"
+#include "mechanisms/ParticleAndB2World_Interactive_ZBN.h"
 #include "scene/BaseScene.h"
 #include "scene/physics/NPhysicsSprite.h"
+#include "stages/stage7/S7BatteryChecker.h"
 #include "stages/stage7/StageSeven.h"
 
 namespace umbrine {
@@ -133,6 +136,41 @@ ExtendSprite* S7BaseTrap::AddPillar(const MapObject& object, const KinematicBase
     pillar->RecordScale();
     door.GetKinematic()->addChild(pillar);
     return pillar;
+}
+
+ExtendSprite* S7BaseTrap::AddSceneLamp(const MapObject& object) const {
+    ExtendSprite* lamp = MakeLamp(object, object.center());
+    scene_->addChild(lamp, kLampZ);
+    return lamp;
+}
+
+S7BatteryChecker* S7BaseTrap::AddChecker(const ObjectGroup& group, std::string_view prefix) {
+    auto* checker = MakeMechanism<S7BatteryChecker>();
+    checker->Configure(group, prefix);
+    addChild(checker);
+    return checker;
+}
+
+ParticleAndB2World_Interactive_ZBN* S7BaseTrap::AddJet(const MapObject& object) {
+    auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
+    jet->CreateParticle(object, /*twoRays=*/false);
+    addChild(jet, kJetZ, object.name());  // for walkthroughs
+    return jet;
+}
+
+DustPlayer* S7BaseTrap::AddDustPlayer(const ObjectGroup& group) {
+    if (!group.Find("dust")) return nullptr;
+    auto* dust = MakeMechanism<DustPlayer>();
+    dust->Configure(group, "dust", "shaker", "");
+    addChild(dust);
+    return dust;
+}
+
+int S7BaseTrap::RouteLampNumber(const std::string& name, int count) {
+    constexpr std::string_view kPrefix = "glight";
+    if (!name.starts_with(kPrefix) || name.size() != kPrefix.size() + 1) return 0;
+    const int number = name.back() - '0';
+    return number >= 1 && number <= count ? number : 0;
 }
 
 void S7BaseTrap::ShowFirstFrame(Sprite* lamp) { lamp->setSpriteFrame(lamp->getName()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/actions/Action.h"
 #include "mechanisms/KinematicBase.h"
@@ -8,8 +9,11 @@
 
 namespace umbrine {
 
+class DustPlayer;
 class ExtendSprite;
+class ParticleAndB2World_Interactive_ZBN;
 class S7Battery;
+class S7BatteryChecker;
 class Sprite;
 class StageSeven;
 struct ReviveBatteryStateInfo;
@@ -86,6 +90,16 @@ protected:
     /// that a change of frame keeps.
     static ExtendSprite* AddPillar(const MapObject& object, const KinematicBase& door,
                                    Vec2 scale = {1.f, 1.f});
+    /// `MakeLamp` at the object's centre, added to the scene in front of the map.
+    ExtendSprite* AddSceneLamp(const MapObject& object) const;
+    /// A charging place of the group's objects "l" and "r" followed by the prefix.
+    S7BatteryChecker* AddChecker(const ObjectGroup& group, std::string_view prefix);
+    /// A beam or jet of one ray, as its object starts it.
+    ParticleAndB2World_Interactive_ZBN* AddJet(const MapObject& object);
+    /// The dust and shaking of the group's "dust" and "shaker" objects; null without "dust".
+    DustPlayer* AddDustPlayer(const ObjectGroup& group);
+    /// The number of a route lamp's object, "glight1" to "glight`count`"; 0 for another name.
+    static int RouteLampNumber(const std::string& name, int count);
     /// Shows the frame that the lamp was made with.
     static void ShowFirstFrame(Sprite* lamp);
 

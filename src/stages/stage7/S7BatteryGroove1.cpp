@@ -48,9 +48,7 @@ void S7BatteryGroove1::Configure(const ObjectGroup& group) {
             Box2dWorld::FlipShapeX(groove->GetKinematic(), true);
             (name == "groove1" ? groove1_ : groove2_) = groove;
         } else if (name == "light1" || name == "light2") {
-            ExtendSprite* light = MakeLamp(object, object.center());
-            scene_->addChild(light, kLampZ);
-            (name == "light1" ? light1_ : light2_) = light;
+            (name == "light1" ? light1_ : light2_) = AddSceneLamp(object);
         } else if (name == "pillar1" && door1_) {
             pillar1_ = AddPillar(object, *door1_, {-1.f, -1.f});
         } else if (name == "pillar2" && door2_) {

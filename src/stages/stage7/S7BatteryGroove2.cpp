@@ -43,8 +43,7 @@ void S7BatteryGroove2::Configure(const ObjectGroup& group) {
         } else if (name == "d2trig" && door2_) {
             CreateDoorTrigger(object, 2);
         } else if (name == "light") {
-            light_ = MakeLamp(object, object.center());
-            scene_->addChild(light_, kLampZ);
+            light_ = AddSceneLamp(object);
         } else if (name == "battery") {
             CreateBattery(object);
         } else if (name == "pillar1" && door1_) {

@@ -51,12 +51,8 @@ void S7BatteryLaser::Configure(const ObjectGroup& group) {
     switch_->SetCollideCallback(
         [this](Side side) { OnOffBatteryCallBack(static_cast<int>(side)); });
     addChild(switch_);
-    checker1_ = MakeMechanism<S7BatteryChecker>();
-    checker1_->Configure(group, "bcheker1");
-    addChild(checker1_);
-    checker2_ = MakeMechanism<S7BatteryChecker>();
-    checker2_->Configure(group, "bcheker2");
-    addChild(checker2_);
+    checker1_ = AddChecker(group, "bcheker1");
+    checker2_ = AddChecker(group, "bcheker2");
 
     for (const MapObject& object : group.objects()) {
         const std::string name = object.name();
@@ -85,16 +81,13 @@ void S7BatteryLaser::Configure(const ObjectGroup& group) {
         } else if (name == "oBRBlock") {
             switch_->CreateRightBoxBlock(object);
         } else if (name == "light1" || name == "light2") {
-            ExtendSprite* light = MakeLamp(object, object.center());
-            scene_->addChild(light, kLampZ);
-            (name == "light1" ? light1_ : light2_) = light;
+            (name == "light1" ? light1_ : light2_) = AddSceneLamp(object);
         } else if (name == "pillar1" && door1_) {
             pillar1_ = AddPillar(object, *door1_, {1.f, -1.f});
         } else if (name == "pillar2" && door2_) {
             pillar2_ = AddPillar(object, *door2_);
-        } else if (name.starts_with("glight") && name.size() == 7 && name[6] >= '1' &&
-                   name[6] <= '6') {
-            CreateGrooveLamp(object, name[6] - '0');
+        } else if (const int lamp = RouteLampNumber(name, S7LaserCycle::kRouteLampCount)) {
+            CreateGrooveLamp(object, lamp);
         }
         for (int laser = 0; laser < S7LaserCycle::kLaserCount; ++laser) {
             if (name == kLaserNames[laser])
@@ -102,11 +95,7 @@ void S7BatteryLaser::Configure(const ObjectGroup& group) {
         }
     }
     if (switch_->GetBattery()) switch_->GetBattery()->SetPushBoxPowerOffset(kSwitchPushPowerOffset);
-    if (group.Find("dust")) {
-        dust_ = MakeMechanism<DustPlayer>();
-        dust_->Configure(group, "dust", "shaker", "");
-        addChild(dust_);
-    }
+    dust_ = AddDustPlayer(group);
 }
 
 void S7BatteryLaser::CreateDoorTrigger(const MapObject& object, int number) {
@@ -116,10 +105,7 @@ void S7BatteryLaser::CreateDoorTrigger(const MapObject& object, int number) {
 }
 
 void S7BatteryLaser::CreateLaser(const MapObject& object, S7LaserCycle::Laser laser) {
-    auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
-    jet->CreateParticle(object, /*twoRays=*/false);
-    addChild(jet, kJetZ);
-    cycle_.lasers[laser] = jet;
+    cycle_.lasers[laser] = AddJet(object);
 }
 
 void S7BatteryLaser::CreateGrooveLamp(const MapObject& object, int number) {

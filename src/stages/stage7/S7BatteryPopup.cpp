@@ -31,17 +31,13 @@ void S7BatteryPopup::Configure(const ObjectGroup& group) {
         } else if (name == "trigger") {
             trigger_ = CreateMover(object);
         } else if (name == "light0") {
-            light0_ = CreateLight(object);
+            light0_ = AddSceneLamp(object);
         } else if (name == "light1") {
-            light1_ = CreateLight(object);
+            light1_ = AddSceneLamp(object);
             light1_->runAction(GetLampBlink());
         }
     }
-    if (group.Find("dust")) {
-        dust_ = MakeMechanism<DustPlayer>();
-        dust_->Configure(group, "dust", "shaker", "");
-        addChild(dust_);
-    }
+    dust_ = AddDustPlayer(group);
 }
 
 void S7BatteryPopup::CreateBattery(const MapObject& object) {
@@ -61,12 +57,6 @@ void S7BatteryPopup::CreateBattery(const MapObject& object) {
 
 KinematicPingPong* S7BatteryPopup::CreateMover(const MapObject& object) {
     return AddDoor<KinematicPingPong>(object, KinematicBase::Kind::kKinematic);
-}
-
-ExtendSprite* S7BatteryPopup::CreateLight(const MapObject& object) {
-    ExtendSprite* light = MakeLamp(object, object.center());
-    scene_->addChild(light, kLampZ);
-    return light;
 }
 
 void S7BatteryPopup::Listening(float dt) {

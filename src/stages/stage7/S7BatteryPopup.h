@@ -37,7 +37,6 @@ public:
 private:
     void CreateBattery(const MapObject& object);
     KinematicPingPong* CreateMover(const MapObject& object);
-    ExtendSprite* CreateLight(const MapObject& object);
     bool IsBoxOnTrigger(b2Contact* contact) const;
 
     S7Battery* battery_ = nullptr;

@@ -15,6 +15,7 @@ namespace {
 using Side = BoxSwitch::State;
 
 constexpr int kCellCount = 8;
+constexpr int kMiddleCell = 4;  // the lowest of the right column
 constexpr int kCellsInAColumn = 4;
 constexpr float kDigitScale = 0.6f;
 constexpr float kSwitchPushPowerOffset = -20.f;  // 100 pixels a second
@@ -62,10 +63,7 @@ void S7DisPlayer::CreateOnOffBattery() {
     addChild(switch_);
 }
 
-void S7DisPlayer::CreatePilotLamp(const MapObject& object) {
-    pilotLamp_ = MakeLamp(object, object.center());
-    scene_->addChild(pilotLamp_, kLampZ);
-}
+void S7DisPlayer::CreatePilotLamp(const MapObject& object) { pilotLamp_ = AddSceneLamp(object); }
 
 void S7DisPlayer::CreateBatteryNumber(const MapObject& object) {
     digit_ = ExtendSprite::create();
@@ -124,26 +122,34 @@ void S7DisPlayer::SetTextVisible(bool visible, int dim) {
     if (cells_.size() == kCellCount) StartFlicker(dim);
 }
 
+int S7DisPlayer::DimmedCell(int dim, int draw, int last) {
+    int cell = dim + draw;
+    if (cell >= kCellCount) cell -= kCellCount;
+    if (cell != last) return cell;
+    return cell == kMiddleCell ? cell + 1 : (kCellCount - cell) % kCellCount;
+}
+
+int S7DisPlayer::BlinkingCell(int draw, int last) {
+    if (draw != last) return draw;
+    return draw == kMiddleCell ? kCellCount - 1 : (kCellCount - draw) % kCellCount;
+}
+
 void S7DisPlayer::StartFlicker(int dim) const {
-    int dimmed = dim + GetRandomNumber(0, kCellCount - dim);
-    if (dimmed >= kCellCount) dimmed -= kCellCount;
-    if (dimmed == g_lastDimmedCell)
-        dimmed = dimmed == 4 ? dimmed + 1 : (kCellCount - dimmed) % kCellCount;
+    const int dimmed = DimmedCell(dim, GetRandomNumber(0, kCellCount - dim), g_lastDimmedCell);
     g_lastDimmedCell = dimmed;
     cells_[dimmed]->setOpacity(GetRandomNumber(kDimmedOpacityFloor, dim + kDimmedOpacitySpan));
 
-    int blinking = GetRandomNumber(0, kCellCount - 1);
+    const int draw = GetRandomNumber(0, kCellCount - 1);
+    const int blinking = BlinkingCell(draw, g_lastBlinkingCell);
     float delay = 0.f;
     int blinks = 0;
-    if (blinking != g_lastBlinkingCell) {
+    if (draw != g_lastBlinkingCell) {
         delay = static_cast<float>(GetRandomNumber(1, 2));
         blinks = GetRandomNumber(2, 4);
-    } else if (blinking == 4) {
-        blinking = 7;
+    } else if (draw == kMiddleCell) {
         delay = static_cast<float>(GetRandomNumber(2, 4));
         blinks = GetRandomNumber(3, 7);
     } else {
-        blinking = (kCellCount - blinking) % kCellCount;
         delay = static_cast<float>(GetRandomNumber(1, 3));
         blinks = GetRandomNumber(2, 5);
     }

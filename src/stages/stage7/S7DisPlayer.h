@@ -48,6 +48,10 @@ public:
 
     /// The cells that the panels dimmed and set blinking last, which they share.
     static void ResetSharedState();
+    /// The cell that a flicker dims, from its dimming and the draw; never the last one dimmed.
+    static int DimmedCell(int dim, int draw, int last);
+    /// The cell that a flicker sets blinking; never the last one.
+    static int BlinkingCell(int draw, int last);
 
 private:
     void CreateOnOffBattery();

@@ -54,12 +54,8 @@ void S7ForthBattery::Configure(const ObjectGroup& group) {
         panel->Configure(group, number);
         panels_[number - 1] = panel;
     }
-    checker1_ = MakeMechanism<S7BatteryChecker>();
-    checker1_->Configure(group, "bcheker1");
-    addChild(checker1_);
-    checker2_ = MakeMechanism<S7BatteryChecker>();
-    checker2_->Configure(group, "bcheker2");
-    addChild(checker2_);
+    checker1_ = AddChecker(group, "bcheker1");
+    checker2_ = AddChecker(group, "bcheker2");
 
     for (const MapObject& object : group.objects()) {
         const std::string name = object.name();
@@ -70,12 +66,9 @@ void S7ForthBattery::Configure(const ObjectGroup& group) {
         } else if (name == "oB0RBlock") {
             switch_->CreateRightBoxBlock(object);
         } else if (name == "oB0LLight" || name == "oB0RLight") {
-            ExtendSprite* lamp = MakeLamp(object, object.center());
-            scene_->addChild(lamp, kLampZ);
-            (name == "oB0LLight" ? leftLamp_ : rightLamp_) = lamp;
-        } else if (name.starts_with("glight") && name.size() == 7 && name[6] >= '1' &&
-                   name[6] <= '6') {
-            CreateGrooveLamp(object, name[6] - '0');
+            (name == "oB0LLight" ? leftLamp_ : rightLamp_) = AddSceneLamp(object);
+        } else if (const int lamp = RouteLampNumber(name, S7LaserCycle::kRouteLampCount)) {
+            CreateGrooveLamp(object, lamp);
         }
         for (int laser = 0; laser < S7LaserCycle::kLaserCount; ++laser) {
             if (name == kLaserNames[laser])
@@ -87,7 +80,7 @@ void S7ForthBattery::Configure(const ObjectGroup& group) {
         battery->SetPushBoxPowerOffset(kPushPowerOffset);
         battery->SetChargeEffect(kChargeSound);
     }
-    CreateDustPlayer(group);
+    dust_ = AddDustPlayer(group);
 }
 
 void S7ForthBattery::CreateOnOffBattery() {
@@ -99,10 +92,7 @@ void S7ForthBattery::CreateOnOffBattery() {
 }
 
 void S7ForthBattery::CreateLaser(const MapObject& object, S7LaserCycle::Laser laser) {
-    auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
-    jet->CreateParticle(object, /*twoRays=*/false);
-    addChild(jet, kJetZ);
-    cycle_.lasers[laser] = jet;
+    cycle_.lasers[laser] = AddJet(object);
 }
 
 void S7ForthBattery::CreateGrooveLamp(const MapObject& object, int number) {
@@ -112,13 +102,6 @@ void S7ForthBattery::CreateGrooveLamp(const MapObject& object, int number) {
     if (number == 5) lamps->SetPowerState(Lamp::kPowered, S7GrooveLamp::kTop);
     scene_->addChild(lamps, kLampZ);
     cycle_.lamps[number - 1] = lamps;
-}
-
-void S7ForthBattery::CreateDustPlayer(const ObjectGroup& group) {
-    if (!group.Find("dust")) return;
-    dust_ = MakeMechanism<DustPlayer>();
-    dust_->Configure(group, "dust", "shaker", "");
-    addChild(dust_);
 }
 
 void S7ForthBattery::CreateAndFreshWordForDisPlayer() {

@@ -62,7 +62,6 @@ private:
     void CreateOnOffBattery();
     void CreateLaser(const MapObject& object, S7LaserCycle::Laser laser);
     void CreateGrooveLamp(const MapObject& object, int number);
-    void CreateDustPlayer(const ObjectGroup& group);
     void CreateAndFreshWordForDisPlayer();
     void UpdateLaserDirection();
     void ShowFlickeringBeam(bool on) const;

@@ -11,10 +11,7 @@ void S7HotAirSpray::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         for (std::size_t n = 0; n < jets_.size(); ++n) {
             if (object.name() != "air" + std::to_string(n + 1)) continue;
-            auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
-            jet->CreateParticle(object, /*twoRays=*/false);
-            addChild(jet);
-            jets_[n] = jet;
+            jets_[n] = AddJet(object);
         }
     }
 }

@@ -61,12 +61,7 @@ void S7ShakingDoor::CreateLampPillar(const MapObject& object) {
     pillar_ = AddPillar(object, *door_);
 }
 
-void S7ShakingDoor::CreateDustPlayer(const ObjectGroup& group) {
-    if (!group.Find("dust")) return;
-    dust_ = MakeMechanism<DustPlayer>();
-    dust_->Configure(group, "dust", "shaker", "");
-    addChild(dust_);
-}
+void S7ShakingDoor::CreateDustPlayer(const ObjectGroup& group) { dust_ = AddDustPlayer(group); }
 
 void S7ShakingDoor::Listening(float dt) {
     if (door_) door_->Listening(dt);

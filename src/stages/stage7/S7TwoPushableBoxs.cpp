@@ -35,9 +35,8 @@ void S7TwoPushableBoxs::Configure(const ObjectGroup& group) {
             dropSensor_ = CreatePassingSensor(object);
         } else if (name == "trigger1") {
             soundSensor_ = CreatePassingSensor(object);
-        } else if (name.starts_with("glight") && name.size() == 7 && name[6] >= '1' &&
-                   name[6] <= '4') {
-            CreateGrooveLamp(object, name[6] - '0');
+        } else if (const int lamp = RouteLampNumber(name, static_cast<int>(routeLamps_.size()))) {
+            CreateGrooveLamp(object, lamp);
         }
         for (int laser = 0; laser < kLaserCount; ++laser) {
             if (name == kLaserNames[laser]) CreateLaser(object, static_cast<Laser>(laser));
@@ -60,10 +59,7 @@ SquareBox* S7TwoPushableBoxs::CreateBox(const MapObject& object, const char* nam
 }
 
 void S7TwoPushableBoxs::CreateLaser(const MapObject& object, Laser laser) {
-    auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
-    jet->CreateParticle(object, /*twoRays=*/false);
-    addChild(jet, kJetZ);
-    lasers_[laser] = jet;
+    lasers_[laser] = AddJet(object);
 }
 
 void S7TwoPushableBoxs::CreateGrooveLamp(const MapObject& object, int number) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/armature/Armature.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrame.h"
@@ -13,6 +16,8 @@
 #include "mechanisms/ParticleAndB2World_Interactive_ZBN.h"
 #include "mechanisms/TreadBoard.h"
 #include "roles/SquareBox.h"
+#include "scene/StageLayers.h"
+#include "scene/physics/NPhysicsSprite.h"
 #include "stages/stage6/S6ActiveFog.h"
 #include "stages/stage6/S6Blow_Left.h"
 #include "stages/stage6/S6Blow_Right.h"
@@ -493,8 +498,12 @@ protected:
         AddPlate("step_right", 2600.f);
         Add("fallBody", {3650.f, kFloorY + 300.f, 40.f, 40.f});
         Add("fallBodyPlateform", {3600.f, kFloorY + 100.f, 300.f, 20.f});
+        AddMore();
         trap_ = &StartWith<S6Laser>();
     }
+
+    /// Further objects of the room's layer, after the usual ones.
+    virtual void AddMore() {}
 
     S6Laser& room() const { return dynamic_cast<S6Laser&>(*trap_); }
     b2Body* BoxBody(int kind) const { return room().GetBox(kind)->getB2Body(); }
@@ -627,6 +636,15 @@ TEST_F(LaserTest, OnTheFirstPlayTheStoryIsToldBeforeTheFloorGivesWay) {
     EXPECT_EQ(room().GetOverlay()->getOpacity(), 0);
 }
 
+class LaserNamesTest : public LaserTest {
+protected:
+    void AddMore() override { Add("trigger_2_old", OnFloor(200.f, 20.f)); }
+};
+
+TEST_F(LaserNamesTest, ANameThatOnlyBeginsLikeASensorsMakesNone) {
+    EXPECT_NEAR(TriggerAt(2).x, 1010.f, 1.f);
+}
+
 // Fog and stones --------------------------------------------------------------------------------
 
 TEST_F(StageSixTrapsTest, TheMistNeverPassesItsBrightestAndStartsEachCycleAtHome) {
@@ -679,6 +697,37 @@ TEST_F(StageSixTrapsTest, StonesRestForFiveSecondsAfterARevive) {
     EXPECT_EQ(moved(), 0);
     StepSeconds(0.5f);
     EXPECT_GT(moved(), 0);
+}
+
+// The chapter's scene ----------------------------------------------------------------------------
+
+// Each trap stands in the scene before it builds itself, so that what it lays out by its own layer
+// lies where it should.
+TEST_F(StageSixTrapsTest, TheTrapsAreInTheSceneBeforeTheyBuildThemselves) {
+    ASSERT_TRUE(StartChapter(6, 1));
+    const auto& bridge = TrapNamed<TransparentBridge_left>("TransparentBridge_left");
+    ASSERT_FALSE(bridge.GetDusts().empty());
+    for (const Armature* dust : bridge.GetDusts()) {
+        EXPECT_EQ(dust->getLocalZOrder(), stage_z::kTrap - 1) << "just behind the bridge's layer";
+    }
+
+    // The loose stones of the roof, in the layer of the traps, come after the laser room.
+    const auto& room = TrapNamed<S6Laser>("S6Laser");
+    ASSERT_FALSE(room.GetFallStones().empty());
+    const auto& children = scene().getChildren();
+    const auto at = [&](const Node* node) {
+        return std::find_if(children.begin(), children.end(),
+                            [&](const Ref<Node>& child) { return child.get() == node; }) -
+               children.begin();
+    };
+    const Node* stone = nullptr;
+    for (const Ref<Node>& child : children) {
+        const auto* sprite = dynamic_cast<const NPhysicsSprite*>(child.get());
+        if (sprite && sprite->getB2Body() == room.GetFallStones().front()) stone = sprite;
+    }
+    ASSERT_NE(stone, nullptr);
+    EXPECT_GT(at(stone), at(&room));
+    EXPECT_LT(at(stone), at(&TrapNamed("m_pS6ActiveFog")));
 }
 
 }  // namespace

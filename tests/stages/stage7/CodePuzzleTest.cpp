@@ -274,6 +274,21 @@ TEST_F(CodePuzzleTest, BreakingShowsTheCodeSolvedAndLeavesTheGrooveToItsOwnBreak
     EXPECT_EQ(Code().GetCycle().phase, 1);
 }
 
+TEST(CodePanelTest, AFlickerNeverDimsOrBlinksTheCellThatTheLastOneDid) {
+    struct Case {
+        int dim, draw, last, dimmed;
+    };
+    for (const Case& c : {Case{0, 8, -1, 0}, Case{3, 2, -1, 5}, Case{3, 6, -1, 1}, Case{2, 2, 4, 5},
+                          Case{1, 1, 2, 6}, Case{0, 0, 0, 0}}) {
+        EXPECT_EQ(S7DisPlayer::DimmedCell(c.dim, c.draw, c.last), c.dimmed)
+            << c.dim << " " << c.draw << " " << c.last;
+    }
+    for (const auto& [draw, last, blinking] :
+         {std::tuple{3, 5, 3}, {4, 4, 7}, {2, 2, 6}, {0, 0, 0}, {7, 7, 1}}) {
+        EXPECT_EQ(S7DisPlayer::BlinkingCell(draw, last), blinking) << draw << " " << last;
+    }
+}
+
 TEST_F(CodePuzzleTest, APanelIsRightOnlyOnceItsDigitShows) {
     S7DisPlayer& panel = *Code().GetPanel(1);
     panel.SetCorrectState(Side::kLeft);
