@@ -228,7 +228,7 @@ def shaft(room: Room) -> None:
         room.mark(f"ledge{n}", ((left + right) / 2, top))
     room.chart(4)
     # Its right edge stops short of where the first front stands, whose lowest corner has no edge.
-    room.camera(zoom=530, look=(0, -60), within=(-200, -600, SHAFT_WIDTH + 290, 2400))
+    room.camera(zoom=500, look=(0, -60), within=(-150, -600, SHAFT_WIDTH + 240, 2400))
     room.hint(805, (560, rim, 40, 200))
     room.paint(Depth.NEAR, buildings.column, (60, 0), height=rim + 400, width=44)
 
