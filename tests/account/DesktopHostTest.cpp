@@ -89,6 +89,14 @@ TEST_F(DesktopHostTest, AGuestWhoseIdFileIsDamagedKeepsItsSaves) {
     Restart(data_.path());
     agency().LoginWithTourist();
     EXPECT_EQ(Controller::GetAccountName(), id);
+
+    // An id of another form, such as a hand-made one, holds while saves bear it.
+    agency().Logout();
+    data_.Write("guest-id", "walker-\n");
+    data_.Write("walker-gameData.plist", "<plist/>");
+    Restart(data_.path());
+    agency().LoginWithTourist();
+    EXPECT_EQ(Controller::GetAccountName(), "walker-");
 }
 
 TEST_F(DesktopHostTest, AGuestWhoseIdCannotBeKeptIsNotLoggedIn) {

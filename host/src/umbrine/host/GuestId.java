@@ -17,10 +17,8 @@ import java.util.stream.Stream;
 
 /** The name under which a guest's saves are kept. It is made once for each data folder. */
 final class GuestId {
-    /** An id as `create` makes it; the names of the guest's saves begin with it. */
-    private static final Pattern ID = Pattern.compile("guest-[0-9a-f]{16}-");
-
-    private static final Pattern SAVE = Pattern.compile("(" + ID.pattern() + ").+");
+    /** The name of a save under an id as `create` makes it, which the name begins with. */
+    private static final Pattern SAVE = Pattern.compile("(guest-[0-9a-f]{16}-).+");
 
     /** An id and its line's end, with room to spare: a longer file is damaged, and is not read. */
     private static final int MOST_BYTES = 256;
@@ -33,7 +31,7 @@ final class GuestId {
         try {
             String kept = read(file);
             Map<String, FileTime> saved = savedIds(dataDir);
-            if (ID.matcher(kept).matches() && (saved.isEmpty() || saved.containsKey(kept))) {
+            if (isUsable(kept) && (saved.isEmpty() || hasSaves(dataDir, kept))) {
                 return kept;
             }
             if (saved.isEmpty()) {
@@ -49,6 +47,11 @@ final class GuestId {
         }
     }
 
+    /** Whether the game can name files after the id, as it checks again itself. */
+    private static boolean isUsable(String id) {
+        return !id.isEmpty() && id.chars().noneMatch(letter -> "/\\\0".indexOf(letter) >= 0);
+    }
+
     /** The file's id, or nothing if there is none or it is far too long to be one. */
     private static String read(Path file) throws IOException {
         if (!Files.exists(file)) {
@@ -61,7 +64,14 @@ final class GuestId {
         }
     }
 
-    /** The ids that name saves in the folder, each with the time of its newest. */
+    private static boolean hasSaves(Path dataDir, String id) throws IOException {
+        try (Stream<Path> files = Files.list(dataDir)) {
+            return files.map(save -> save.getFileName().toString())
+                .anyMatch(name -> name.startsWith(id) && !name.startsWith("guest-id"));
+        }
+    }
+
+    /** The ids made here that name saves in the folder, each with the time of its newest. */
     private static Map<String, FileTime> savedIds(Path dataDir) throws IOException {
         Map<String, FileTime> ids = new HashMap<>();
         if (!Files.isDirectory(dataDir)) {
