@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "account/AccountTest.h"
 #include "account/Prompts.h"
 #include "engine/files/FileUtils.h"
@@ -60,6 +62,41 @@ TEST_F(DesktopHostTest, AGuestKeepsItsIdOverLogOutsAndRestarts) {
     Restart(data_.path() + "another/folder");
     agency().LoginWithTourist();
     EXPECT_NE(Controller::GetAccountName(), id);
+}
+
+TEST_F(DesktopHostTest, AGuestWhoseIdFileIsDamagedKeepsItsSaves) {
+    agency().LoginWithTourist();
+    const std::string id = Controller::GetAccountName();
+    ASSERT_NE(id, "");
+    data_.Write(id + "gameData.plist", "<plist/>");
+    const std::string path = data_.path() + "guest-id";
+    const std::string whole = *FileUtils::read(path);
+    std::string slash = whole, otherDigit = whole;
+    slash[whole.find_last_of('-')] ^= '-' ^ '/';
+    otherDigit[whole.find_first_of("0123456789")] ^= 1;
+
+    for (const std::string& damage : {slash, otherDigit, std::string(), std::string(1, '\0')}) {
+        agency().Logout();
+        data_.Write("guest-id", damage);
+        Restart(data_.path());
+        agency().LoginWithTourist();
+        EXPECT_EQ(Controller::GetAccountName(), id) << damage;
+        EXPECT_EQ(*FileUtils::read(path), whole);
+    }
+    // Not read, which would take more memory than the host has.
+    agency().Logout();
+    std::filesystem::resize_file(path, 1 << 30);
+    Restart(data_.path());
+    agency().LoginWithTourist();
+    EXPECT_EQ(Controller::GetAccountName(), id);
+
+    // An id of another form, such as a hand-made one, holds while saves bear it.
+    agency().Logout();
+    data_.Write("guest-id", "walker-\n");
+    data_.Write("walker-gameData.plist", "<plist/>");
+    Restart(data_.path());
+    agency().LoginWithTourist();
+    EXPECT_EQ(Controller::GetAccountName(), "walker-");
 }
 
 TEST_F(DesktopHostTest, AGuestWhoseIdCannotBeKeptIsNotLoggedIn) {

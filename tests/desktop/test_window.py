@@ -78,6 +78,15 @@ class WindowTest(unittest.TestCase):
         self.assertNotEqual(host.returncode, 0)
         self.assertRegex(host.stderr, r"\A[^\n]*needs a display[^\n]*\n\Z")
 
+    def test_killed_it_leaves_nothing_outside_its_data_folder(self) -> None:
+        host = self.enterContext(subprocess.Popen(self.host))
+        self.addCleanup(host.kill)
+        self.window = xdotool("search", "--sync", "--onlyvisible", "--class", "umbrine")
+        host.kill()
+        host.wait(PATIENCE_SECONDS)
+        # tools/host becomes the VM, which would otherwise open a socket here for debuggers.
+        self.assertFalse(Path(f"/tmp/.java_pid{host.pid}").exists())
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -22,7 +22,20 @@ std::vector<std::pair<dev_t, ino_t>>& SyncedFolders() {
     return folders;
 }
 
+/// Told of every rename of the library before it happens.
+std::function<void(const std::string& from, const std::string& to)>& BeforeRename() {
+    static std::function<void(const std::string&, const std::string&)> watcher;
+    return watcher;
+}
+
 }  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (BeforeRename()) BeforeRename()(from, to);
+    static const auto next =
+        reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    return next(from, to);
+}
 
 /// Sees every sync of the library, and passes it on.
 extern "C" int fsync(int file) {
@@ -215,6 +228,44 @@ TEST_F(FilesTest, UserDefaultsPersistAndRecoverFromADamagedFile) {
     EXPECT_EQ(Logged("more than the"), 1) << "so it was not read";
     ASSERT_TRUE(UserDefault::setBool("sound", false));
     EXPECT_LT(std::filesystem::file_size(data_.path() + "UserDefault.plist"), 1000u);
+}
+
+TEST_F(FilesTest, TheUserDefaultsAreNeverNewerThanAGoodCopyBesideThem) {
+    ASSERT_TRUE(UserDefault::setString("version", "1.1"));
+    const std::string path = data_.path() + "UserDefault.plist";
+    // Files may grow to the settings' size but not to their copy's, which is a line longer.
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit tight{toPlist(ValueMap{{"version", "1.2"}}).size(), roomy.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // What a power cut just after the file took the newer settings would bring back.
+    Value broughtBack;
+    BeforeRename() = [&](const std::string&, const std::string& to) {
+        if (to != path || !FileUtils::exists(path + ".good")) return;
+        const auto copy = FileUtils::withoutCheck(*FileUtils::read(path + ".good"));
+        broughtBack = copy ? parsePlist(*copy, path) : Value();
+    };
+
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_FALSE(UserDefault::setString("version", "1.2"));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_NE(broughtBack["version"].asString(), "1.1");
+    EXPECT_EQ(UserDefault::getString("version"), "1.1");
+
+    EXPECT_TRUE(UserDefault::setString("version", "1.2"));
+    BeforeRename() = nullptr;
+    EXPECT_EQ(broughtBack["version"].asString(), "1.2");
+    EXPECT_EQ(UserDefault::getString("version"), "1.2");
+
+    // Where no copy can be made at all, the settings are still kept.
+    std::filesystem::remove(path + ".good");
+    setrlimit(RLIMIT_FSIZE, &tight);
+    std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_TRUE(UserDefault::setString("version", "1.3"));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(UserDefault::getString("version"), "1.3");
 }
 
 TEST_F(FilesTest, AFlippedBitInTheUserDefaultsOrTheirCopyLosesNoSetting) {

@@ -1,5 +1,6 @@
 #include "foundation/save/SaveData.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -20,6 +21,23 @@
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/Treasures.h"
 #include "support/GameTest.h"
+
+namespace {
+
+/// Told of every rename of the library before it happens.
+std::function<void(const std::string& from, const std::string& to)>& BeforeRename() {
+    static std::function<void(const std::string&, const std::string&)> watcher;
+    return watcher;
+}
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (BeforeRename()) BeforeRename()(from, to);
+    static const auto next =
+        reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    return next(from, to);
+}
 
 namespace umbrine {
 namespace {
@@ -272,6 +290,52 @@ TEST_F(SaveDataTest, AFileFarTooLongIsNeitherReadNorKept) {
     Restart();
     EXPECT_EQ(g_deadCount, 0);
     EXPECT_EQ(fs::file_size(path + ".damaged"), SaveFile::kMostBytes + 1);
+}
+
+TEST_F(SaveDataTest, AFileIsNeverNewerThanAGoodCopyBesideIt) {
+    // Files may grow to the file's size but not to its copy's, which is a line longer: a disk
+    // with just that room left would take the new file and refuse its copy.
+    const SaveFile file = SaveFile::Shared("record.plist");
+    const std::string older = toPlist(ValueVector{1}), newer = toPlist(ValueVector{2});
+    ASSERT_TRUE(file.WriteText(older));
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit tight{newer.size(), roomy.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // What a power cut just after the file took the newer text would bring back at the next read.
+    std::optional<std::string> broughtBack;
+    BeforeRename() = [&](const std::string&, const std::string& to) {
+        if (to != file.path()) return;
+        const auto copy =
+            FileUtils::exists(file.copyPath()) ? FileUtils::read(file.copyPath()) : std::nullopt;
+        broughtBack = copy ? FileUtils::withoutCheck(*copy) : std::nullopt;
+    };
+    const auto saved = [&] {
+        std::string text;
+        file.Read([&](const Value& content) { return (text = toPlist(content)), true; });
+        return text;
+    };
+
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_FALSE(file.WriteText(newer));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_NE(broughtBack, older);
+    EXPECT_EQ(saved(), older);
+
+    EXPECT_TRUE(file.WriteText(newer));
+    BeforeRename() = nullptr;
+    EXPECT_EQ(broughtBack, newer);
+    EXPECT_EQ(saved(), newer);
+
+    // Where no copy can be made at all, as under a name too long for one, the file is still kept.
+    fs::remove(file.copyPath());
+    setrlimit(RLIMIT_FSIZE, &tight);
+    std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_TRUE(file.WriteText(older));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(saved(), older);
 }
 
 TEST_F(SaveDataTest, AFullDiskKeepsTheOldFilesAndTheGamePlaysOn) {

@@ -49,6 +49,7 @@ void CreateVm() {
         "-Xms4m",
         "-Xmx48m",
         "-XX:-UsePerfData",
+        "-XX:+DisableAttachMechanism",
         "-Xss8m",
         "-Xrs",
     };

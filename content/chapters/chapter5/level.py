@@ -40,6 +40,30 @@ class Chapter:
         return room.group(name, center=round(centre), **keys)
 
 
+def pier(
+    room: Room, left: float, bottom: float, width: float, height: float, bays: int = 1
+) -> None:
+    """A built mass of the given box, opened by a row of windows between its legs, so that it
+    reads as masonry and not as a black block. Its top, its outer faces and its sill are whole;
+    the windows are shut in on every side, and nothing can get into them."""
+    sill, cap, leg, corbel = 30, 56, 30, 22
+    top = bottom + height
+    room.solid((left, bottom, width, sill))
+    room.solid((left, top - cap, width, cap))
+    bay = (width - leg) / bays
+    for n in range(bays + 1):
+        room.solid((left + n * bay, bottom + sill, leg, height - sill - cap))
+    lintel = top - cap
+    for n in range(bays):
+        inner_left, inner_right = left + n * bay + leg, left + (n + 1) * bay
+        room.solid(
+            [(inner_left, lintel), (inner_left, lintel - corbel), (inner_left + corbel, lintel)]
+        )
+        room.solid(
+            [(inner_right, lintel), (inner_right - corbel, lintel), (inner_right, lintel - corbel)]
+        )
+
+
 def lever(trap: Group, x: float, floor: float = 0) -> None:
     trap.add(
         "oospedestal",
@@ -113,7 +137,7 @@ def first_room(room: Room, chapter: Chapter) -> None:
     """The shelf is out of reach until the room turns it down to the box's height."""
     line, ledge = 300, 280
     room.carve((0, 0, 1300, 600))
-    room.solid((1060, 0, 240, ledge))
+    pier(room, 1060, 0, 240, ledge)
     trap = chapter.turning(room, "S5FristRoom", line)
     lever(trap, 450)
     cover(trap, "", (120, 14))
@@ -137,7 +161,7 @@ def first_room(room: Room, chapter: Chapter) -> None:
 def passage(room: Room) -> None:
     """From the first room's shelf down to the floor of the second."""
     room.carve((0, 0, 800, 560))
-    room.solid((0, 0, 500, 280))
+    pier(room, 0, 0, 500, 280, bays=3)
     room.treasure(43, (420, 324))
     page(room, 31, (300, 280))
     room.chart(5)
@@ -147,6 +171,7 @@ def passage(room: Room) -> None:
     room.mark("passage_edge", (500, 280))
     room.checkpoint(2, (650, 0), menu=True, solved=_solved(1), reset=["S5SecondRoom*group0"])
     room.paint(Depth.NEAR, statues.head, (650, 0), height=300, lit=True)
+    room.paint(Depth.BACK, ornaments.urn, (250, 30), height=70)
 
 
 def second_room(room: Room, chapter: Chapter) -> None:
@@ -154,11 +179,16 @@ def second_room(room: Room, chapter: Chapter) -> None:
     boy to a groove that lay inside the rock while the room stood upright."""
     line, tower, shelf = 360, 368, 592
     room.carve((0, 0, 1400, 720))
-    room.solid((300, 0, 220, tower))
+    pier(room, 300, 0, 220, tower)
     # The shelf roofs a hollow that nobody reaches; the groove lies in its plinth.
-    room.solid((680, 0, 60, shelf))
-    room.solid((680, shelf - 72, 720, 72))
-    room.solid((1180, 0, 160, 200))
+    slab, column = 44, 50
+    room.solid((680, 0, column, shelf))
+    room.solid((680, shelf - slab, 720, slab))
+    for x in (680 + column, 1000, 1240):
+        room.solid([(x, shelf - slab), (x + 34, shelf - slab), (x, shelf - slab - 34)])
+    room.solid((1170, 0, 180, 150))
+    room.solid((1195, 150, 130, 50))
+    room.light((980, 260), 320)
     room.ladder((280, 0), tower + 20, kind=1)
     trap = chapter.turning(room, "S5SecondRoom", line)
     lever(trap, 510, tower)
@@ -185,6 +215,10 @@ def second_room(room: Room, chapter: Chapter) -> None:
 
     room.paint(Depth.NEAR, ornaments.medallion, (1000, line), radius=170, lit=True)
     room.paint(Depth.BACK, ornaments.chain, (600, 720), length=340)
+    # A bell in the tower's window, and a lamp that lights the hollow under the shelf.
+    room.paint(Depth.BACK, ornaments.bell, (410, tower - 56), length=90, size=70)
+    room.paint(Depth.BACK, ornaments.hanging_lamp, (790, shelf - slab), length=210)
+    room.paint(Depth.BACK, ornaments.lantern, (1260, 200), height=80, seed=0)
 
 
 def doors(room: Room) -> None:
@@ -211,7 +245,7 @@ def third_room(room: Room, chapter: Chapter) -> None:
     over, the left one is a step to the groove."""
     line, exit_ledge = 320, 240
     room.carve((0, 0, 1400, 640))
-    room.solid((1200, 0, 200, exit_ledge))
+    pier(room, 1200, 0, 200, exit_ledge)
     groove = (700, 640 - 170)
     trap = chapter.turning(room, "S5ThirdRoom", line)
     lever(trap, 550)
@@ -252,6 +286,7 @@ def third_room(room: Room, chapter: Chapter) -> None:
     room.mark("exit3", (1300, exit_ledge))
 
     room.paint(Depth.NEAR, ornaments.medallion, (700, line), radius=160, lit=True)
+    room.paint(Depth.NEAR, buildings.pagoda, (260, 0), height=440)
 
 
 def box_door(room: Room) -> None:
@@ -259,7 +294,7 @@ def box_door(room: Room) -> None:
     the wall beyond."""
     wall = 160
     room.carve((0, 0, 1500, 420))
-    room.solid((1100, 0, 400, wall))
+    pier(room, 1100, 0, 400, wall, bays=2)
     trap = room.group("S5BoxDoor")
     trap.stand("leftdoor", (850, 0), props.door(44, 230), type=UP, distance=7.5, speed=2)
     trap.plate("pedal", (520, 0), rises=True)
@@ -350,6 +385,7 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     room.mark("chasm2", (1300, 0))
     room.mark("dial", (pivot[0] - 40, 0))
     room.paint(Depth.NEAR, ornaments.medallion, (900, line + 40), radius=190, lit=True)
+    room.paint(Depth.NEAR, statues.tortoise, (1700, 0), height=230)
 
 
 def blades(room: Room) -> None:
@@ -383,19 +419,23 @@ def blades(room: Room) -> None:
 
 
 def gallery(room: Room) -> None:
-    """A long way up to the last room, past a block with a hollow in it."""
+    """A cave on the way to the last room: down into a hollow where a page lies, up again, and
+    past a block with a hollow in it."""
+    dip = -200
     room.carve((0, 0, 2000, 420))
+    room.cave((0, 0), (220, 0), (470, dip + 40), (620, dip), (760, dip), (960, 0), height=300)
     hollow = (1150, 0, 250, 106)
     room.solid((1000, 0, 150, 120))
     room.solid((1150, 106, 250, 14))
     room.secret(hollow, entrance=(1380, 0))
     room.chart(25, area=hollow, secret=True)
     room.treasure(46, (1230, 44))
-    page(room, 35, (600, 0))
+    page(room, 35, (690, dip))
     room.chart(19, 20)
-    room.dog_area(10, 990)
+    room.dog_area(10, 990, dip, 0)
     room.dog_area(1410, 1990)
     room.dog_crossing((970, 0), (1440, 0), Way.SKIP)
+    room.mark("dip", (690, dip))
     room.mark("block", (1000, 0))
     room.mark("past_block", (1450, 0))
     for x in (300, 1800):
@@ -409,8 +449,8 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     line, ledge, exit_top, wall = 278, 240, 440, 760
     room.carve((0, 0, 1000, 600))
     room.carve((200, -24, 300, 24))  # the lift's bed
-    room.solid((500, 0, 500, ledge))
-    room.solid((wall, ledge, 1000 - wall, exit_top - ledge))
+    pier(room, 500, 0, 500, ledge, bays=2)
+    pier(room, wall, ledge, 1000 - wall, exit_top - ledge)
     trap = chapter.turning(room, "S5FifthRoom", line)
     lever(trap, 545, ledge)
     trap.add(
@@ -438,6 +478,9 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     room.mark("stone5", (wall - 80, ledge))
     room.mark("exit5", (880, exit_top))
     room.paint(Depth.NEAR, ornaments.medallion, (380, line + 120), radius=150, lit=True)
+    # Lamps in the windows of the landing and of the way out above it.
+    for at in ((632, 30), (867, 30), (880, ledge + 30)):
+        room.paint(Depth.BACK, ornaments.lantern, at, height=84, seed=0)
 
 
 def way_out(room: Room) -> None:

@@ -37,9 +37,9 @@ bool store(const std::string& key, Value value) {
     settings.editMap()[key] = std::move(value);
     const std::string text = toPlist(settings);
     const bool copied = FileUtils::write(copyPath(), FileUtils::withCheck(text));
-    const bool written = FileUtils::write(storePath(), text);
-    // A copy older than the file would be taken for the truth.
-    return written && (copied || FileUtils::remove(copyPath()));
+    // A copy older than the file would be taken for the truth, and bring the older settings back
+    // at the next read: while there is one, the file changes only once it has.
+    return (copied || !FileUtils::exists(copyPath())) && FileUtils::write(storePath(), text);
 }
 
 }  // namespace

@@ -109,9 +109,10 @@ bool SaveFile::Write(const Value& content) const { return WriteText(toPlist(cont
 
 bool SaveFile::WriteText(std::string_view text) const {
     const bool copied = FileUtils::write(copyPath(), FileUtils::withCheck(text));
-    bool written = FileUtils::write(path_, text);
-    // A copy that is older than the file would be taken for the truth.
-    if (written && !copied) written = FileUtils::remove(copyPath());
+    // A copy that is older than the file would be taken for the truth, and bring the older
+    // content back at the next read: while there is one, the file changes only once it has.
+    const bool written =
+        (copied || !FileUtils::exists(copyPath())) && FileUtils::write(path_, text);
     NoteOutcome(path_, written);
     return written;
 }

@@ -63,8 +63,9 @@ public:
     /// The same, and changes nothing on the disk.
     bool Peek(const Reader& reader) const;
 
-    /// Replaces the file and its copy, each in one step. On failure it logs and the old file
-    /// stays, and the notice is given, once until a write of this file succeeds again.
+    /// Replaces the copy and then the file, each in one step; the file only once the copy, if
+    /// there is one. On failure it logs and the old file stays, and the notice is given, once
+    /// until a write of this file succeeds again.
     bool Write(const Value& content) const;
     bool WriteText(std::string_view text) const;
 

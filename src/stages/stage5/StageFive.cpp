@@ -62,8 +62,12 @@ void StageFive::CreateTraps() {
 
 void StageFive::updateChildren(float dt) {
     BaseScene::updateChildren(dt);
-    // A copy: a table may not leave the registry while it is walked, but nothing else holds it.
-    for (const auto& [name, table] : std::map(tables_)) table->Listening(dt);
+    // Held apart from the registry: a table may leave it while it is walked, but nothing else
+    // holds it.
+    stepping_.clear();
+    for (const auto& [name, table] : tables_) stepping_.push_back(table);
+    for (const Ref<S5RotateTable>& table : stepping_) table->Listening(dt);
+    stepping_.clear();
 }
 
 void StageFive::AddS5OpenBotton(S5OpenBotton* cover, int id) { covers_[id] = cover; }

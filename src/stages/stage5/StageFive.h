@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +45,8 @@ private:
     std::map<int, Ref<S5OpenBotton>> covers_;
     std::map<int, Ref<S5UDBotton>> switches_;
     std::map<std::string, Ref<S5RotateTable>> tables_;
+    // The tables of the step under way; kept between frames, so that a step allocates nothing.
+    std::vector<Ref<S5RotateTable>> stepping_;
 };
 
 }  // namespace umbrine
