@@ -36,6 +36,12 @@ class AnswersTest(unittest.TestCase):
             (("play", "--fullscreen", "--wings"), 2, "", "unknown option: --wings"),
             (("play", "--server"), 2, "", "--server needs a value"),
             (("tools/drive", "--help"), 0, "--seed N", ""),
+            (("tools/drive", "--seed", "3", "--help"), 0, "--seed N", ""),
+            (("tools/drive", "--wings", "a.walk"), 2, "", "unknown option: --wings"),
+            (("tools/drive", "a.walk", "--seed"), 2, "", "--seed needs a value"),
+            (("tools/drive", "--from", "two", "a.walk"), 2, "", "--from needs a number"),
+            (("tools/drive", "--dying"), 2, "", "no script is named"),
+            (("tools/drive", "missing.walk"), 2, "", "no such script: missing.walk"),
         ]
         for words, code, out, err in cases:
             with self.subTest(words=words):
@@ -46,9 +52,17 @@ class AnswersTest(unittest.TestCase):
         self.assertFalse((self.root / "built").exists())
 
     def test_options_with_values_are_passed_to_the_build(self) -> None:
-        answer = self.run_command("play", "--data-dir", "saves", "--fullscreen")
-        self.assertNotEqual(answer.returncode, 0)
-        self.assertTrue((self.root / "built").exists())
+        script = self.root / "a.walk"
+        script.write_text("wait 1\n")
+        for words in (
+            ("play", "--data-dir", "saves", "--fullscreen"),
+            ("tools/drive", "--seed", "3", "--shots", "shots", "--dying", str(script)),
+        ):
+            with self.subTest(words=words):
+                (self.root / "built").unlink(missing_ok=True)
+                answer = self.run_command(*words)
+                self.assertNotEqual(answer.returncode, 0)
+                self.assertTrue((self.root / "built").exists())
 
 
 if __name__ == "__main__":

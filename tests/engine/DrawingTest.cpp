@@ -176,6 +176,21 @@ TEST_F(DrawingTest, WhatIsCoveredIsNotDrawnAndWhatShowsThroughIs) {
     EXPECT_GT(captureFrame().at(100, 70).r, 100);
 }
 
+TEST_F(DrawingTest, APictureTurnedByAQuarterHidesWhatIsBehindItAndOneTurnedLessDoesNot) {
+    Square(kWhite, {90, 60});
+    Sprite* front = Put(Sprite::create("halves.png"), {100, 70});
+    front->setScale(2);
+    for (const float degrees : {-90.f, 90.f}) {
+        front->setRotation(degrees);
+        const Image image = captureFrame();
+        EXPECT_EQ(Renderer::current()->drawCalls(), 1) << degrees;
+        EXPECT_EQ(image.at(100, 62), degrees < 0 ? kRed : kGreen) << degrees;
+    }
+    front->setRotation(80);
+    captureFrame();
+    EXPECT_EQ(Renderer::current()->drawCalls(), 2);
+}
+
 TEST_F(DrawingTest, BadPicturesAndAtlasesGiveOneLogLineAndNothing) {
     data_.Write("text.png", "not a picture, though long enough for one");
     writePlist(data_.path() + "list.plist", ValueVector{1});

@@ -173,7 +173,8 @@ def gallery(room: Room, waters: Waters, leaf: Rect) -> None:
     room.paint(Depth.BACK, motifs.dish, (GATES["D"][0] - 10, CATWALK + 60), length=310)
     fittings.secret(room, (3200, 0), 1, treasure=68, cell=cells(1, 14), idol=statues.stele)
     room.chart(*cells(1, 11, 3))
-    room.camera(zoom=730, within=(-400, -130, 4000, 844))
+    # The view stops just past the gallery's end wall: the hollow beyond it has a camera of its own.
+    room.camera(zoom=730, within=(-400, -130, 3760, 844))
     room.mark("catwalk_near", (280, 0))
     room.mark("catwalk_far", (3020, 0))
     room.bare((300, -10, 2700, CATWALK + 40))

@@ -451,6 +451,9 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     room.carve((200, -24, 300, 24))  # the lift's bed
     pier(room, 500, 0, 500, ledge, bays=2)
     pier(room, wall, ledge, 1000 - wall, exit_top - ledge)
+    # Beside the risen lift, for a boy who has come down without it. While the lift is down the
+    # ladder leads nowhere: the landing lies far beyond its top.
+    room.ladder((182, 0), ledge + 40, kind=1)
     trap = chapter.turning(room, "S5FifthRoom", line)
     lever(trap, 545, ledge)
     trap.add(
@@ -473,6 +476,7 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     room.dog_crossing((wall - 40, ledge), (wall + 40, exit_top), Way.SKIP)
     room.mark("groove5", (400, 0))
     room.mark("lift5", (300, 0))
+    room.mark("ladder5", (182, 0))
     room.mark("ledge5", (600, ledge))
     room.mark("lever5", (545, ledge))
     room.mark("stone5", (wall - 80, ledge))

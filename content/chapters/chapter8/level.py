@@ -27,7 +27,7 @@ LAYOUT: dict[str, tuple[Point, Point, Backdrop, float]] = {
     "hall": ((2600, HALL_FLOOR), (2400, 520), HALL, 120),
     "pool_room": ((800, POOL_FLOOR), (1800, 560), CAVE, 420),
     "shaft": ((200, DEEP_FLOOR), (600, 1160), DEEP, 0),
-    "way_out": ((800, DEEP_FLOOR), (2400, 270), DEEP, 0),
+    "way_out": ((800, DEEP_FLOOR - rooms.WAY_OUT_DROP), (2400, 470), DEEP, 0),
 }
 
 

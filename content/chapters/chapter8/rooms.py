@@ -30,6 +30,8 @@ LEFT_RUN = ((5500, 200), (4521, 140), (3871, 62), (3471, 180), (2971, 140), (207
 
 # The ways into the shaft's mouth and out of its foot are this high: the fog hangs over them.
 LOW_WAY = 130
+# The way out, and how far its low way runs from the shaft's foot.
+WAY_OUT_HEIGHT, FOOT_WAY, WAY_OUT_DROP = 190, 420, 200
 
 # The shaft, entered from the pool room's left end. Its ledges are climbed down into a hang, and
 # are far enough apart to leave him room under each.
@@ -225,35 +227,46 @@ def shaft(room: Room) -> None:
         room.solid((left, top - SHAFT_SLAB, right - left, SHAFT_SLAB))
         room.mark(f"ledge{n}", ((left + right) / 2, top))
     room.chart(4)
-    room.camera(zoom=640, look=(0, -60))
+    # Its right edge stops short of where the first front stands, whose lowest corner has no edge.
+    room.camera(zoom=500, look=(0, -60), within=(-150, -600, SHAFT_WIDTH + 240, 2400))
     room.hint(805, (560, rim, 40, 200))
     room.paint(Depth.NEAR, buildings.column, (60, 0), height=rim + 400, width=44)
 
 
 def way_out(room: Room) -> None:
-    """A long low way back under the rooms, where the walls remember."""
-    room.carve((0, 0, 2400, 270))
-    room.solid((0, LOW_WAY, 200, 270 - LOW_WAY))  # the low way from the shaft's foot
-    room.checkpoint(2, (300, 0))
+    """A long low way back under the rooms, where the walls remember. Both fronts stop over its
+    start, in the rock: the low way from the shaft's foot runs on under the right side of the one
+    and the left side of the other, and steps lead down from it to where the camera no longer
+    reaches the bottom of the first."""
+    upper = WAY_OUT_DROP
+    room.carve((0, upper, FOOT_WAY + 180, WAY_OUT_HEIGHT))
+    room.solid((0, upper + LOW_WAY, FOOT_WAY, WAY_OUT_HEIGHT - LOW_WAY))
+    room.carve((FOOT_WAY + 180, 0, 240, upper + WAY_OUT_HEIGHT))  # the steps
+    room.carve((FOOT_WAY + 420, 0, 2400 - FOOT_WAY - 420, WAY_OUT_HEIGHT))
+    for n in range(1, 4):
+        room.solid((FOOT_WAY + 120 + 60 * n, 0, 60, upper - upper / 4 * n))
+    room.checkpoint(2, (FOOT_WAY + 100, upper))
     room.chart(5)
-    room.treasure(64, (700, 40))
+    room.treasure(64, (1200, 40))
     room.treasure(72, (1900, 40))
-    room.finish((2300, 0, 80, 220))
+    room.finish((2300, 0, 80, WAY_OUT_HEIGHT - 20))
     room.mark("exit", (2340, 0))
 
     past = _group(room, PAST)
-    past.add("trigger", (800, 0, 30, 200))
-    for figure, x in (("boy", 1100), ("dog", 1060)):
+    past.add("trigger", (950, 0, 30, 200))
+    for figure, x in (("boy", 1250), ("dog", 1210)):
         memory = {"animation_name": fittings.SHADOWS[figure], "play_name": "pass"}
         past.add("Animation_First_Start", (x, 60), **memory, localIndex=fittings.SHADOW_Z)
-    past.add("trigger", (1500, 0, 30, 200))
-    for figure, x in (("boy", 1800), ("dog", 1760)):
+    past.add("trigger", (1550, 0, 30, 200))
+    for figure, x in (("boy", 1850), ("dog", 1810)):
         memory = {"animation_name": fittings.SHADOWS[figure], "play_name": "pass"}
         past.add("Animation_First_Start", (x, 60), **memory, localIndex=fittings.SHADOW_Z)
 
-    for x in (400, 1300, 2100):
-        room.paint(Depth.NEAR, buildings.column, (x, 0), height=260, width=40)
-    room.shaft((2320, 270), 300, 120)
+    column = {"height": WAY_OUT_HEIGHT - 10, "width": 40}
+    room.paint(Depth.NEAR, buildings.column, (400, upper), **column)
+    for x in (1400, 2100):
+        room.paint(Depth.NEAR, buildings.column, (x, 0), **column)
+    room.shaft((2320, WAY_OUT_HEIGHT), 300, 120)
     room.light((2340, 120), 300)
 
 

@@ -12,6 +12,16 @@ bool isUpright(const Quad& quad) {
     return upright(quad.corners) && upright(quad.texels);
 }
 
+/// Whether the quad is upright on the screen once turned by a quarter, as near as a turn by sines
+/// and cosines comes to it; its texels may lie either way.
+bool isQuarterTurned(const Quad& quad) {
+    constexpr float kSlack = 0.01f;
+    const auto& p = quad.corners;
+    const auto near = [](float a, float b) { return std::abs(a - b) < kSlack; };
+    return near(p[0].x, p[1].x) && near(p[2].x, p[3].x) && near(p[1].y, p[2].y) &&
+           near(p[0].y, p[3].y);
+}
+
 /// The texel row that an upright quad shows at a height of the screen.
 float texelRowAt(const Quad& quad, float y) {
     const float share = (y - quad.corners[0].y) / (quad.corners[2].y - quad.corners[0].y);
@@ -78,8 +88,17 @@ bool Occlusion::trim(Quad& quad) const {
 }
 
 void Occlusion::cover(const Quad& quad, const BitPlane* opaqueTexels) {
-    if (!isUpright(quad) || (opaqueTexels && opaqueTexels->isBlank())) return;
+    if (opaqueTexels && opaqueTexels->isBlank()) return;
     const Rect box = boxOf(quad);
+    if (!isUpright(quad)) {
+        // A quarter-turned quad covers its box where all that it shows is solid.
+        if (!isQuarterTurned(quad)) return;
+        if (opaqueTexels && !isOpaque(*opaqueTexels, quad.texels[0], quad.texels[2])) return;
+        for (int row = nearest(box.minY()); row < nearest(box.maxY()); ++row) {
+            covered_.set(row, nearest(box.minX()), nearest(box.maxX()));
+        }
+        return;
+    }
     for (int row = nearest(box.minY()); row < nearest(box.maxY()); ++row) {
         const Vec2 from{quad.texels[0].x, texelRowAt(quad, row)};
         const Vec2 to{quad.texels[2].x, texelRowAt(quad, row + 1)};

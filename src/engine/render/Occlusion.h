@@ -7,8 +7,8 @@ namespace umbrine {
 
 /// Knows which pixels the quads in front have painted over for good, so that those behind can
 /// leave them out. Without a graphics card every pixel of every layer costs, and solid ground
-/// hides a third of them. It looks at upright quads only, in design coordinates, and errs by a
-/// pixel on the side of drawing.
+/// hides a third of them. It trims upright quads only, and covers with those and with quads turned
+/// by a quarter, in design coordinates, and errs by a pixel on the side of drawing.
 class Occlusion {
 public:
     explicit Occlusion(Size screen);
