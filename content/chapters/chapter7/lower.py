@@ -73,10 +73,12 @@ def laser_room(room: Room, points: Group) -> None:
     room.ladder((2128, 0), SHELF + 20)
     trap.stand("oBatty", (2345, SHELF), things.battery(), effect=PUSH_SOUND, volume=1)
     trap.add("oBLBlock", (2200, SHELF, 20, 100))  # leaves the ladder's top free
-    trap.add("oBRBlock", (2460, SHELF, 20, 100))
+    # The right block keeps the switch's battery off the doors' columns: a door rises through
+    # the shelf, and one that met the battery would shove it back onto its left block.
+    trap.add("oBRBlock", (2390, SHELF, 20, 100))
 
     door = props.door(40, SHELF - 40)
-    for number, x in ((1, 2380), (2, 2460)):
+    for number, x in ((1, 2432), (2, 2476)):
         trap.stand(f"door{number}", (x, 0), door, type=UP, distance=6, speed=3)
         trap.add(f"d{number}trig", (x - 30, 30, 10, 90), type=1)
         trap.add(f"pillar{number}", (x, 150, 4, 4), type=0)
