@@ -4,10 +4,11 @@ stones of the falling roof."""
 import numpy as np
 
 from baker import noise
-from baker.canvas import Canvas, linear
-from baker.colour import WHITE, rgb
+from baker.canvas import Canvas
+from baker.colour import rgb
 from baker.recipe import Output, recipe
 from baker.rig import Armature, Bone, Movement, Place, wave, write_armatures
+from effects.air import streak
 
 STAGE = 6
 FOG_ATLAS = "scene/6fog.plist"
@@ -42,16 +43,6 @@ def _fog() -> Canvas:
     return canvas
 
 
-def _streak() -> Canvas:
-    streak = Canvas.centred(8, 32, 2)
-    streak.fill(
-        linear(
-            (0, -16), (0, 16), [(0, WHITE.alpha(0)), (0.6, WHITE.alpha(0.8)), (1, WHITE.alpha(0))]
-        )
-    )
-    return streak
-
-
 def _chip() -> Canvas:
     chip = Canvas.centred(16, 16, 2)
     chip.polygon([(-6, -4), (-2, -7), (6, -3), (5, 5), (-3, 6), (-7, 1)], rgb("#2c3530"))
@@ -70,7 +61,7 @@ def particles(out: Output) -> None:
     # The jets and blowers: pale streaks of air, so that their reach shows before it kills.
     out.particles(
         BLOW,
-        _streak(),
+        streak(8, 32, 0.8),
         prewarm=True,
         rate=70,
         maxParticles=160,
@@ -94,7 +85,7 @@ def particles(out: Output) -> None:
     for path, life in ((LASER, 1), (TOP_LASER, TOP_LASER_LIFE)):
         out.particles(
             path,
-            _streak(),
+            streak(8, 32, 0.8),
             prewarm=True,
             rate=90,
             maxParticles=120,

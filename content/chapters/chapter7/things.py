@@ -7,12 +7,13 @@ from baker.art import props
 from baker.art.props import Prop, inlay, oblong, solid
 from baker.art.stamp import Tones
 from baker.art.strokes import worn
-from baker.canvas import Canvas, linear
+from baker.canvas import Canvas
 from baker.colour import AMBER, INK, rgb
 from baker.geometry import Point, Rect
 from baker.level.site import Group
 from baker.recipe import Output, recipe
 from chapters.chapter7.pieces import COAL, EMBER, STAGE
+from effects.air import streak
 
 METRE = 32
 UP, DOWN, LEFT, RIGHT = range(4)  # the ways of a mover
@@ -74,14 +75,6 @@ def vent(trap: Group, name: str, at: Point, angle: float, reach: float, on: bool
     trap.add(name, Rect.around(at, 2, 2), isActive=on, percentLifeTime=life, **keys)
 
 
-def _streak(width: float, length: float) -> Canvas:
-    streak = Canvas.centred(width, length, 2)
-    white = rgb("#ffffff")
-    stops = [(0, white.alpha(0)), (0.6, white.alpha(0.85)), (1, white.alpha(0))]
-    streak.fill(linear((0, -length / 2), (0, length / 2), stops))
-    return streak
-
-
 def _mask() -> Canvas:
     """The dark that a shut door kept in the room behind it."""
     canvas = Canvas.centred(128, 128, 0.5)
@@ -94,7 +87,7 @@ def machine_air(out: Output) -> None:
     # A beam: a hot red core that reads as deadly from afar, with sparks along it.
     out.particles(
         LASER,
-        _streak(8, 32),
+        streak(8, 32, 0.85),
         additive=True,
         prewarm=True,
         rate=90,
@@ -115,7 +108,7 @@ def machine_air(out: Output) -> None:
     # Hot air: a slow, wide shimmer of embers.
     out.particles(
         HOT_AIR,
-        _streak(12, 24),
+        streak(12, 24, 0.85),
         additive=True,
         prewarm=True,
         rate=60,
