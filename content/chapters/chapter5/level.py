@@ -5,6 +5,7 @@ threshold to the last room, where a lift carries the boy out."""
 from baker.art import buildings, ornaments, props, statues
 from baker.art.theme import Depth
 from baker.geometry import Rect
+from baker.level.landscape import Death
 from baker.level.level import Level
 from baker.level.plan import Grid, Way
 from baker.level.room import Room
@@ -327,7 +328,7 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     room.carve((0, 0, 1800, 640))
     for left in (300, 1300):
         room.carve((left, -depth, 300, depth))
-        room.deadly((left, -depth, 300, 60))
+        room.deadly((left, -depth, 300, 60), Death.LOST_FOOTING)
     trap = chapter.turning(room, "S5ForthRoom", line)
     lever(trap, 700)
     beam = things.slab(24, 340)
