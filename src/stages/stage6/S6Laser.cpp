@@ -101,9 +101,11 @@ void Stop(ParticleSystem* particles) {
 
 bool IsActive(const ParticleSystem* particles) { return particles && particles->isEmitting(); }
 
+const b2Body* BodyOf(const SquareBox* box) { return box ? box->getB2Body() : nullptr; }
+
 /// The number of a sensor's exact name, "trigger_1" to "trigger_10"; 0 for any other name.
 int TriggerNumber(const std::string& name) {
-    for (int number = 1; number <= 10; ++number) {
+    for (int number = 1; number <= S6Laser::kSensorCount; ++number) {
         if (name == "trigger_" + std::to_string(number)) return number;
     }
     return 0;
@@ -194,7 +196,7 @@ void S6Laser::CreateLaser(const MapObject& object, int kind) {
 }
 
 void S6Laser::CreateTrigger(const MapObject& object, int number) {
-    if (number < 1 || number > 10) return;
+    if (number < 1 || number > kSensorCount) return;
     triggers_[number - 1] = OnlyCreateBodyFromTileMap(object, kTriggerDensity, /*sensor=*/true,
                                                       /*boyPasses=*/true, /*boxPasses=*/true,
                                                       /*dogPasses=*/true, /*roadPasses=*/false);
@@ -305,45 +307,75 @@ ParticleSystem* S6Laser::MakeFallingStones(int z) const {
 
 void S6Laser::CreateFallStonePartical() { fallEffect_ = MakeFallingStones(kEffectZ); }
 
-bool S6Laser::Joins(b2Contact* contact, int trigger, const SquareBox* box) const {
-    b2Body* sensor = triggers_[trigger - 1];
-    return sensor && box && IsContainBody(contact, sensor, box->getB2Body());
+const b2Body* S6Laser::WatchedBy(int sensor) const {
+    switch (sensor) {
+        case kLeftBoxSpot:
+            return BodyOf(boxes_[kLeftBox - 1]);
+        case kRightBoxSpot:
+            return BodyOf(boxes_[kRightBox - 1]);
+        case kUpperLeftSpot1:
+        case kUpperLeftSpot2:
+            return BodyOf(boxes_[kUpperLeftBox - 1]);
+        case kUpperRightSpot1:
+        case kUpperRightSpot2:
+            return BodyOf(boxes_[kUpperRightBox - 1]);
+        default:
+            return boy_->getB2Body();
+    }
 }
 
-bool S6Laser::JoinsBoy(b2Contact* contact, int trigger) const {
-    b2Body* sensor = triggers_[trigger - 1];
-    return sensor && IsContainBody(contact, sensor, boy_->getB2Body());
+int S6Laser::Sense(b2Contact* contact) const {
+    for (int sensor = 1; sensor <= kSensorCount; ++sensor) {
+        const b2Body* body = triggers_[sensor - 1];
+        const b2Body* watched = WatchedBy(sensor);
+        if (body && watched && IsContainBody(contact, body, watched)) return sensor;
+    }
+    return 0;
 }
 
-void S6Laser::BeginContact(b2Contact* contact) {
-    leftPlate_->BeginContact(contact, true);
-    rightPlate_->BeginContact(contact, true);
+bool* S6Laser::FlagOf(int sensor) {
+    switch (sensor) {
+        case kLowerZone:
+            return &boyIn4_;
+        case kUpperLeftSpot1:
+            return &placed_.upperLeft6;
+        case kUpperLeftSpot2:
+            return &placed_.upperLeft7;
+        case kUpperRightSpot1:
+            return &placed_.upperRight8;
+        case kUpperRightSpot2:
+            return &placed_.upperRight9;
+        case kLastSpot:
+            return &placed_.boyOn10;
+        default:
+            return nullptr;
+    }
+}
+
+void S6Laser::FollowPlates(b2Contact* contact, bool begins) {
+    for (TreadBoard* plate : {leftPlate_, rightPlate_}) {
+        if (begins) {
+            plate->BeginContact(contact, true);
+        } else {
+            plate->EndContact(contact, true);
+        }
+    }
     leftPressed_ = leftPlate_->IsPressed();
     rightPressed_ = rightPlate_->IsPressed();
     ProcessPedal();
+}
 
-    const SquareBox* upperLeft = boxes_[kUpperLeftBox - 1];
-    const SquareBox* upperRight = boxes_[kUpperRightBox - 1];
-    if (Joins(contact, 2, boxes_[kLeftBox - 1])) {
-        PlaceSideBox(true);
-    } else if (Joins(contact, 3, boxes_[kRightBox - 1])) {
-        PlaceSideBox(false);
-    } else if (IsActive(lasers_[kTopLeft]) && JoinsBoy(contact, 1)) {
-        boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
-    } else if (IsActive(lasers_[kTopRight]) && JoinsBoy(contact, 5)) {
-        boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
-    } else if (JoinsBoy(contact, 4)) {
-        boyIn4_ = true;
-    } else if (Joins(contact, 6, upperLeft)) {
-        placed_.upperLeft6 = true;
-    } else if (Joins(contact, 7, upperLeft)) {
-        placed_.upperLeft7 = true;
-    } else if (Joins(contact, 8, upperRight)) {
-        placed_.upperRight8 = true;
-    } else if (Joins(contact, 9, upperRight)) {
-        placed_.upperRight9 = true;
-    } else if (JoinsBoy(contact, 10)) {
-        placed_.boyOn10 = true;
+void S6Laser::BeginContact(b2Contact* contact) {
+    FollowPlates(contact, /*begins=*/true);
+    const int sensor = Sense(contact);
+    if (sensor == kLeftBoxSpot || sensor == kRightBoxSpot) {
+        PlaceSideBox(sensor == kLeftBoxSpot);
+    } else if (sensor == kTopLeftZone || sensor == kTopRightZone) {
+        if (IsActive(lasers_[sensor == kTopLeftZone ? kTopLeft : kTopRight])) {
+            boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
+        }
+    } else if (bool* flag = FlagOf(sensor)) {
+        *flag = true;
     }
 
     if (placed_.upperLeft6 && placed_.upperLeft7) {
@@ -364,13 +396,14 @@ void S6Laser::BeginContact(b2Contact* contact) {
     }
 }
 
+std::array<Sprite*, 4> S6Laser::SideLamps(bool left) const {
+    return left ? std::array{greenLeft_, greenLeftMid_, greenLeftTop_, upperLeftLamp_}
+                : std::array{greenRight_, greenRightMid_, greenRightTop_, upperRightLamp_};
+}
+
 void S6Laser::PlaceSideBox(bool left) {
     (left ? placed_.leftBox : placed_.rightBox) = true;
-    for (Sprite* lamp :
-         left ? std::array{greenLeft_, greenLeftMid_, greenLeftTop_, upperLeftLamp_}
-              : std::array{greenRight_, greenRightMid_, greenRightTop_, upperRightLamp_}) {
-        s6lamp::ShowGreen(lamp);
-    }
+    for (Sprite* lamp : SideLamps(left)) s6lamp::ShowGreen(lamp);
     Restart(left ? upperLeftLamp_ : upperRightLamp_, left ? blinkLeft_ : blinkRight_);
     SquareBox* upper = boxes_[(left ? kUpperLeftBox : kUpperRightBox) - 1];
     upper->SetPushable(true);
@@ -386,30 +419,12 @@ void S6Laser::PlaceSideBox(bool left) {
 }
 
 void S6Laser::EndContact(b2Contact* contact) {
-    leftPlate_->EndContact(contact, true);
-    rightPlate_->EndContact(contact, true);
-    leftPressed_ = leftPlate_->IsPressed();
-    rightPressed_ = rightPlate_->IsPressed();
-    ProcessPedal();
-
-    const SquareBox* upperLeft = boxes_[kUpperLeftBox - 1];
-    const SquareBox* upperRight = boxes_[kUpperRightBox - 1];
-    if (Joins(contact, 2, boxes_[kLeftBox - 1])) {
-        LiftSideBox(true);
-    } else if (Joins(contact, 3, boxes_[kRightBox - 1])) {
-        LiftSideBox(false);
-    } else if (Joins(contact, 6, upperLeft)) {
-        placed_.upperLeft6 = false;
-    } else if (Joins(contact, 7, upperLeft)) {
-        placed_.upperLeft7 = false;
-    } else if (Joins(contact, 8, upperRight)) {
-        placed_.upperRight8 = false;
-    } else if (Joins(contact, 9, upperRight)) {
-        placed_.upperRight9 = false;
-    } else if (JoinsBoy(contact, 10)) {
-        placed_.boyOn10 = false;
-    } else if (JoinsBoy(contact, 4)) {
-        boyIn4_ = false;
+    FollowPlates(contact, /*begins=*/false);
+    const int sensor = Sense(contact);
+    if (sensor == kLeftBoxSpot || sensor == kRightBoxSpot) {
+        LiftSideBox(sensor == kLeftBoxSpot);
+    } else if (bool* flag = FlagOf(sensor)) {
+        *flag = false;
     }
     solved_ = placed_.leftBox && placed_.rightBox;
     if (!lowered_) RefreshPlatformLamps(true);
@@ -417,11 +432,7 @@ void S6Laser::EndContact(b2Contact* contact) {
 
 void S6Laser::LiftSideBox(bool left) {
     (left ? placed_.leftBox : placed_.rightBox) = false;
-    for (Sprite* lamp :
-         left ? std::array{greenLeft_, greenLeftMid_, greenLeftTop_, upperLeftLamp_}
-              : std::array{greenRight_, greenRightMid_, greenRightTop_, upperRightLamp_}) {
-        s6lamp::ShowRed(lamp);
-    }
+    for (Sprite* lamp : SideLamps(left)) s6lamp::ShowRed(lamp);
     boxes_[(left ? kUpperLeftBox : kUpperRightBox) - 1]->SetPushable(false);
     const Laser top = left ? kTopLeft : kTopRight;
     if (!IsActive(lasers_[top])) return;
