@@ -123,6 +123,7 @@ private:
     void ToggleLowerLasers();
     static void AddImpulseForBody(b2Body* body);
 
+    // The falling roof, apart in S6LaserRoof.cpp.
     void StartFallingScene();
     void TellStory();
     void Drop();
