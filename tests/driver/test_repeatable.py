@@ -22,7 +22,7 @@ RUNS_AT_ONCE = 4
 
 
 def random_play(chapter: int) -> list[str]:
-    """A script of random play from each checkpoint of the chapter, and in the last from the hall,
+    """Scripts of random play, one from each checkpoint of the chapter, and in the last from the hall,
     where the fog wakes."""
     if chapter == LAST_CHAPTER:
         return [
