@@ -23,6 +23,14 @@ def dress(rooms: dict[str, Room]) -> None:
         look(rooms[look.__name__])
 
 
+def _camera(room: Room, area: tuple, zoom: float, look: tuple, band: tuple[float, float]) -> None:
+    """A camera that follows the boy along the whole map, but shows no more than `band` of the
+    heights (from, to) of the room: not the rock above its roof, nor much of its floor."""
+    left = room.local(room.plan.terrain.bounds.corners()[0])[0]
+    within = (left, band[0], room.plan.terrain.bounds.width, band[1] - band[0])
+    room.camera(area, zoom=zoom, look=look, within=within)
+
+
 def _lamps(room: Room, *places: tuple[float, float]) -> None:
     """A warm haze about the lamps, so that the eye finds them before it reads their colour."""
     for at in places:
@@ -33,7 +41,7 @@ def threshold(room: Room) -> None:
     room.paint(Depth.NEAR, motifs.cog, (430, 330), radius=190, teeth=20)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 470), (820, 470), (820, 400)))
     room.light((430, 330), 260)
-    room.camera((0, 0, 1500, 560), zoom=540, look=(150, 204))
+    _camera(room, (0, 0, 1500, 560), 540, (150, 204), (-70, 570))
     room.ambience(MACHINE, (0, 0, 1500, 560), 0.7)
 
 
@@ -50,7 +58,7 @@ def door_hall(room: Room) -> None:
         room.paint(Depth.NEAR, motifs.piston, (x, 0), height=430, stroke=0.3 if x < 700 else 0.5)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 500), (720, 500), (720, 400)))
     room.light((300, 120), 220)
-    room.camera((0, 0, 1500, 560), zoom=540, look=(120, 204))
+    _camera(room, (0, 0, 1500, 560), 540, (120, 204), (-70, 570))
     room.ambience("sound/gears_turn", (500, 0, 500, 560), 0.3)
 
 
@@ -60,7 +68,7 @@ def boiler(room: Room) -> None:
     room.light((810, 110), 380)
     for x in (420, 680, 940, 1200, 1380):
         room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((x, 520), (x, 470)), width=30)
-    room.camera((0, 0, 1500, 520), zoom=540, look=(130, 204))
+    _camera(room, (0, 0, 1500, 520), 520, (130, 190), (-70, 530))
     room.ambience("sound/amb_fire", (400, 0, 800, 520), 0.8)
 
 
@@ -73,7 +81,7 @@ def corridor(room: Room) -> None:
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 480), (2600, 480)), width=26)
     _lamps(room, *((x, 450) for x in (900, 1150, 1500, 1750)))
     # Ahead of him as he comes, so that a beam is on the screen before it is near.
-    room.camera((0, 0, 1750, 520), zoom=560, look=(260, 215))
+    _camera(room, (0, 0, 1750, 520), 560, (260, 215), (-120, 530))
     room.ambience(MACHINE, (0, 0, 2600, 520), 0.6)
 
 
@@ -103,7 +111,7 @@ def laser_room(room: Room) -> None:
     room.paint(Depth.NEAR, motifs.cog, (380, 420), radius=210, teeth=20)
     _lamps(room, (2120, 420), (2290, 420), *((x, height - 70) for x in (1000, 1150, 1300, 1500)))
     # The whole height: the beams from the roof, the chargers and their lamps at once.
-    room.camera((0, 0, 2500, height), zoom=680, look=(120, 284))
+    _camera(room, (0, 0, 2500, height), 680, (120, 284), (-85, height + 15))
     room.ambience(MACHINE, (0, 0, 2500, height), 0.7)
 
 
@@ -120,8 +128,10 @@ def code_vault(room: Room) -> None:
     _lamps(room, *((1855 + n * 190, GALLERY + 130) for n in range(4)))
     # Up on the panels' gallery, their digits and the writing above them in one still view.
     room.frame((1690, GALLERY - 40, 910, 480), area=(1740, GALLERY - 10, 860, 470))
-    room.camera((180, GALLERY - 10, 1560, height - GALLERY + 10), zoom=540, look=(0, 190))
-    room.camera((0, 0, 2600, GALLERY - 10), zoom=560, look=(100, 215))
+    _camera(
+        room, (180, GALLERY - 10, 1560, height - GALLERY + 10), 540, (0, 190), (150, height + 20)
+    )
+    _camera(room, (0, 0, 2600, GALLERY - 10), 560, (100, 215), (-80, height + 20))
 
 
 def grooves(room: Room) -> None:
@@ -134,5 +144,5 @@ def grooves(room: Room) -> None:
             room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((x, 560), (x, 330)), width=16)
     _lamps(room, (520, 300), (600, 300), (1420, 300))
     room.light((1850, 380), 320)
-    room.camera((0, 0, 1900, 620), zoom=600, look=(150, 238))
+    _camera(room, (0, 0, 1900, 620), 600, (150, 238), (-70, 630))
     room.ambience(MACHINE, (0, 0, 1900, 620), 0.7)
