@@ -47,7 +47,7 @@ def threshold(room: Room) -> None:
 
 def dust_hall(room: Room) -> None:
     # A wheel that has fallen from the machine and sunk half into the floor.
-    room.paint(Depth.NEAR, motifs.cog, (420, 20), radius=230, teeth=22, turn=12)
+    room.paint(Depth.NEAR, motifs.cog, (300, -60), radius=220, teeth=22, turn=12)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((700, 520), (700, 380), (1300, 380)))
     room.ambience("sound/amb_cave", (0, 0, 1300, 520), 0.6)
 
@@ -107,7 +107,7 @@ def laser_room(room: Room) -> None:
         room.paint(Depth.BACK, motifs.lens, (x, height - 5), seed=0)
     for x in (800, 1300):
         room.paint(Depth.BACK, motifs.cradle, (x, 0), seed=0, width=84)
-        room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((x, height), (x, 230)))
+        room.paint(Depth.BACK, motifs.conduit, (x, 0), seed=0, through=((0, height), (0, 196)))
     room.paint(Depth.NEAR, motifs.cog, (380, 420), radius=210, teeth=20)
     _lamps(room, (2120, 420), (2290, 420), *((x, height - 70) for x in (1000, 1150, 1300, 1500)))
     # The whole height: the beams from the roof, the chargers and their lamps at once.
