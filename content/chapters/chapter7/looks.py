@@ -129,7 +129,7 @@ def code_vault(room: Room) -> None:
     # Up on the panels' gallery, their digits and the writing above them in one still view.
     room.frame((1690, GALLERY - 40, 910, 480), area=(1740, GALLERY - 10, 860, 470))
     _camera(
-        room, (180, GALLERY - 10, 1560, height - GALLERY + 10), 540, (0, 190), (150, height + 20)
+        room, (100, GALLERY - 10, 1640, height - GALLERY + 10), 540, (0, 190), (150, height + 20)
     )
     _camera(room, (0, 0, 2600, GALLERY - 10), 560, (100, 215), (-80, height + 20))
 
