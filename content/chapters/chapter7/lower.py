@@ -30,6 +30,20 @@ def shaft(room: Room) -> None:
     room.carve((0, 0, 700, top + 520))
     room.solid((0, top - 44, 150, 44))
     room.ladder((172, 0), top + 20)
+    # Spurs of rock break the walls' long straight edges, well clear of the ladder and of the
+    # battery's fall.
+    for y, reach in ((300, 46), (600, 64), (860, 40), (1080, 58)):
+        room.solid(
+            [(0, y), (reach * 0.7, y + 40), (reach, y + 120), (reach * 0.5, y + 190), (0, y + 230)]
+        )
+    for y, reach in ((820, 50), (1120, 66), (1480, 44), (1700, 56)):
+        wall = [
+            (700, y),
+            (700 - reach * 0.6, y + 50),
+            (700 - reach, y + 140),
+            (700 - reach * 0.4, y + 200),
+        ]
+        room.solid([*wall, (700, y + 240)])
     room.chart(13, area=(0, 700, 700, top - 180))
     room.chart(37, area=(0, 0, 700, 700))
 
@@ -139,8 +153,8 @@ def code_vault(room: Room, points: Group) -> None:
         trap.add(f"oB{n}LBlock", (x - 20, GALLERY, 20, 100))
         trap.add(f"oB{n}RBlock", (x + 150, GALLERY, 20, 100))
         things.lamp(trap, f"oB{n}Light", (x + 65, GALLERY + 130), 1)
-        trap.add(f"number{n}", (x + 65, GALLERY + 300, 4, 4))
-        trap.add(f"oB{n}Word", (x + 63, GALLERY + 190, 4, 4), xspace=28, yspace=30)
+        trap.add(f"number{n}", (x + 65, GALLERY + 325, 4, 4))
+        trap.add(f"oB{n}Word", (x + 63, GALLERY + 222, 4, 4), xspace=28, yspace=30)
     hint(room, 713, (400, GALLERY))
     hint(room, 714, (1900, GALLERY))
     room.hint(715)
