@@ -167,7 +167,7 @@ def grooves(room: Room, points: Group) -> None:
     first = room.group("S7BatteryGroove1")
     first.stand("btrig", (520, -14), props.block(128, 16))
     first.stand("groove1", (520, 2), props.block(140, 40), type=DOWN, distance=2, speed=1)
-    first.stand("groove2", (610, 0), props.block(20, 120))
+    first.stand("groove2", (610, 0), props.block(20, 60))
     things.lamp(first, "light1", (520, 300), 1)
     things.lamp(first, "light2", (600, 300), 2)
     first.stand("door1", (800, 0), props.door(50, 300), type=UP, distance=10, speed=3)
