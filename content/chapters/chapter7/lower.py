@@ -13,6 +13,7 @@ from chapters.waymarks import hint, page
 SHELF = 250  # the laser room's switch stands on it, behind the gate
 # The grooves' plates lie in the floor, 2 above it: the boy walks over them, the battery onto them.
 GALLERY = 300  # the code vault's batteries and panels stand on galleries this high
+PANELS = tuple(1800 + n * 200 for n in range(4))  # where the code panels begin, left to right
 GLYPH_SPACE = 44  # between the middles of a panel's glyphs, which are 40 across
 # A menu checkpoint gets the breaking list of the checkpoint that is as many places into the list
 # of all of them, and then its own: these make up the difference.
@@ -31,6 +32,20 @@ def shaft(room: Room) -> None:
     room.carve((0, 0, 700, top + 520))
     room.solid((0, top - 44, 150, 44))
     room.ladder((172, 0), top + 20)
+    # Spurs of rock break the walls' long straight edges, well clear of the ladder and of the
+    # battery's fall.
+    for y, reach in ((300, 46), (600, 64), (860, 40), (1080, 58)):
+        room.solid(
+            [(0, y), (reach * 0.7, y + 40), (reach, y + 120), (reach * 0.5, y + 190), (0, y + 230)]
+        )
+    for y, reach in ((820, 50), (1120, 66), (1480, 44), (1700, 56)):
+        wall = [
+            (700, y),
+            (700 - reach * 0.6, y + 50),
+            (700 - reach, y + 140),
+            (700 - reach * 0.4, y + 200),
+        ]
+        room.solid([*wall, (700, y + 240)])
     room.chart(13, area=(0, 700, 700, top - 180))
     room.chart(37, area=(0, 0, 700, 700))
 
@@ -133,14 +148,12 @@ def code_vault(room: Room, points: Group) -> None:
 
     # The second gallery: the four panels, each a battery of its own between two blocks, its
     # lamp above it, then its eight glyphs, two columns of four that do not overlap, and on top
-    # its digit. The camera holds still on all four while the boy is up there.
+    # its digit.
     room.solid((1760, GALLERY - 30, 820, 30))
     room.ladder((1738, 0), GALLERY + 20)
     room.ladder((2602, 0), GALLERY + 20)  # and down again at the far end
-    room.frame((1700, GALLERY - 70, 900, height - GALLERY + 100), (1710, GALLERY, 890, 200))
     # A thrown battery leaves room enough beside it for the boy to drop in and reach the next.
-    for n in range(1, 5):
-        x = 1800 + (n - 1) * 200
+    for n, x in enumerate(PANELS, 1):
         trap.stand(f"oB{n}", (x + 46, GALLERY), things.battery(), effect=PUSH_SOUND, volume=1)
         trap.add(f"oB{n}LBlock", (x - 20, GALLERY, 20, 100))
         trap.add(f"oB{n}RBlock", (x + 130, GALLERY, 20, 100))
