@@ -94,12 +94,21 @@ bool IsEmitting(Argument path) {
     throw Failure(fmt::format("\"{}\" emits nothing", path));
 }
 
+/// Whether a picture spans the screen from side to side at that height, as a tint of the light
+/// does.
+bool SpansTheScreen(const Sprite& sprite, const Rect& screen, float height) {
+    const Rect& drawn = sprite.getSpriteFrame()->getTrimmedRect();
+    return drawn.contains(sprite.convertFromScreen({screen.minX(), height})) &&
+           drawn.contains(sprite.convertFromScreen({screen.maxX(), height}));
+}
+
 /// The frame of the frontmost picture drawn over a place of the map, however faint, while that
-/// place is on the screen.
+/// place is on the screen. What spans the screen is looked through.
 std::string PictureAt(const Game& game, Argument place) {
     const Vec2 point = game.Place(place);
-    const Vec2 screen = game.stage().convertToScreen(point);
-    if (!Rect({}, Director::getInstance()->getVisibleSize()).contains(screen)) return "none";
+    const Rect screen({}, Director::getInstance()->getVisibleSize());
+    const Vec2 onScreen = game.stage().convertToScreen(point);
+    if (!screen.contains(onScreen)) return "none";
     const Vec2 world = game.stage().convertToWorldSpace(point);
     const std::vector<PlacedNode> order = listInDrawOrder(game.stage(), HiddenNodes::kSkip);
     for (const PlacedNode& placed : order | std::views::reverse) {
@@ -107,6 +116,7 @@ std::string PictureAt(const Game& game, Argument place) {
         if (!sprite || !sprite->getSpriteFrame() || sprite->getDisplayedColor().a == 0) continue;
         const Vec2 local = placed.toWorld.inverse().apply(world);
         if (!sprite->getSpriteFrame()->getTrimmedRect().contains(local)) continue;
+        if (SpansTheScreen(*sprite, screen, onScreen.y)) continue;
         const std::string name = SpriteFrameCache::getInstance()->nameOf(sprite->getSpriteFrame());
         return name.empty() ? "unnamed" : name;
     }
