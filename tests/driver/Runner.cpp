@@ -34,6 +34,7 @@ Runner::Runner(Game& game, std::vector<Line> lines, Variation variation)
         if (!stage || !stage->IsReplay()) return Execute(words);
         while (!words.Empty()) words.Next();
     };
+    commands_["when"] = [this](Game&, Words& words) { When(words); };
     if (variation_.from)
         commands_["start"] = [this](Game&, Words& words) { StartElsewhere(words); };
 }
@@ -73,6 +74,15 @@ void Runner::Execute(Words& words) {
     const auto command = commands_.find(name);
     if (command == commands_.end()) throw Failure(fmt::format("there is no command \"{}\"", name));
     command->second(game_, words);
+}
+
+void Runner::When(Words& words) {
+    const Condition condition(game_, words);
+    if (!words.Accept("then") || words.Empty() || !commands_.contains(words.Peek())) {
+        throw Failure("\"when\" wants a condition, \"then\" and a command");
+    }
+    if (condition.Holds()) return Execute(words);
+    while (!words.Empty()) words.Next();
 }
 
 void Runner::StartElsewhere(Words& words) {
