@@ -351,7 +351,7 @@ void S6Laser::EndContact(b2Contact* contact) {
         *flag = false;
     }
     solved_ = placed_.leftBox && placed_.rightBox;
-    if (!lowered_) RefreshPlatformLamps(true);
+    if (!lowered_) RefreshPlatformLamps();
 }
 
 void S6Laser::LiftSideBox(bool left) {
@@ -364,8 +364,7 @@ void S6Laser::LiftSideBox(bool left) {
     Stop(lasers_[top]);
 }
 
-void S6Laser::RefreshPlatformLamps(bool showRed) {
-    if (!showRed) return;
+void S6Laser::RefreshPlatformLamps() {
     if (!(placed_.upperLeft6 && placed_.upperLeft7)) {
         s6lamp::ShowRed(platformLamps_[0]);
         s6lamp::ShowRed(platformLamps_[1]);

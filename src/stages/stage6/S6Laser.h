@@ -120,7 +120,8 @@ private:
     std::array<Sprite*, 4> SideLamps(bool left) const;
     void PlaceSideBox(bool left);
     void LiftSideBox(bool left);
-    void RefreshPlatformLamps(bool showRed);
+    /// Turns red each pair of the platform's lamps whose upper box is off one of its spots.
+    void RefreshPlatformLamps();
     void ProcessPedal();
     void ProcessPedalSide(bool pressed, SquareBox* upper, Sprite* lamp, const Ref<Action>& blink);
     void JudgeTrapBreak();
