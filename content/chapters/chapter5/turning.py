@@ -25,7 +25,7 @@ from chapters.waymarks import hint
 def first_room(room: Room, chapter: Chapter) -> None:
     """The shelf is out of reach until the room turns it down to the box's height."""
     line, ledge = 300, 280
-    room.carve((0, 0, 1300, 600))
+    room.carve(room.space)
     pier(room, 1060, 0, 240, ledge)
     trap = chapter.turning(room, "S5FristRoom", line)
     lever(trap, 450)
@@ -51,7 +51,7 @@ def second_room(room: Room, chapter: Chapter) -> None:
     """Upside down, the lift rises if the box waits on its mark when the room turns. It carries the
     boy to a groove that lay inside the rock while the room stood upright."""
     line, tower, shelf = 360, 368, 592
-    room.carve((0, 0, 1400, 720))
+    room.carve(room.space)
     pier(room, 300, 0, 220, tower)
     # The shelf roofs a hollow that nobody reaches; the groove lies in its plinth.
     slab, column = 44, 50
@@ -98,7 +98,7 @@ def third_room(room: Room, chapter: Chapter) -> None:
     """Each plate moves the far pillar. Upright, the right one is a step to the way out; turned
     over, the left one is a step to the groove."""
     line, exit_ledge = 320, 240
-    room.carve((0, 0, 1400, 640))
+    room.carve(room.space)
     pier(room, 1200, 0, 200, exit_ledge)
     groove = (700, 640 - 170)
     trap = chapter.turning(room, "S5ThirdRoom", line)
@@ -148,7 +148,7 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     swing the second. The groove rides on the hand of a great dial, which comes down within reach
     at the first turn and bars the way until the second."""
     line, depth = 320, 300
-    room.carve((0, 0, 1800, 640))
+    room.carve(room.space)
     for left in (300, 1300):
         room.carve((left, -depth, 300, depth))
         room.deadly((left, -depth, 300, 60))
@@ -217,7 +217,7 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     boy on it, to a landing where the lever is. The way out lies higher still: only the room's turn
     lifts the flagstone at the landing's end into a step."""
     line, ledge, exit_top, wall = 278, 240, 440, 760
-    room.carve((0, 0, 1000, 600))
+    room.carve(room.space)
     room.carve((200, -24, 300, 24))  # the lift's bed
     pier(room, 500, 0, 500, ledge, bays=2)
     pier(room, wall, ledge, 1000 - wall, exit_top - ledge)
