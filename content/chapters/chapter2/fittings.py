@@ -7,6 +7,7 @@ from baker.art import statues
 from baker.art.props import Prop
 from baker.art.theme import Depth
 from baker.geometry import Point, Rect
+from baker.level.landscape import Death
 from baker.level.plan import Grid, Way
 from baker.level.room import Room
 from baker.level.site import Group, Where
@@ -81,7 +82,7 @@ def hall(room: Room, left: float, right: float, ceiling: float, door: float = 27
 def pool(room: Room, left: float, right: float, level: float, bed: float) -> None:
     """Water in which the boy drowns, a whole number of ripples wide."""
     room.carve(Rect.between(left, bed, right, 0))
-    room.deadly(Rect.between(left, bed, right, level - 34))
+    room.deadly(Rect.between(left, bed, right, level - 34), Death.DROWNED)
     area = Rect.between(left, bed, right, level)
     count = round(area.width / water.WIDTH)
     room.add("waterEffect", area, name="water", water_json=weather.RIPPLES, water_count=count)
