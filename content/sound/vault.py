@@ -1,5 +1,5 @@
 """The vaults of the machine: batteries that charge and clunk home, heavy doors, their triggers,
-and the hum of the room where the code is read."""
+the hum of the room where the code is read, and the machine breathing far off in empty halls."""
 
 import numpy as np
 
@@ -14,11 +14,26 @@ from baker.sound.signal import (
     mix,
     noise,
     phase,
+    scatter,
     shaped,
+    steadily,
     times,
     wander,
 )
-from baker.sound.solids import BRONZE, STONE, crash, gears, grains, grind, latch, strike, thud
+from baker.sound.fluids import wind
+from baker.sound.solids import (
+    BRONZE,
+    IRON,
+    STONE,
+    crash,
+    gears,
+    grains,
+    grind,
+    latch,
+    rumble,
+    strike,
+    thud,
+)
 from baker.sound.space import HALL
 
 bank = Bank()
@@ -85,3 +100,19 @@ def box_reaches_the_rail(rng: Chance) -> Signal:
 @bank.once("7Sstgl02", space=HALL)
 def box_drops_into_the_rail(rng: Chance) -> Signal:
     return mix(thud(rng, 70, 0.7), after(0.05, 0.5 * crash(rng, 180, 0.5, 4)))
+
+
+@bank.loop("amb_machine", seconds=16, level=Level.FAINT, space=HALL, wide=True)
+def machine_breathes(rng: Chance, seconds: float) -> Signal:
+    """The machine far off: a deep slow breath that swells twice a loop, iron struck somewhere in
+    the dark now and then, and a draught through halls with no one else in them."""
+    t = times(seconds)
+    breath = 0.5 - 0.5 * np.cos(2 * np.pi * 2 * t / seconds)
+    deep = (0.35 + 0.65 * breath) * rumble(rng, seconds, 90)
+    throb = 0.25 * (0.3 + 0.7 * breath) * np.sin(2 * np.pi * 41 * t)
+    knocks = scatter(
+        steadily(rng, seconds, 0.25, 0.6),
+        lambda _: rng.uniform(0.15, 0.35) * strike(rng, IRON, rng.uniform(90, 160), longest=2),
+    )
+    draught = 0.35 * wind(rng, seconds, 140, howl=0.25)
+    return mix(deep, throb, knocks, draught)

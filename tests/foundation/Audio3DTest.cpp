@@ -42,6 +42,25 @@ TEST_F(Audio3DTest, ANameHasOneInstanceUnlessPlay2dStartsMore) {
     EXPECT_NE(Audio3D::PlayAudio("a"), id);
 }
 
+TEST_F(Audio3DTest, AStopOrAVolumeByNameReachesEveryInstanceThatPlay2dStarted) {
+    const int first = Audio3D::play2d("a", true);
+    const int second = Audio3D::play2d("a", true);
+    const int other = Audio3D::PlayAudio("b", true);
+    Audio3D::SetAudioVolume("a", 0.25f);
+    EXPECT_FLOAT_EQ(AudioEngine::volume(first), 0.25f);
+    EXPECT_FLOAT_EQ(AudioEngine::volume(second), 0.25f);
+    Audio3D::SetAudioVolume("a", -0.5f);
+    EXPECT_EQ(AudioEngine::volume(second), 0.f);
+    EXPECT_EQ(AudioEngine::state(second), AudioEngine::State::kPlaying) << "silent, not stopped";
+    EXPECT_FLOAT_EQ(AudioEngine::volume(other), 1.f);
+
+    EXPECT_EQ(Audio3D::StopAudio("a"), first);
+    EXPECT_EQ(AudioEngine::state(first), AudioEngine::State::kError);
+    EXPECT_EQ(AudioEngine::state(second), AudioEngine::State::kError);
+    EXPECT_FALSE(Audio3D::IsAudioPlaying("a"));
+    EXPECT_TRUE(Audio3D::IsAudioPlaying("b"));
+}
+
 TEST_F(Audio3DTest, TheSwitchStopsNewSoundsButNotControlOfOldOnes) {
     Audio3D::PlayAudio("a", true);
     SettingLayer::SetSoundToggle(false);

@@ -8,7 +8,7 @@ from baker.art import buildings, ornaments
 from baker.level.level import Level
 from baker.level.plan import Grid
 from baker.recipe import Output, recipe
-from chapters.chapter7 import lower, upper
+from chapters.chapter7 import looks, lower, upper
 from chapters.chapter7.pieces import STAGE
 
 UPPER, LOWER = 1700, 500
@@ -56,5 +56,6 @@ def level(out: Output) -> None:
     points = world.group("S7BatteryPoints")
     upper.build(rooms, points)
     lower.build(rooms, points)
+    looks.dress(rooms)
     world.music("sound/music_chapter7", volume=0.8)
     world.bake(out)

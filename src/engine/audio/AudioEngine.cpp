@@ -110,6 +110,14 @@ int AudioEngine::firstInstanceOf(const std::string& file) {
     return kInvalidId;
 }
 
+std::vector<int> AudioEngine::instancesOf(const std::string& file) {
+    std::vector<int> ids;
+    for (const auto& [id, instance] : playback().instances) {
+        if (instance.file == file) ids.push_back(id);
+    }
+    return ids;
+}
+
 AudioEngine::State AudioEngine::state(int id) {
     const Instance* instance = find(id);
     if (!instance) return State::kError;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace umbrine {
 
@@ -31,6 +32,8 @@ public:
 
     /// The oldest live instance that was started with this file name, or `kInvalidId`.
     static int firstInstanceOf(const std::string& file);
+    /// Every live instance that was started with this file name, the oldest first.
+    static std::vector<int> instancesOf(const std::string& file);
 
     static State state(int id);
     static float volume(int id);

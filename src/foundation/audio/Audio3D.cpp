@@ -1,5 +1,7 @@
 #include "foundation/audio/Audio3D.h"
 
+#include <vector>
+
 #include "foundation/Strings.h"
 #include "foundation/audio/FadeinoutAudio.h"
 #include "foundation/audio/PositionalAudio.h"
@@ -24,6 +26,12 @@ bool MayPlay(std::string_view operation) {
 }
 
 bool IsLive(int id) { return AudioEngine::state(id) != AudioEngine::State::kError; }
+
+/// play2d starts a new instance at every call, so a stop or a volume by name must reach them all:
+/// a sound started twice would otherwise play on after it was stopped.
+std::vector<int> InstancesOf(const std::string& name) {
+    return AudioEngine::instancesOf(Audio3D::GetFullAudioName(name));
+}
 
 int PlayPositional(PositionalAudio& set, PositionalSound sound) {
     if (const int live = Audio3D::GetAudioId(sound.name); IsLive(live)) return live;
@@ -76,7 +84,7 @@ int Audio3D::PlayAudioRSource(const std::string& name, Node* listener, Vec2 cent
 int Audio3D::StopAudio(const std::string& name, bool fade) {
     const int id = GetAudioId(name);
     if (!fade) {
-        AudioEngine::stop(id);
+        for (const int each : InstancesOf(name)) AudioEngine::stop(each);
         return id;
     }
     FadingSound* sound = fadingSounds.GetInfo(name);
@@ -95,7 +103,7 @@ bool Audio3D::IsAudioPlaying(const std::string& name) {
 }
 
 void Audio3D::SetAudioVolume(const std::string& name, float volume) {
-    AudioEngine::setVolume(GetAudioId(name), volume);
+    for (const int each : InstancesOf(name)) AudioEngine::setVolume(each, volume);
 }
 
 void Audio3D::EnableACircleSourceAudio(const std::string& name, bool enabled) {

@@ -32,11 +32,13 @@ public:
     static int PlayAudioRSource(const std::string& name, Node* listener, Vec2 centre, Rect zone,
                                 float innerHalfSize, bool enabled, float maxVolume);
 
+    /// Without `fade`, it stops every live instance of the name, and gives the oldest one's id.
     /// With `fade`, it acts only on a sound that PlayAudioStepIn started.
     static int StopAudio(const std::string& name, bool fade = false);
     static void PauseAudio(const std::string& name);
     static void ResumeAudio(const std::string& name);
     static bool IsAudioPlaying(const std::string& name);
+    /// Every live instance of the name; the volume is clamped to 0..1.
     static void SetAudioVolume(const std::string& name, float volume);
     static void EnableACircleSourceAudio(const std::string& name, bool enabled);
 
