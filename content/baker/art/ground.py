@@ -332,7 +332,7 @@ def _deep_picture(
     rng = seeded("deep", pattern, number)
     stone, light = (rgb("#" + bytes(tone).hex()) for tone in tones)
     c.fill(stone)
-    DEEP_PATTERNS[pattern](c, rng, stone, light)
+    DEEP_PATTERNS[pattern](c, rng, stone, light, number)
     return c.surface
 
 
@@ -349,21 +349,21 @@ def _deep_courses(c: Canvas, rng: Random, stone: Colour, light: Colour, course: 
     c.rect((0, side - 0.8, side, 1.6), INK)  # the joint of the course above
 
 
-def _deep_blocks(c: Canvas, rng: Random, stone: Colour, light: Colour) -> None:
+def _deep_blocks(c: Canvas, rng: Random, stone: Colour, light: Colour, number: int) -> None:
     _deep_courses(c, rng, stone, light, DEEP_CELL / 2)
     if rng.random() < 0.3:
         start = (rng.uniform(20, 44), rng.uniform(20, 44))
         crack(c, rng, start, rng.uniform(-120, -60), 12, INK)
 
 
-def _deep_planks(c: Canvas, rng: Random, stone: Colour, light: Colour) -> None:
+def _deep_planks(c: Canvas, rng: Random, stone: Colour, light: Colour, number: int) -> None:
     _deep_courses(c, rng, stone, light, DEEP_CELL / 4)
 
 
 def _deep_stones(c: Canvas, rng: Random, light: Colour, count: int, flat: float) -> None:
     inner = DEEP_INSET + 6
     for _ in range(count):
-        size = rng.uniform(2.5, 6)
+        size = rng.uniform(2, 7)
         at = (rng.uniform(inner, DEEP_CELL - inner), rng.uniform(inner, DEEP_CELL - inner))
         outline = lump(rng, at, size * flat, size, 6)
         c.polygon(outline, INK)
@@ -371,12 +371,14 @@ def _deep_stones(c: Canvas, rng: Random, light: Colour, count: int, flat: float)
             c.polygon(outline, light)
 
 
-def _deep_soil(c: Canvas, rng: Random, stone: Colour, light: Colour) -> None:
-    _deep_stones(c, rng, light, rng.randrange(1, 4), 1.4)
+def _deep_soil(c: Canvas, rng: Random, stone: Colour, light: Colour, number: int) -> None:
+    """As many stones as the picture's number, so that one in a few cells is bare and the stones
+    fall in no rhythm."""
+    _deep_stones(c, rng, light, number, 1.4)
 
 
-def _deep_strata(c: Canvas, rng: Random, stone: Colour, light: Colour) -> None:
-    _deep_stones(c, rng, light, rng.randrange(1, 3), 2.6)
+def _deep_strata(c: Canvas, rng: Random, stone: Colour, light: Colour, number: int) -> None:
+    _deep_stones(c, rng, light, (number + 1) // 2, 2.6)
 
 
 DEEP_PATTERNS = {
