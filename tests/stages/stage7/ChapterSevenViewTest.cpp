@@ -1,0 +1,79 @@
+#include <cmath>
+#include <numbers>
+
+#include "foundation/ui/VisibleView.h"
+#include "roles/BoyRole.h"
+#include "scene/MainCamera.h"
+#include "stages/stage7/StageSeven.h"
+#include "support/StageTest.h"
+
+namespace umbrine {
+namespace {
+
+constexpr int kStage = 7;
+constexpr float kSettleSeconds = 5.f;
+
+/// What the camera shows of chapter 7's own map, before the game lists the chapter.
+class ChapterSevenViewTest : public StageTest {
+protected:
+    void Enter(int checkpoint) {
+        ASSERT_TRUE(StartChapter(kStage, checkpoint, [] { return StageSeven::createScene(); }));
+    }
+
+    const MapObject& Object(const std::string& group, const std::string& name) const {
+        const MapObject* object = scene().FindGroup(group)->Find(name);
+        EXPECT_TRUE(object) << group << " " << name;
+        return *object;
+    }
+
+    /// Where a jet's ray ends: its reach along its angle, in degrees anticlockwise from the right.
+    static Vec2 End(const MapObject& jet) {
+        const float angle = jet.GetFloat("LaunchAngle") * std::numbers::pi_v<float> / 180.f;
+        const float reach = jet.GetFloat("rayDistance");
+        return jet.center() + Vec2(std::cos(angle), std::sin(angle)) * reach;
+    }
+
+    /// Puts the boy down and lets the camera settle on him.
+    void Stand(float x, float feetY) {
+        PlaceBoy(x, feetY);
+        StepSeconds(kSettleSeconds);
+    }
+
+    bool OnScreen(Vec2 place) const {
+        const MainCamera& camera = *scene().GetMainCamera();
+        const Size shown = kDesignSize * camera.getScaleFactor();
+        return Rect::around(camera.getPosition2D(), shown).contains(place);
+    }
+};
+
+// The beams and the hot air from the roof are seen whole, from where they start to where they
+// burn, by a boy who stands just beside them: a boy sees what kills him before it can.
+TEST_F(ChapterSevenViewTest, ABoyBesideABeamOrAVentFromTheRoofSeesAllOfIt) {
+    struct Jets {
+        int checkpoint;
+        const char* group;
+        std::vector<const char*> names;
+        float floorBelowEnd;  // how far under a ray's end the boy stands
+        float besideBy;       // how far to the side of the ray he stands
+    };
+    const Jets cases[] = {
+        {2, "S7HotAirSpray", {"air1", "air2", "air3", "air4"}, 115, 130},
+        {4, "S7BatteryLaser", {"laser1u", "laser1d", "laser2u", "laser2d"}, 0, -80},
+        {5, "S7ForthBattery", {"laser1u", "laser1d", "laser2u", "laser2d"}, 0, 50},
+    };
+    for (const Jets& jets : cases) {
+        Enter(jets.checkpoint);
+        for (const char* name : jets.names) {
+            const MapObject& jet = Object(jets.group, name);
+            const Vec2 end = End(jet);
+            Stand(jet.center().x + jets.besideBy, end.y - jets.floorBelowEnd + 1);
+            ASSERT_TRUE(boy().IsActive()) << jets.group << " " << name;
+            EXPECT_TRUE(OnScreen(jet.center()))
+                << jets.group << " " << name << " starts off screen";
+            EXPECT_TRUE(OnScreen(end)) << jets.group << " " << name << " ends off screen";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace umbrine
