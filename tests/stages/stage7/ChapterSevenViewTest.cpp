@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kStage = 7;
 constexpr float kSettleSeconds = 5.f;
+constexpr float kGlyphHalf = 20.f;  // of a digit's or a word's square
 
 /// What the camera shows of chapter 7's own map, before the game lists the chapter.
 class ChapterSevenViewTest : public StageTest {
@@ -71,6 +72,31 @@ TEST_F(ChapterSevenViewTest, ABoyBesideABeamOrAVentFromTheRoofSeesAllOfIt) {
             EXPECT_TRUE(OnScreen(jet.center()))
                 << jets.group << " " << name << " starts off screen";
             EXPECT_TRUE(OnScreen(end)) << jets.group << " " << name << " ends off screen";
+        }
+    }
+}
+
+// Up on the panels' gallery the four digits and the four writings are in one view, from either end
+// of it: the boy compares them without walking to and fro.
+TEST_F(ChapterSevenViewTest, FromEitherEndOfThePanelsGalleryEveryDigitAndWritingIsInView) {
+    Enter(5);
+    const std::string code = "S7ForthBattery";
+    // On the first panel's battery, clear of the ladder's top, and beyond the last one's block.
+    const Rect first = Object(code, "oB1").rect();
+    const Rect last = Object(code, "oB4RBlock").rect();
+    for (const Vec2 feet :
+         {Vec2(first.center().x, first.maxY()), Vec2(last.maxX() + 10, last.minY())}) {
+        Stand(feet.x, feet.y + 1);
+        ASSERT_TRUE(boy().IsActive()) << feet.x;
+        for (const std::string n : {"1", "2", "3", "4"}) {
+            const Vec2 digit = Object(code, "number" + n).center();
+            const MapObject& words = Object(code, "oB" + n + "Word");
+            const Vec2 reach = Vec2(words.GetFloat("xspace") / 2, words.GetFloat("yspace") * 1.5f) +
+                               Vec2(kGlyphHalf, kGlyphHalf);
+            for (const Vec2 corner :
+                 {digit + Vec2(0, kGlyphHalf), words.center() - reach, words.center() + reach}) {
+                EXPECT_TRUE(OnScreen(corner)) << "panel " << n << " from x " << feet.x;
+            }
         }
     }
 }
