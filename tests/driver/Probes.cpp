@@ -4,13 +4,18 @@
 
 #include <array>
 #include <map>
+#include <numeric>
+#include <ranges>
 
 #include "app/Controller.h"
 #include "driver/Game.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawOrder.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/save/Achievements.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/DiaryPages.h"
@@ -90,6 +95,35 @@ bool IsEmitting(Argument path) {
     throw Failure(fmt::format("\"{}\" emits nothing", path));
 }
 
+/// Whether a picture spans the screen from side to side at that height, as a tint of the light
+/// does.
+bool SpansTheScreen(const Sprite& sprite, const Rect& screen, float height) {
+    const Rect& drawn = sprite.getSpriteFrame()->getTrimmedRect();
+    return drawn.contains(sprite.convertFromScreen({screen.minX(), height})) &&
+           drawn.contains(sprite.convertFromScreen({screen.maxX(), height}));
+}
+
+/// The frame of the frontmost picture drawn over a place of the map, however faint, while that
+/// place is on the screen. What spans the screen is looked through.
+std::string PictureAt(const Game& game, Argument place) {
+    const Vec2 point = game.Place(place);
+    const Rect screen({}, Director::getInstance()->getVisibleSize());
+    const Vec2 onScreen = game.stage().convertToScreen(point);
+    if (!screen.contains(onScreen)) return "none";
+    const Vec2 world = game.stage().convertToWorldSpace(point);
+    const std::vector<PlacedNode> order = listInDrawOrder(game.stage(), HiddenNodes::kSkip);
+    for (const PlacedNode& placed : order | std::views::reverse) {
+        const auto* sprite = dynamic_cast<const Sprite*>(placed.node);
+        if (!sprite || !sprite->getSpriteFrame() || sprite->getDisplayedColor().a == 0) continue;
+        const Vec2 local = placed.toWorld.inverse().apply(world);
+        if (!sprite->getSpriteFrame()->getTrimmedRect().contains(local)) continue;
+        if (SpansTheScreen(*sprite, screen, onScreen.y)) continue;
+        const std::string name = SpriteFrameCache::getInstance()->nameOf(sprite->getSpriteFrame());
+        return name.empty() ? "unnamed" : name;
+    }
+    return "none";
+}
+
 bool IsSolved(const Game& game, Argument path) {
     const BaseTrap* trap = game.stage().FindTrap(path);
     if (!trap) throw Failure(fmt::format("the stage has no trap \"{}\"", path));
@@ -139,6 +173,7 @@ const std::map<std::string, Probe>& Probes() {
         {"node.angle", Lift(AngleOf)},
         {"node.y", Lift([](Argument path) { return NodeAt(path).y; })},
         {"shown", Lift([](Argument path) { return Game::FindShown(path) != nullptr; })},
+        {"picture", Lift(PictureAt)},
         {"opacity", Lift(OpacityOf)},
         {"emitting", Lift(IsEmitting)},
         {"solved", Lift(IsSolved)},
@@ -166,11 +201,17 @@ const std::map<std::string, Probe>& Probes() {
         {"deaths", Lift([](G g) { return g.report().deaths(); })},
         {"travelled", Lift([](G g) { return g.report().travelled(); })},
         {"passed",
-         Lift([](G g, Argument stage) { return g.report().stagesPassed().contains(Id(stage)); })},
+         Lift([](G g, Argument stage) { return g.report().PassedSinceEntered(Id(stage)); })},
         {"checkpoints",
          Lift([](G g) { return static_cast<int>(g.report().checkpoints().size()); })},
         {"treasures", Lift([](G g) { return static_cast<int>(g.report().treasures().size()); })},
         {"pages", Lift([](G g) { return static_cast<int>(g.report().pages().size()); })},
+        {"achievements",
+         Lift([](G g) { return static_cast<int>(g.report().achievements().size()); })},
+        {"rooms", Lift([](G g) {
+             const std::vector<int> lit = g.report().RoomsLit();
+             return std::reduce(lit.begin(), lit.end());
+         })},
         {"completeness", Lift([](G g) { return g.report().completeness(); })},
         {"missing-resources",
          Lift([] { return static_cast<int>(FileUtils::badResources().size()); })},
@@ -217,7 +258,7 @@ Reading Read(const Game& game, const std::string& probe) {
 Condition::Condition(const Game& game, Words& words) : game_(game), text_(words.Rest()) {
     do {
         Clause clause{words.Accept("not"), words.Next()};
-        if (!words.Empty() && words.Peek() != "and") {
+        if (!words.Empty() && words.Peek() != "and" && words.Peek() != "then") {
             clause.comparison = words.Next();
             clause.value = words.Next();
         }
@@ -231,6 +272,20 @@ bool Condition::Holds() const {
 
 bool Condition::Holds(const Clause& clause) const {
     const Reading reading = Read(game_, clause.probe);
+    // A value with a colon is another probe, read now: "picture:a == picture:b".
+    if (clause.value.find(':') != std::string::npos) {
+        const Reading other = Read(game_, clause.value);
+        if (reading.index() != other.index()) {
+            throw Failure(
+                fmt::format("{} and {} read different kinds of thing", clause.probe, clause.value));
+        }
+        return std::visit(
+            [&](const auto& left) {
+                return Compare(left, clause.comparison,
+                               std::get<std::decay_t<decltype(left)>>(other));
+            },
+            static_cast<const Reading::variant&>(reading));
+    }
     if (const auto* word = std::get_if<std::string>(&reading)) {
         return Compare(*word, clause.comparison, clause.value);
     }
@@ -242,6 +297,8 @@ std::string Condition::Explain() const {
     std::string text = text_;
     for (const Clause& clause : clauses_) {
         text += fmt::format("; {} is {}", clause.probe, Read(game_, clause.probe).ToString());
+        if (clause.value.find(':') != std::string::npos)
+            text += fmt::format("; {} is {}", clause.value, Read(game_, clause.value).ToString());
     }
     return text;
 }

@@ -8,6 +8,7 @@
 
 #include "driver/Probes.h"
 #include "foundation/save/AdditionalData.h"
+#include "scene/BaseScene.h"
 
 namespace umbrine::driver {
 
@@ -27,6 +28,13 @@ Runner::Runner(Game& game, std::vector<Line> lines, Variation variation)
         if (!variation_.from && !variation_.dying) return Execute(words);
         while (!words.Empty()) words.Next();
     };
+    // A stage played again shows no hint a second time.
+    commands_["first"] = [this](Game&, Words& words) {
+        const BaseScene* stage = Game::FindStage();
+        if (!stage || !stage->IsReplay()) return Execute(words);
+        while (!words.Empty()) words.Next();
+    };
+    commands_["when"] = [this](Game&, Words& words) { When(words); };
     if (variation_.from)
         commands_["start"] = [this](Game&, Words& words) { StartElsewhere(words); };
 }
@@ -66,6 +74,15 @@ void Runner::Execute(Words& words) {
     const auto command = commands_.find(name);
     if (command == commands_.end()) throw Failure(fmt::format("there is no command \"{}\"", name));
     command->second(game_, words);
+}
+
+void Runner::When(Words& words) {
+    const Condition condition(game_, words);
+    if (!words.Accept("then") || words.Empty() || !commands_.contains(words.Peek())) {
+        throw Failure("\"when\" wants a condition, \"then\" and a command");
+    }
+    if (condition.Holds()) return Execute(words);
+    while (!words.Empty()) words.Next();
 }
 
 void Runner::StartElsewhere(Words& words) {

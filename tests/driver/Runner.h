@@ -33,6 +33,8 @@ private:
     void Midway();
     void Die();
     void Dies(Words& words);
+    /// "when CONDITION then COMMAND": the command, only if the condition holds now.
+    void When(Words& words);
     void AwaitRevive();
 
     Game& game_;

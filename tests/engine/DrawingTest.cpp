@@ -87,6 +87,13 @@ TEST_F(DrawingTest, ATrimmedFrameKeepsItsSizeAndPlaceAndNeighboursShareADrawCall
     EXPECT_EQ(Renderer::current()->drawCalls(), 1);
 }
 
+TEST_F(DrawingTest, AFrameOfAnAtlasIsKnownByItsNameAndAFileFrameByNone) {
+    ASSERT_TRUE(frames.addAtlas("atlas.plist"));
+    EXPECT_EQ(frames.nameOf(frames.find("green")), "green");
+    EXPECT_EQ(frames.nameOf(Sprite::create("halves.png")->getSpriteFrame()), "");
+    EXPECT_EQ(frames.nameOf(nullptr), "");
+}
+
 TEST_F(DrawingTest, OpacityCascadesOnlyWhenAskedAndClippingCutsChildrenOff) {
     Node* parent = Square(kTransparent, {100, 100});
     Square(kRed, {10, 0}, parent);

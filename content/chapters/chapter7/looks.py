@@ -5,7 +5,7 @@ Nothing here is touched or stood on, and the rock that it carves is out of the b
 from baker.art.theme import Depth
 from baker.level.room import Room
 from chapters.chapter7 import motifs
-from chapters.chapter7.lower import GALLERY
+from chapters.chapter7.lower import GALLERY, PANELS
 from chapters.chapter7.pieces import EMBER
 from chapters.chapter7.upper import HIGH_BEAM, LOW_BEAM
 
@@ -140,7 +140,7 @@ def code_vault(room: Room) -> None:
     room.light((470, GALLERY + 250), 260)
     room.paint(Depth.NEAR, motifs.furnace, (900, 0), width=300, height=240)
     _lamps(room, (250, GALLERY + 200), (1670, GALLERY + 200))
-    _lamps(room, *((1855 + n * 190, GALLERY + 130) for n in range(4)))
+    _lamps(room, *((x + 65, GALLERY + 130) for x in PANELS))
     # Up on the panels' gallery, their digits and the writing above them in one still view.
     room.frame((1690, GALLERY - 40, 910, 480), area=(1740, GALLERY - 10, 860, 470))
     _camera(

@@ -13,6 +13,8 @@ from chapters.waymarks import hint, page
 SHELF = 250  # the laser room's switch stands on it, behind the gate
 # The grooves' plates lie in the floor, 2 above it: the boy walks over them, the battery onto them.
 GALLERY = 300  # the code vault's batteries and panels stand on galleries this high
+PANELS = tuple(1800 + n * 200 for n in range(4))  # where the code panels begin, left to right
+GLYPH_SPACE = 44  # between the middles of a panel's glyphs, which are 40 across
 # A menu checkpoint gets the breaking list of the checkpoint that is as many places into the list
 # of all of them, and then its own: these make up the difference.
 
@@ -123,9 +125,9 @@ def code_vault(room: Room, points: Group) -> None:
     trap = room.group("S7ForthBattery")
 
     # The first gallery: the code's battery between its blocks, its two chargers and the beam.
-    room.solid((200, GALLERY - 30, 1500, 30))
-    room.ladder((180, 0), GALLERY + 20)
-    trap.stand("oB0", (900, GALLERY), things.battery(), effect=PUSH_SOUND, volume=1)
+    room.solid((160, GALLERY - 30, 1540, 30))
+    room.ladder((140, 0), GALLERY + 20)
+    trap.stand("oB0", (800, GALLERY), things.battery(), effect=PUSH_SOUND, volume=1)
     trap.add("oB0LBlock", (240, GALLERY, 20, 100))
     trap.add("oB0RBlock", (1660, GALLERY, 20, 100))
     things.lamp(trap, "oB0LLight", (250, GALLERY + 200), 1)
@@ -144,23 +146,30 @@ def code_vault(room: Room, points: Group) -> None:
         trap.add(f"glight{n}", (x - 16, height - 90, 32, 40))
     room.ambience("sound/7Sqxfh01", (150, GALLERY, 300, 300), 0.8, cr=300, dise=1)
 
-    # The second gallery: the four panels, each a battery of its own between two blocks.
-    room.solid((1760, GALLERY - 30, 800, 30))
+    # The second gallery: the four panels, each a battery of its own between two blocks, its
+    # lamp above it, then its eight glyphs, two columns of four that do not overlap, and on top
+    # its digit.
+    room.solid((1760, GALLERY - 30, 820, 30))
     room.ladder((1738, 0), GALLERY + 20)
-    for n in range(1, 5):
-        x = 1790 + (n - 1) * 190
+    room.ladder((2602, 0), GALLERY + 20)  # and down again at the far end
+    # A thrown battery leaves room enough beside it for the boy to drop in and reach the next.
+    for n, x in enumerate(PANELS, 1):
         trap.stand(f"oB{n}", (x + 46, GALLERY), things.battery(), effect=PUSH_SOUND, volume=1)
         trap.add(f"oB{n}LBlock", (x - 20, GALLERY, 20, 100))
-        trap.add(f"oB{n}RBlock", (x + 150, GALLERY, 20, 100))
+        trap.add(f"oB{n}RBlock", (x + 130, GALLERY, 20, 100))
         things.lamp(trap, f"oB{n}Light", (x + 65, GALLERY + 130), 1)
-        trap.add(f"number{n}", (x + 65, GALLERY + 325, 4, 4))
-        trap.add(f"oB{n}Word", (x + 63, GALLERY + 222, 4, 4), xspace=28, yspace=30)
+        digit, words = (x + 65, GALLERY + 360), (x + 63, GALLERY + 235)
+        trap.add(f"number{n}", Rect.around(digit, 4, 4))
+        trap.add(f"oB{n}Word", Rect.around(words, 4, 4), xspace=GLYPH_SPACE, yspace=GLYPH_SPACE)
+        # Where a player reads the code: the digit, and the glyph at the writing's bottom left.
+        room.mark(f"panel{n}_digit", digit)
+        room.mark(f"panel{n}_lead", (words[0] - GLYPH_SPACE / 2, words[1] - 1.5 * GLYPH_SPACE))
     hint(room, 713, (400, GALLERY))
     hint(room, 714, (1900, GALLERY))
     room.hint(715)
     page(room, 49, (260, 0))
     room.treasure(60, (2400, 60))
-    room.treasure(71, (2520, GALLERY + 60))
+    room.treasure(71, (2165, GALLERY + 60))  # between the second and the third panel
     room.chart(42, 43, 44, 45)
 
 
@@ -181,7 +190,7 @@ def grooves(room: Room, points: Group) -> None:
     first = room.group("S7BatteryGroove1")
     first.stand("btrig", (520, -14), props.block(128, 16))
     first.stand("groove1", (520, 2), props.block(140, 40), type=DOWN, distance=2, speed=1)
-    first.stand("groove2", (610, 0), props.block(20, 120))
+    first.stand("groove2", (610, 0), props.block(20, 60))
     things.lamp(first, "light1", (520, 300), 1)
     things.lamp(first, "light2", (600, 300), 2)
     first.stand("door1", (800, 0), props.door(50, 300), type=UP, distance=10, speed=3)

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteFrame.h"
 
+#include <algorithm>
+
 #include "engine/files/FileUtils.h"
 #include "engine/render/Atlas.h"
 
@@ -69,6 +71,12 @@ void SpriteFrameCache::removeAll() {
 SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
     const auto found = frames_.find(name);
     return found == frames_.end() ? nullptr : found->second.frame.get();
+}
+
+std::string SpriteFrameCache::nameOf(const SpriteFrame* frame) const {
+    const auto found = std::ranges::find_if(
+        frames_, [frame](const auto& entry) { return frame && entry.second.frame.get() == frame; });
+    return found == frames_.end() ? std::string() : found->first;
 }
 
 SpriteFrame* SpriteFrameCache::get(const std::string& name) const {

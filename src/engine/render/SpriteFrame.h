@@ -53,6 +53,8 @@ public:
     SpriteFrame* find(const std::string& name) const;
     /// Like `find`, for a frame that ought to be there: a miss is logged.
     SpriteFrame* get(const std::string& name) const;
+    /// The name that a cached frame goes by; empty for a frame that the cache does not hold.
+    std::string nameOf(const SpriteFrame* frame) const;
 
 private:
     struct Entry {

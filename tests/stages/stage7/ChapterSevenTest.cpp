@@ -243,5 +243,33 @@ TEST_F(ChapterSevenTest, TheGroovesTakeTheirBatteriesAndOpenTheWayOut) {
     EXPECT_TRUE(StepUntil([&] { return second.GetDoor(1)->IsActivity(); }, 1.f));
 }
 
+// A death at the first groove's checkpoint takes the battery off the plate, so that it can go in
+// again; one at the second's leaves that groove's battery in and its doors at work.
+TEST_F(ChapterSevenTest, AfterADeathEachGrooveCanStillBeWorked) {
+    Enter(6);
+    auto& first = TrapNamed<S7BatteryGroove1>("S7BatteryGroove1");
+    const float plate = Where("S7BatteryGroove1", "btrig").x;
+    const auto onThePlate = [&] { return Battery().getPositionX() > plate; };
+    ASSERT_TRUE(StepUntil([&] { return first.GetGroove()->IsReachedDestination(); }, 5.f));
+    ASSERT_TRUE(Slide(Battery().getB2Body(), 2.f, onThePlate));
+    ASSERT_TRUE(first.IsInserted());
+    ASSERT_TRUE(DieAndRevive());
+    EXPECT_FALSE(first.IsInserted());
+    EXPECT_TRUE(first.IsOpened());
+    EXPECT_LT(Battery().getPositionX(), plate - 150);
+    ASSERT_TRUE(StepUntil([&] { return first.GetGroove()->IsReachedDestination(); }, 5.f));
+    EXPECT_TRUE(Slide(Battery().getB2Body(), 2.f, onThePlate));
+    EXPECT_TRUE(first.IsInserted());
+
+    Enter(7);
+    auto& second = TrapNamed<S7BatteryGroove2>("S7BatteryGroove2");
+    ASSERT_TRUE(Slide(second.GetBattery()->getB2Body(), 2.f, [&] { return second.IsInserted(); }));
+    ASSERT_TRUE(DieAndRevive());
+    EXPECT_TRUE(second.IsInserted());
+    const Vec2 trigger = Where("S7BatteryGroove2", "d1trig");
+    PlaceBoy(trigger.x - 10, trigger.y - 45);
+    EXPECT_TRUE(StepUntil([&] { return second.GetDoor(1)->IsActivity(); }, 1.f));
+}
+
 }  // namespace
 }  // namespace umbrine
