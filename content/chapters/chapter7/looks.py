@@ -161,5 +161,5 @@ def grooves(room: Room) -> None:
             room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((x, 560), (x, 330)), width=16)
     _lamps(room, (520, 300), (600, 300), (1420, 300))
     room.light((1850, 380), 320)
-    _camera(room, (0, 0, 1900, 620), 600, (150, 238), (-70, 630), (None, 1940))
+    _camera(room, (0, 0, 1900, 620), 600, (150, 238), (-70, 630))
     room.ambience(MACHINE, (0, 0, 1900, 620), 0.7)
