@@ -5,10 +5,11 @@ import math
 from baker.core.linker import PIXELS_PER_METRE
 from baker.geometry import signed_area, symmetric
 from baker.recipe import Output, recipe
-from baker.rig import Armature, write_armatures
+from baker.rig import Armature, Figure, write_armatures
 from baker.shapes import Circle, Fixture
 from characters import cast
 from characters.boy.figure import figure as boy_figure
+from characters.dog.figure import MISTED
 from characters.dog.figure import figure as dog_figure
 
 BOY_FILE = "role/newRole3.ExportJson"
@@ -38,10 +39,15 @@ def boy(out: Output) -> None:
     out.shape("gamerole", *boy_fixtures())
 
 
+def dog_in_play() -> Figure:
+    """Paler than the boy, as it walks a step behind him (see `MISTED`)."""
+    return dog_figure(coat=MISTED)
+
+
 @recipe
 def dog(out: Output) -> None:
     clips = cast.dog_clips()
-    figure = dog_figure()
+    figure = dog_in_play()
     movements = [figure.movement(clip) for clip in clips.values()]
     write_armatures(
         out, DOG_FILE, Armature("GG", (76, 72), figure.bones(clips["standing"]), movements)

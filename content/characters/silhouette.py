@@ -30,10 +30,10 @@ def limb(scale: float, length: float, widths: Sequence[float], colour: Colour) -
     return canvas
 
 
-def tufts(canvas: Canvas, locks: list[tuple]) -> Canvas:
+def tufts(canvas: Canvas, locks: list[tuple], colour: Colour = NEAR) -> Canvas:
     """Pointed locks of hair, each given as its root, middle, tip and width."""
     for *spine, width in locks:
-        canvas.polygon(ribbon(spline(spine), [width, width * 0.7, 0.2]), NEAR)
+        canvas.polygon(ribbon(spline(spine), [width, width * 0.7, 0.2]), colour)
     return canvas
 
 

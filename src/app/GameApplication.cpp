@@ -30,6 +30,8 @@ constexpr const char* kHeldSounds[] = {
 
 }  // namespace
 
+GameApplication::~GameApplication() { SaveFile::WriteBehind(false); }
+
 SurfaceFormat GameApplication::getSurfaceFormat() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }
@@ -42,6 +44,7 @@ bool GameApplication::onLaunch() {
         return false;
     }
     FileUtils::removeDrafts(FileUtils::writablePath());
+    SaveFile::WriteBehind(true);
     SaveFile::SetFailureNotice([](const std::string& path) {
         log::error("GameApplication, the player is told that {} is not saved", path);
         // The files that fail together, as the tables of one account do, share one prompt.
@@ -72,6 +75,7 @@ bool GameApplication::onLaunch() {
 }
 
 void GameApplication::onEnterBackground() {
+    SaveFile::Flush();  // a game in the background may be ended without a word
     Director::getInstance()->stopAnimation();
     Audio3D::StopHSAudios();
     AudioEngine::pauseAll();

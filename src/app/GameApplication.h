@@ -7,6 +7,9 @@ namespace umbrine {
 /// The object through which the engine starts, suspends and resumes the game.
 class GameApplication : public Application {
 public:
+    /// Puts down the saves that are still waiting.
+    ~GameApplication() override;
+
     SurfaceFormat getSurfaceFormat() const override;
     bool onLaunch() override;
     void onEnterBackground() override;

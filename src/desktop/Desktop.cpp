@@ -12,6 +12,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/net/HttpClient.h"
 #include "engine/window/Window.h"
+#include "foundation/save/SaveFiles.h"
 #include "ui/hud/GameLayer.h"
 
 namespace umbrine {
@@ -71,6 +72,7 @@ int RunDesktop(const DesktopOptions& options) {
         .key = [&](std::string_view name, bool down) { keyboard.OnKey(name, down); },
         .beforeStep = [&] { keyboard.Update(); },
     });
+    SaveFile::Flush();
     GameLayer::destroyInstance();
     AudioEngine::reset();
     HttpClient::reset();

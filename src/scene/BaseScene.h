@@ -39,9 +39,9 @@ struct StageTriggers;
 /// The play scene that every chapter derives from. It loads the maps, is the physics world and its
 /// contact listener, and runs the frame loop.
 ///
-/// A chapter's `init` calls `Init`, `CreateDog` if it has the dog, `AddTrap` for each trap, fills
-/// `routes_`, and ends with `Finished`. It overrides a hook only for what a route cannot say. Its
-/// `createScene` is `make<Scene>(make<Chapter>())`.
+/// A chapter's `init` calls `Init`, `CreateDog` if it has the dog, `AddTrap` or `PlaceTrap` for
+/// each trap, fills `routes_`, and ends with `Finished`. It overrides a hook only for what a route
+/// cannot say. Its `createScene` is `make<Scene>(make<Chapter>())`.
 class BaseScene : public Layer, public Box2dWorld {
 public:
     BaseScene();
@@ -141,9 +141,7 @@ protected:
     /// that lacks one of the trap's `kRequiredObjects` is logged and gives null.
     template <class Trap>
     Trap* AddTrap(const ObjectGroup& group, const std::string& name, int z) {
-        if constexpr (requires { Trap::kRequiredObjects; }) {
-            if (!RequireObjects(group, Trap::kRequiredObjects)) return nullptr;
-        }
+        if (!HasRequiredObjects<Trap>(group)) return nullptr;
         Trap* trap = MakeTrap<Trap>();
         trap->Configure(group);
         trap->Register(name);
@@ -162,6 +160,38 @@ protected:
     template <class Trap>
     Trap* AddTrap(const std::string& name, int z = stage_z::kTrap) {
         return AddTrap<Trap>(name, name, z);
+    }
+
+    /// Like `AddTrap`, but the trap joins the scene before it reads its layer, for a trap that
+    /// lays its pieces out by its own place among the scene's children: the pieces that it adds to
+    /// the scene come after it. `prepare`, if any, is given the trap just before it reads the
+    /// layer.
+    template <class Trap>
+    Trap* PlaceTrap(std::string_view groupName, const std::string& name, int z = stage_z::kTrap,
+                    const std::function<void(Trap&)>& prepare = nullptr) {
+        const ObjectGroup* group = RequireGroup(groupName);
+        if (!group || !HasRequiredObjects<Trap>(*group)) return nullptr;
+        Trap* trap = MakeTrap<Trap>();
+        addChild(trap, z);
+        if (prepare) prepare(*trap);
+        trap->Configure(*group);
+        trap->Register(name);
+        return trap;
+    }
+
+    /// The same for a trap that goes by its layer's name.
+    template <class Trap>
+    Trap* PlaceTrap(const std::string& name) {
+        return PlaceTrap<Trap>(name, name);
+    }
+
+    /// Whether the layer has each of the trap's `kRequiredObjects`; a miss is logged.
+    template <class Trap>
+    bool HasRequiredObjects(const ObjectGroup& group) const {
+        if constexpr (requires { Trap::kRequiredObjects; }) {
+            return RequireObjects(group, Trap::kRequiredObjects);
+        }
+        return true;
     }
 
     /// Like `FindGroup`, but a miss is logged.

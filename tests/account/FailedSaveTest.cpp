@@ -23,6 +23,12 @@ protected:
         Calls();
     }
 
+    /// Saves everything, and waits until the disk has it: the game writes behind.
+    static void Save() {
+        writeDataToFile();
+        SaveFile::Flush();
+    }
+
     /// The prompts of the frame that follows.
     static std::string Prompts() {
         Step();
@@ -37,25 +43,25 @@ TEST_F(FailedSaveTest, ThePlayerIsToldOnceForEachFileUntilItIsSavedAgain) {
     const std::string folder = data_.path() + "saves";
     const std::string aside = data_.path() + "aside";
     FileUtils::setWritablePath(folder);
-    writeDataToFile();
+    Save();
     fs::rename(folder, aside);
     data_.Write("saves", "a file where the folder was");
 
     ++g_deadCount;
-    writeDataToFile();
+    Save();
     EXPECT_EQ(Prompts(), Prompt(prompt::kNotSaved));
-    writeDataToFile();
+    Save();
     EXPECT_EQ(Prompts(), "");
     AlterAdditionalData(Additional::kLastCheckpoint, 2);
-    writeDataToFile();
+    Save();
     EXPECT_EQ(Prompts(), Prompt(prompt::kNotSaved)) << "another file";
 
     fs::remove(folder);
     fs::rename(aside, folder);
-    writeDataToFile();
+    Save();
     EXPECT_EQ(Prompts(), "");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    writeDataToFile();
+    Save();
     const std::string prompts = Prompts();
     fs::permissions(folder, fs::perms::owner_all);
     if (getuid() != 0) {  // the superuser writes in a read-only folder
@@ -65,6 +71,7 @@ TEST_F(FailedSaveTest, ThePlayerIsToldOnceForEachFileUntilItIsSavedAgain) {
 
 TEST_F(FailedSaveTest, AnAccountWhoseFileNamesAreTooLongIsTold) {
     Controller::SetAccountName(std::string(300, 'a'));
+    SaveFile::Flush();
     const std::string calls = Prompts();
     EXPECT_THAT(calls, testing::StartsWith(Prompt(prompt::kNotSaved)));
     EXPECT_EQ(calls.find("; " + Prompt(prompt::kNotSaved)), std::string::npos)

@@ -3,6 +3,8 @@
 import math
 import unittest
 
+import numpy as np
+
 from baker.core.linker import PIXELS_PER_METRE
 from baker.geometry import signed_area
 from baker.rig import vector
@@ -79,7 +81,24 @@ class DogTest(unittest.TestCase):
         self.assertLess(max(abs(place - prints[0]) for place in prints), 1)
 
 
+def _tone(figure, names: tuple[str, ...]) -> float:
+    """The mean lightness of the opaque texels of some parts."""
+    values = []
+    for part in (part for part in figure.parts if part.name in names):
+        texels = np.asarray(part.picture.image().convert("RGBA"), float)
+        opaque = texels[texels[..., 3] > 250]
+        values.extend(opaque[:, :3].mean(axis=1) / 255)
+    return float(np.mean(values))
+
+
 class BothTest(unittest.TestCase):
+    def test_in_play_the_dog_stands_apart_from_the_boy_yet_stays_a_silhouette(self):
+        boy = _tone(boy_figure.figure(1), ("chest", "hip", "near_thigh", "far_thigh"))
+        dog = _tone(recipes.dog_in_play(), ("ribs", "haunch", "neck", "near_thigh"))
+        self.assertGreater(dog - boy, 0.07)
+        self.assertLess(dog, 0.2)
+        self.assertLess(_tone(DOG, ("ribs", "haunch")), 0.05)  # stills keep the boy's black
+
     def test_no_joint_spins_round_and_every_loop_closes(self):
         for figure, clips in ((BOY, cast.boy_clips()), (DOG, cast.dog_clips())):
             for clip in (clip for clip in clips.values() if not clip.held):

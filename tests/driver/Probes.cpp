@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <numeric>
 #include <ranges>
 
 #include "app/Controller.h"
@@ -200,11 +201,17 @@ const std::map<std::string, Probe>& Probes() {
         {"deaths", Lift([](G g) { return g.report().deaths(); })},
         {"travelled", Lift([](G g) { return g.report().travelled(); })},
         {"passed",
-         Lift([](G g, Argument stage) { return g.report().stagesPassed().contains(Id(stage)); })},
+         Lift([](G g, Argument stage) { return g.report().PassedSinceEntered(Id(stage)); })},
         {"checkpoints",
          Lift([](G g) { return static_cast<int>(g.report().checkpoints().size()); })},
         {"treasures", Lift([](G g) { return static_cast<int>(g.report().treasures().size()); })},
         {"pages", Lift([](G g) { return static_cast<int>(g.report().pages().size()); })},
+        {"achievements",
+         Lift([](G g) { return static_cast<int>(g.report().achievements().size()); })},
+        {"rooms", Lift([](G g) {
+             const std::vector<int> lit = g.report().RoomsLit();
+             return std::reduce(lit.begin(), lit.end());
+         })},
         {"completeness", Lift([](G g) { return g.report().completeness(); })},
         {"missing-resources",
          Lift([] { return static_cast<int>(FileUtils::badResources().size()); })},

@@ -8,17 +8,21 @@
 #include <algorithm>
 #include <ctime>
 #include <numeric>
+#include <utility>
 
+#include "app/Controller.h"
 #include "driver/Game.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
+#include "foundation/save/Achievements.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/DiaryPages.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/Treasures.h"
 #include "scene/SceneAlter.h"
 #include "ui/map/MapLayer.h"
+#include "ui/map/RoomList.h"
 
 namespace umbrine::driver {
 
@@ -38,6 +42,14 @@ std::set<int> OwnedPages() {
     std::set<int> ids;
     for (const auto& [id, page] : g_ScriptData.records) {
         if (page.got) ids.insert(id);
+    }
+    return ids;
+}
+
+std::set<int> OwnedAchievements() {
+    std::set<int> ids;
+    for (const auto& [id, record] : g_AchievementData.records) {
+        if (record.got) ids.insert(static_cast<int>(id));
     }
     return ids;
 }
@@ -133,8 +145,14 @@ void Report::NoteFrame(std::optional<double> updateMilliseconds) {
     treasures_.Note(OwnedTreasures(), inStage_);
     // A stage gives its first page as it is built, before it shows.
     pages_.Note(OwnedPages(), BaseScene::Current() != nullptr);
+    const std::string account = Controller::GetAccountName();
+    achievements_.Note(OwnedAchievements(), account_ == account);
+    account_ = account;
     const int newDeaths = g_deadCount - std::exchange(deathsOnRecord_, g_deadCount);
-    if (!inStage_) return;
+    if (!inStage_) {
+        enteringStage_ = true;
+        return;
+    }
     deaths_ += std::max(0, newDeaths);
     NoteStage();
 }
@@ -146,6 +164,7 @@ void Report::NoteStage() {
         savedRun_ = {-1, -1};
     }
     stage_ = scene.GetStage();
+    if (std::exchange(enteringStage_, false)) passedSinceEntered_.erase(stage_);
     const float stride = std::abs(scene.GetBoy()->getPositionX() - boy_[0]);
     if (stride < kLongestStridePixels) travelled_ += stride;
     boy_[0] = scene.GetBoy()->getPositionX();
@@ -160,12 +179,26 @@ void Report::NoteStage() {
         checkpoints_.insert(run.second);
     }
     const auto* transition = scene.getChildByName<SceneAlter>("SceneAlter");
-    if (transition && transition->HasStarted()) stagesPassed_.insert(stage_);
+    if (transition && transition->HasStarted()) {
+        stagesPassed_.insert(stage_);
+        passedSinceEntered_.insert(stage_);
+    }
 }
+
+bool Report::PassedSinceEntered(int stage) const { return passedSinceEntered_.contains(stage); }
 
 std::set<int> Report::treasures() const { return Both(treasures_.gained, SavedTreasures()); }
 
 std::set<int> Report::pages() const { return Both(pages_.gained, SavedPages()); }
+
+std::vector<int> Report::RoomsLit() const {
+    std::vector<int> lit;
+    for (GameStageId stage = kFirstStage; stage <= kLastStage; ++stage) {
+        const std::optional<RoomList> rooms = RoomList::Read(stage);
+        lit.push_back(rooms ? rooms->CountLit() : 0);
+    }
+    return lit;
+}
 
 void Report::NoteDrawing(bool playing) {
     const std::clock_t start = std::clock();
@@ -191,6 +224,8 @@ ValueMap Report::ToMap() const {
         {"checkpoints", ListOf(checkpoints_)},
         {"treasures", ListOf(treasures())},
         {"pages", ListOf(pages())},
+        {"achievements", ListOf(achievements())},
+        {"rooms_lit", ListOf(RoomsLit())},
         {"completeness", completeness_},
         {"missing_resources", ListOf(FileUtils::badResources())},
         {"update_ms", Summary(updateMilliseconds_)},

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Value.h"
@@ -34,10 +35,16 @@ public:
     double travelled() const { return travelled_; }
     int completeness() const { return completeness_; }
     const std::set<int>& stagesPassed() const { return stagesPassed_; }
+    /// Whether the stage has been passed since it was last entered, as when it is played again.
+    bool PassedSinceEntered(int stage) const;
     /// Of the last stage played. These three hold only what is also in the save files.
     const std::set<int>& checkpoints() const { return checkpoints_; }
     std::set<int> treasures() const;
     std::set<int> pages() const;
+    /// Gained in this run, whether in a stage or in the menus.
+    const std::set<int>& achievements() const { return achievements_.gained; }
+    /// The rooms lit on each chapter's small map, as the save files hold them.
+    std::vector<int> RoomsLit() const;
 
     ValueMap ToMap() const;
 
@@ -61,11 +68,16 @@ private:
     int completeness_ = 0;
     size_t stateHash_ = 0;
     std::set<int> stagesPassed_;
+    std::set<int> passedSinceEntered_;
+    bool enteringStage_ = true;
     std::set<int> checkpoints_;
     /// The stage and checkpoint to continue from, in memory when they were last found saved.
     std::pair<int, int> savedRun_{-1, -1};
     Finds treasures_;
     Finds pages_;
+    Finds achievements_;
+    /// A login loads another account's saves, whose medals were not gained here.
+    std::optional<std::string> account_;
     std::vector<double> updateMilliseconds_;
     std::vector<double> drawCpuMilliseconds_;
     std::vector<double> drawMilliseconds_;

@@ -8,6 +8,7 @@
 
 #include "driver/Probes.h"
 #include "foundation/save/AdditionalData.h"
+#include "scene/BaseScene.h"
 
 namespace umbrine::driver {
 
@@ -25,6 +26,12 @@ Runner::Runner(Game& game, std::vector<Line> lines, Variation variation)
     commands_["dies"] = [this](Game&, Words& words) { Dies(words); };
     commands_["whole"] = [this](Game&, Words& words) {
         if (!variation_.from && !variation_.dying) return Execute(words);
+        while (!words.Empty()) words.Next();
+    };
+    // A stage played again shows no hint a second time.
+    commands_["first"] = [this](Game&, Words& words) {
+        const BaseScene* stage = Game::FindStage();
+        if (!stage || !stage->IsReplay()) return Execute(words);
         while (!words.Empty()) words.Next();
     };
     commands_["when"] = [this](Game&, Words& words) { When(words); };

@@ -4,11 +4,35 @@ import json
 import subprocess
 import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 DRIVE = Path(__file__).resolve().parents[2] / "tools/drive"
-MENUS = Path(__file__).resolve().parents[1] / "walkthroughs/menus"
+WALKTHROUGHS = Path(__file__).resolve().parents[1] / "walkthroughs"
+MENUS = WALKTHROUGHS / "menus"
 COURSE_OF_THE_RUN = ("state_hash", "frames", "boy", "deaths", "treasures", "pages")
+
+# Every chapter that is won in a walkthrough, and the checkpoints that its menu offers.
+CHAPTERS = sorted(
+    int(walk.stem[len("chapter") :]) for walk in WALKTHROUGHS.glob("chapter[0-9].walk")
+)
+LAST_CHAPTER = 8
+CHECKPOINTS = 7
+RUNS_AT_ONCE = 4
+
+
+def random_play(chapter: int) -> list[str]:
+    """Scripts of random play, one from each checkpoint of the chapter, and in the last from the hall,
+    where the fog wakes."""
+    if chapter == LAST_CHAPTER:
+        return [
+            "start 8 1\nmonkey 900\n",
+            f"start 8 1\ninclude {WALKTHROUGHS}/chapter8/to-the-hall.steps\nrun-to fog_start-30\n"
+            "monkey 900\n",
+        ]
+    return [
+        f"start {chapter} {checkpoint}\nmonkey 900\n" for checkpoint in range(1, CHECKPOINTS + 1)
+    ]
 
 
 def play(script: str, *options: str) -> dict:
@@ -27,6 +51,16 @@ class RepeatableTest(unittest.TestCase):
         first = play(script, "--seed", "5")
         self.assertEqual(first, play(script, "--seed", "5"))
         self.assertNotEqual(first["state_hash"], play(script, "--seed", "6")["state_hash"])
+
+    def test_every_checkpoint_of_every_chapter(self) -> None:
+        scripts = [script for chapter in CHAPTERS for script in random_play(chapter)]
+        with ThreadPoolExecutor(RUNS_AT_ONCE) as pool:
+            first = list(pool.map(lambda script: play(script, "--seed", "9"), scripts))
+            second = list(pool.map(lambda script: play(script, "--seed", "9"), scripts))
+        self.assertIn(LAST_CHAPTER, CHAPTERS)
+        for script, one, other in zip(scripts, first, second):
+            with self.subTest(script=script):
+                self.assertEqual(one, other)
 
     def test_from_launch(self) -> None:
         script = f"include {MENUS}/new_game.walk\nmonkey 600\n"

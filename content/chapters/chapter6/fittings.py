@@ -67,3 +67,34 @@ def pushable(trap: Group, name: str, foot: Point, size: float, **keys) -> None:
     rect = Rect.standing((foot[0], foot[1] + 1), size, size)
     usual = {"sprite_filename": things.crate(size), "effect_name": PUSH_SOUND, "effect_volum": 1}
     trap.add(name, rect, **usual | keys)
+
+
+def push_switch(room: Room, trap: Group, mark: str, at: float, stop: float, back: float) -> None:
+    """The block that the boy pushes against its stop to turn a great stone, and that slides back
+    after two seconds; the block at `back`, which boy and dog pass, ends its way back."""
+    trap.add(
+        "_pushSwich",
+        Rect.standing((at, 1), things.SWITCH, things.SWITCH),
+        sprite_filename=things.switch(),
+        effect_name=PUSH_SOUND,
+        effect_volum=1,
+        backTime=2,
+    )
+    room.mark(mark, (at, 0))
+    trap.add("_blockSwichPush", Rect.standing((stop, 0), 20, 50))
+    room.decoration(things.shelf_stop(50), Rect.standing((stop, 0), 20, 54))
+    trap.add("_blockSwichPush_front", Rect.standing((back, 0), 16, 120))
+
+
+def turning_stone(trap: Group, name: str, foot: Point, falls_right: bool, angles: Point) -> None:
+    """A great stone that each push of the switch turns on to its next station, towards the side
+    that it falls to: from where it stands to each of `angles` in turn, in degrees, and back."""
+    trap.add(
+        name,
+        foot,
+        prop=things.pillar(falls_right=falls_right),
+        type=CLOCKWISE if falls_right else ANTICLOCKWISE,
+        speed=40,
+        skewOne=angles[0],
+        skewTwo=angles[1],
+    )

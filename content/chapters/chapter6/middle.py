@@ -6,7 +6,7 @@ from baker.art.theme import Depth
 from baker.geometry import Rect
 from baker.level.room import Room
 from chapters.chapter6 import air, fittings, things
-from chapters.chapter6.fittings import ANTICLOCKWISE, cells
+from chapters.chapter6.fittings import cells
 from chapters.waymarks import hint, page
 
 SHELF_LEFT, SHELF_RIGHT = 860, 1380  # the shelves' span; the boxes' stops stand inside it
@@ -66,27 +66,8 @@ def shelves(room: Room) -> None:
         )
     for name, y in (("green_top", TOP_SHELF), ("green_mid", MID_SHELF), ("green_bottom", 0)):
         fittings.lamp(room, trap, name, (left - 30, y + 130), red=name != "green_bottom")
-    trap.add(
-        "_pushSwich",
-        Rect.standing((700, 1), things.SWITCH, things.SWITCH),
-        sprite_filename=things.switch(),
-        effect_name=fittings.PUSH_SOUND,
-        effect_volum=1,
-        backTime=2,
-    )
-    room.mark("shelves_switch", (700, 0))
-    trap.add("_blockSwichPush", Rect.standing((SWITCH_STOP, 0), 20, 50))
-    room.decoration(things.shelf_stop(50), Rect.standing((SWITCH_STOP, 0), 20, 54))
-    trap.add("_blockSwichPush_front", Rect.standing((766, 0), 16, 120))
-    trap.add(
-        "_rotationOne",
-        (GAP[1], 0),
-        prop=things.pillar(falls_right=False),
-        type=ANTICLOCKWISE,
-        speed=40,
-        skewOne=90,
-        skewTwo=45,
-    )
+    fittings.push_switch(room, trap, "shelves_switch", 700, SWITCH_STOP, 766)
+    fittings.turning_stone(trap, "_rotationOne", (GAP[1], 0), falls_right=False, angles=(90, 45))
     fittings.lamp(room, trap, "green_left", (600, 250), red=True)
     room.mark("slab_edge", (GAP[1], 0))
     room.camera()

@@ -6,7 +6,7 @@ from baker.art.theme import Depth
 from baker.geometry import Rect
 from baker.level.room import Room
 from chapters.chapter6 import fittings, things
-from chapters.chapter6.fittings import CLOCKWISE, UP, cells
+from chapters.chapter6.fittings import UP, cells
 from chapters.waymarks import hint, page
 
 GULF = (300, 1000)  # the gap that the bridge spans
@@ -90,27 +90,8 @@ def pillar_gap(room: Room) -> None:
     room.mark("pillar_edge", (PILLAR_EDGE, 0))
 
     trap = room.group("S6RotationBodyAndPushSwitch")
-    trap.add(
-        "_pushSwich",
-        Rect.standing((330, 1), things.SWITCH, things.SWITCH),
-        sprite_filename=things.switch(),
-        effect_name=fittings.PUSH_SOUND,
-        effect_volum=1,
-        backTime=2,
-    )
-    room.mark("pillar_switch", (330, 0))
-    trap.add("_blockSwichPush", Rect.standing((SWITCH_STOP, 0), 20, 50))
-    room.decoration(things.shelf_stop(50), Rect.standing((SWITCH_STOP, 0), 20, 54))
-    trap.add("_blockSwichPush_front", Rect.standing((262, 0), 16, 120))
-    trap.add(
-        "_rotationL",
-        (PILLAR_EDGE, 0),
-        prop=things.pillar(falls_right=True),
-        type=CLOCKWISE,
-        speed=40,
-        skewOne=45,
-        skewTwo=90,
-    )
+    fittings.push_switch(room, trap, "pillar_switch", 330, SWITCH_STOP, 262)
+    fittings.turning_stone(trap, "_rotationL", (PILLAR_EDGE, 0), falls_right=True, angles=(45, 90))
     fittings.lamp(room, trap, "green_left", (560, 240), red=True)
     room.paint(Depth.BACK, buildings.column, (470, 0), height=300, width=40)
     room.camera()

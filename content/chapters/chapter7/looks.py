@@ -1,6 +1,6 @@
 """How the chapter looks and sounds, room by room: the machine's landmarks, its lights, what the
 camera shows of each puzzle, and the air of halls that the boy crosses with no one beside him.
-Nothing here is touched or stood on."""
+Nothing here is touched or stood on, and the rock that it carves is out of the boy's reach."""
 
 from baker.art.theme import Depth
 from baker.level.room import Room
@@ -38,6 +38,8 @@ def _lamps(room: Room, *places: tuple[float, float]) -> None:
 
 
 def threshold(room: Room) -> None:
+    # The roof rises to the dust hall's in rough steps, instead of at one square corner.
+    room.carve([(1150, 555), (1500, 555), (1500, 712), (1430, 694), (1340, 652), (1250, 606)])
     room.paint(Depth.NEAR, motifs.cog, (430, 330), radius=190, teeth=20)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 470), (820, 470), (820, 400)))
     room.light((430, 330), 260)
@@ -49,6 +51,7 @@ def dust_hall(room: Room) -> None:
     # A wheel that has fallen from the machine and sunk half into the floor.
     room.paint(Depth.NEAR, motifs.cog, (300, -60), radius=220, teeth=22, turn=12)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((700, 520), (700, 380), (1300, 380)))
+    _camera(room, (0, 0, 1300, 520), 520, (120, 190), (-70, 530))
     room.ambience("sound/amb_cave", (0, 0, 1300, 520), 0.6)
 
 
@@ -117,6 +120,7 @@ def laser_room(room: Room) -> None:
 
 def code_vault(room: Room) -> None:
     height = 760
+    room.carve([(0, 695), (0, height + 2), (160, height + 2), (70, 730)])
     for x in (1000, 1100, 1200, 1450):
         room.paint(Depth.BACK, motifs.lens, (x, height - 5), seed=0)
     for x in (620, 1350):
@@ -129,12 +133,14 @@ def code_vault(room: Room) -> None:
     # Up on the panels' gallery, their digits and the writing above them in one still view.
     room.frame((1690, GALLERY - 40, 910, 480), area=(1740, GALLERY - 10, 860, 470))
     _camera(
-        room, (180, GALLERY - 10, 1560, height - GALLERY + 10), 540, (0, 190), (150, height + 20)
+        room, (100, GALLERY - 10, 1640, height - GALLERY + 10), 540, (0, 190), (150, height + 20)
     )
     _camera(room, (0, 0, 2600, GALLERY - 10), 560, (100, 215), (-80, height + 20))
 
 
 def grooves(room: Room) -> None:
+    # The code vault's higher roof comes down to this one in rough steps.
+    room.carve([(0, 615), (300, 615), (210, 640), (120, 690), (0, 762)])
     room.paint(Depth.NEAR, motifs.cog, (1850, 380), radius=260, teeth=24)
     # The grooves' pipes run on to the doors that they open.
     for groove, doors in ((520, (800, 1000)), (1420, (1600, 1720))):

@@ -1,7 +1,9 @@
 """The dog's pictures, and how a pose places them."""
 
+from typing import NamedTuple
+
 from baker.canvas import Canvas
-from baker.colour import Colour
+from baker.colour import Colour, rgb
 from baker.rig import Clip, Figure, Part, Place, reach, trail, vector, wave
 from characters.silhouette import FAR, NEAR, blob, eye, hanging, limb, sheet, tufts
 
@@ -20,33 +22,49 @@ TAIL_LAG = 0.6  # frames from one link to the next
 WAG_PERIOD = 10  # frames
 
 
-def _haunch(scale: float) -> Canvas:
-    return blob(sheet(scale), [(-6, 0), (-3, 5.6), (4, 6), (13, 5.6), (16, 0), (13, -6), (2, -5)])
+class Coat(NamedTuple):
+    """The tones of the dog's near and far side."""
+
+    near: Colour
+    far: Colour
 
 
-def _ribs(scale: float) -> Canvas:
+INKED = Coat(NEAR, FAR)
+# In play the dog walks a step behind the boy, and so deeper in the fog: its coat is a shade paler
+# than his black, so that where it stops across his legs the two still read as two figures.
+MISTED = Coat(rgb("#1f282e"), rgb("#2d383f"))
+NOSE = NEAR
+
+
+def _haunch(scale: float, colour: Colour) -> Canvas:
+    outline = [(-6, 0), (-3, 5.6), (4, 6), (13, 5.6), (16, 0), (13, -6), (2, -5)]
+    return blob(sheet(scale), outline, colour)
+
+
+def _ribs(scale: float, colour: Colour) -> Canvas:
     outline = [(-4, 0), (-1, 5.6), (7, 6.4), (14, 6), (18.6, 0), (16, -7.4), (9, -9.4), (-1, -6.4)]
     fur = [((14, -2), (16, -6), (14.6, -10.4), 4), ((7, -6), (4, -8.6), (1, -9.2), 3.4)]
-    return tufts(blob(sheet(scale), outline), fur)
+    return tufts(blob(sheet(scale), outline, colour), fur, colour)
 
 
-def _neck(scale: float) -> Canvas:
+def _neck(scale: float, colour: Colour) -> Canvas:
     """Drawn along +x, with a ruff at the throat and the nape."""
     outline = [(-5, 0), (-2, 6), (5, 5.4), (NECK, 4.6), (NECK + 3, 0), (NECK, -4.4), (0, -6.4)]
     fur = [((8, -2), (5, -6), (1.4, -8), 3.6), ((8, 2), (5, 5.6), (1.6, 7.2), 3.2)]
-    return tufts(blob(sheet(scale), outline), fur)
+    return tufts(blob(sheet(scale), outline, colour), fur, colour)
 
 
-def _head(scale: float) -> Canvas:
+def _head(scale: float, colour: Colour) -> Canvas:
     skull = [(-1, -5.2), (-5.4, -2), (-4.6, 3.6), (0.6, 5.6), (5, 4.2)]
     muzzle = [(7.4, 1.7), (13, 0.7), (13.8, -1.4), (12, -3), (5, -3.6)]
-    canvas = blob(sheet(scale), skull + muzzle)
-    canvas.ellipse((13.2, 0), 1.6, 1.35, NEAR)
+    canvas = blob(sheet(scale), skull + muzzle, colour)
+    canvas.ellipse((13.2, 0), 1.6, 1.35, NOSE)
     return canvas
 
 
-def _jaw(scale: float) -> Canvas:
-    return blob(sheet(scale), [(-3, 1), (3, 0.6), (9, 0), (8.4, -1.5), (2, -2.6), (-3, -2.6)])
+def _jaw(scale: float, colour: Colour) -> Canvas:
+    outline = [(-3, 1), (3, 0.6), (9, 0), (8.4, -1.5), (2, -2.6), (-3, -2.6)]
+    return blob(sheet(scale), outline, colour)
 
 
 def _ear(scale: float, colour: Colour) -> Canvas:
@@ -71,31 +89,32 @@ def _legs(scale: float, side: str, colour: Colour) -> list[Part]:
     ]
 
 
-def _tail(scale: float) -> list[Part]:
+def _tail(scale: float, colour: Colour) -> list[Part]:
     """Drawn upwards, with its feathering on the outside of the curl."""
     parts = []
     for i in range(TAIL_LINKS):
         picture = sheet(scale)
         with picture.at((0, 0), 180):
-            picture.draw(limb(scale, TAIL_LINK, TAIL_WIDTHS[i : i + 2], NEAR))
+            picture.draw(limb(scale, TAIL_LINK, TAIL_WIDTHS[i : i + 2], colour))
         if 0 < i < TAIL_LINKS - 1:
-            tufts(picture, [((0, 0), (-2.4, 2.6), (-4, 5.6), 3.2)])
+            tufts(picture, [((0, 0), (-2.4, 2.6), (-4, 5.6), 3.2)], colour)
         parts.append(Part(f"tail{i}", f"tail{i - 1}" if i else "haunch", picture))
     return parts
 
 
-def _parts(scale: float) -> list[Part]:
+def _parts(scale: float, coat: Coat) -> list[Part]:
+    near = coat.near
     return [
-        *_legs(scale, "far", FAR),
-        Part("far_ear", "head", _ear(scale, FAR)),
-        *_tail(scale),
-        Part("haunch", None, _haunch(scale)),
-        Part("ribs", "haunch", _ribs(scale)),
-        *_legs(scale, "near", NEAR),
-        Part("neck", "ribs", _neck(scale)),
-        Part("jaw", "head", _jaw(scale)),
-        Part("head", "neck", _head(scale)),
-        Part("near_ear", "head", _ear(scale, NEAR)),
+        *_legs(scale, "far", coat.far),
+        Part("far_ear", "head", _ear(scale, coat.far)),
+        *_tail(scale, near),
+        Part("haunch", None, _haunch(scale, near)),
+        Part("ribs", "haunch", _ribs(scale, near)),
+        *_legs(scale, "near", near),
+        Part("neck", "ribs", _neck(scale, near)),
+        Part("jaw", "head", _jaw(scale, near)),
+        Part("head", "neck", _head(scale, near)),
+        Part("near_ear", "head", _ear(scale, near)),
         Part("eye", "head", eye(scale, 0.95, 0.85), rimmed=False),
     ]
 
@@ -146,6 +165,6 @@ def _place(clip: Clip[Pose], time: float) -> dict[str, Place]:
     }
 
 
-def figure(scale: float = 2) -> Figure[Pose]:
-    """The dog, with `scale` texels to a pixel."""
-    return Figure(_parts(scale), _place)
+def figure(scale: float = 2, coat: Coat = INKED) -> Figure[Pose]:
+    """The dog, with `scale` texels to a pixel; black as the boy unless another coat is given."""
+    return Figure(_parts(scale, coat), _place)

@@ -11,6 +11,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
 #include "engine/files/Plist.h"
+#include "foundation/save/SaveWriter.h"
 
 namespace umbrine {
 namespace {
@@ -33,8 +34,9 @@ struct Failures {
     std::set<std::string> failing;  // told already, and not written since
 };
 
+// Never destroyed, like the writer that reports to it.
 Failures& failures() {
-    static Failures state;
+    static auto& state = *new Failures;
     return state;
 }
 
@@ -45,6 +47,15 @@ void NoteOutcome(const std::string& path, bool written) {
     } else if (state.failing.insert(path).second && state.notice) {
         state.notice(path);
     }
+}
+
+bool writingBehind = false;
+
+// Never destroyed, as saves may be flushed while the process exits.
+SaveWriter& writer() {
+    static auto& instance = *new SaveWriter(
+        [](const SaveWriter::Outcome& outcome) { NoteOutcome(outcome.first, outcome.second); });
+    return instance;
 }
 
 }  // namespace
@@ -68,6 +79,7 @@ bool SaveFile::Read(const Reader& reader) const { return ReadFrom(reader, /*mend
 bool SaveFile::Peek(const Reader& reader) const { return ReadFrom(reader, /*mend=*/false); }
 
 bool SaveFile::ReadFrom(const Reader& reader, bool mend) const {
+    writer().Flush();  // what was saved last is what is read
     const bool hasFile = FileUtils::exists(path_);
     const bool hasCopy = FileUtils::exists(copyPath());
     if (!hasFile && !hasCopy) return false;
@@ -108,16 +120,33 @@ bool SaveFile::ReadFrom(const Reader& reader, bool mend) const {
 bool SaveFile::Write(const Value& content) const { return WriteText(toPlist(content)); }
 
 bool SaveFile::WriteText(std::string_view text) const {
+    if (!writingBehind) {
+        const bool written = WriteNow(text);
+        NoteOutcome(path_, written);
+        return written;
+    }
+    writer().Post([file = *this, text = std::string(text)] {
+        return SaveWriter::Outcome{file.path_, file.WriteNow(text)};
+    });
+    return true;
+}
+
+bool SaveFile::WriteNow(std::string_view text) const {
     const bool copied = FileUtils::write(copyPath(), FileUtils::withCheck(text));
     // A copy that is older than the file would be taken for the truth, and bring the older
     // content back at the next read: while there is one, the file changes only once it has.
-    const bool written =
-        (copied || !FileUtils::exists(copyPath())) && FileUtils::write(path_, text);
-    NoteOutcome(path_, written);
-    return written;
+    return (copied || !FileUtils::exists(copyPath())) && FileUtils::write(path_, text);
 }
 
+void SaveFile::WriteBehind(bool behind) {
+    if (!behind) Flush();
+    writingBehind = behind;
+}
+
+void SaveFile::Flush() { writer().Flush(); }
+
 bool SaveFile::Remove() const {
+    writer().Flush();  // lest a write still waiting bring it back
     if (FileUtils::remove(copyPath()) && FileUtils::remove(path_)) return true;
     log::error("SaveFile::Remove, {} cannot be deleted", path_);
     return false;

@@ -65,9 +65,17 @@ public:
 
     /// Replaces the copy and then the file, each in one step; the file only once the copy, if
     /// there is one. On failure it logs and the old file stays, and the notice is given, once
-    /// until a write of this file succeeds again.
+    /// until a write of this file succeeds again. While writing behind, it returns true at once
+    /// and the notice comes on the main thread.
     bool Write(const Value& content) const;
     bool WriteText(std::string_view text) const;
+
+    /// Lets writes return at once and go to the disk behind the game, in the order they were
+    /// made: syncing a file can take longer than a frame. Reads and removals wait for them.
+    static void WriteBehind(bool behind);
+    /// Waits until every write made so far is on the disk, and gives the notices of those that
+    /// failed.
+    static void Flush();
 
     /// False, with a log line, when the file or its copy is still there.
     bool Remove() const;
@@ -79,6 +87,7 @@ private:
     explicit SaveFile(std::string path) : path_(std::move(path)) {}
 
     bool ReadFrom(const Reader& reader, bool mend) const;
+    bool WriteNow(std::string_view text) const;
     void KeepAside() const;
 
     std::string path_;

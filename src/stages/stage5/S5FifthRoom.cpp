@@ -39,11 +39,7 @@ void S5FifthRoom::Configure(const ObjectGroup& group) {
     CreateDustPlay(group);
 }
 
-void S5FifthRoom::CreateOnoffSwitch() {
-    CreateUDBotton(kSwitchId, [this](Node* sender) { OnoffSwitchCallback(sender); });
-}
-
-void S5FifthRoom::OnoffSwitchCallback(Node*) { FlipRooms(switch_->WasAtInitialState()); }
+void S5FifthRoom::CreateOnoffSwitch() { CreateRoomLever(kSwitchId); }
 
 void S5FifthRoom::FlipRooms(bool) {
     if (!IsGrooveOpened(kGateId)) return;

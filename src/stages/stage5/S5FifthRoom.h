@@ -1,13 +1,13 @@
 #pragma once
 
-#include "stages/stage5/S5BaseTrap.h"
+#include "stages/stage5/S5Room.h"
 
 namespace umbrine {
 
 /// The last room that turns over, once the fourth room's treasure is uncovered. A box lies in a
 /// groove on a platform and turns with the room until the boy pushes it out far enough to the left;
 /// then the platform sets off, and the box stays where it is at later turns.
-class S5FifthRoom : public S5BaseTrap {
+class S5FifthRoom : public S5Room {
 public:
     static constexpr const char* kRequiredObjects[] = {"box1", "oospedestal", "oospeleft",
                                                        "padel1"};
@@ -17,8 +17,7 @@ public:
     static S5FifthRoom* create() { return make<S5FifthRoom>(); }
 
     void Configure(const ObjectGroup& group);
-    void FlipRooms(bool atInitialState);
-    void OnoffSwitchCallback(Node* sender);
+    void FlipRooms(bool atInitialState) override;
     bool IsBoxPushOutFromGroove() const { return outOfGroove_; }
 
     SquareBox* GetBox() const { return box_; }

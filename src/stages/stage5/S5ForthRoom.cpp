@@ -63,8 +63,8 @@ void S5ForthRoom::Configure(const ObjectGroup& group) {
 }
 
 void S5ForthRoom::CreateOnoffSwitch() {
-    CreateUDBotton(kSwitchId, [this](Node* sender) { OnoffSwitchCallback(sender); });
-    CreateTreasureCover(kCoverId, [this](Node* sender) { OnoffTreasureCallback(sender); });
+    CreateRoomLever(kSwitchId);
+    CreateRoomCover(kCoverId);
 }
 
 KinematicStepIn* S5ForthRoom::CreatePlat(const MapObject& object, bool withSound, Node* parent,
@@ -101,10 +101,6 @@ void S5ForthRoom::MountCover() {
     pedestal->setPosition(pedestal->getPosition() - carrier->getPosition());
     carrier->addChild(cover_);
 }
-
-void S5ForthRoom::OnoffSwitchCallback(Node*) { FlipRooms(switch_->WasAtInitialState()); }
-
-void S5ForthRoom::OnoffTreasureCallback(Node*) { solved_ = true; }
 
 void S5ForthRoom::StepOn(KinematicStepIn* platform) {
     if (platform) platform->ForceToPoint(NextIndex(platform));

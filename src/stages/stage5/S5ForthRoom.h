@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/stage5/S5BaseTrap.h"
+#include "stages/stage5/S5Room.h"
 
 namespace umbrine {
 
@@ -10,7 +10,7 @@ class KinematicStepIn;
 /// The fourth room turns over once the third room's treasure is uncovered. Four platforms turn
 /// through four set angles: the boy moves the first two a step by treading on their triggers, and
 /// each turn of the room moves all four a step at once. The treasure cover rides on the third.
-class S5ForthRoom : public S5BaseTrap {
+class S5ForthRoom : public S5Room {
 public:
     static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft", "plat1",
                                                        "plat2",       "plat3",     "plat4"};
@@ -18,9 +18,7 @@ public:
     static S5ForthRoom* create() { return make<S5ForthRoom>(); }
 
     void Configure(const ObjectGroup& group);
-    void FlipRooms(bool atInitialState);
-    void OnoffSwitchCallback(Node* sender);
-    void OnoffTreasureCallback(Node* sender);
+    void FlipRooms(bool atInitialState) override;
 
     /// Numbered from 1.
     KinematicStepIn* GetPlatform(int number) const { return platforms_[number - 1]; }

@@ -39,19 +39,15 @@ void S5FristRoom::Configure(const ObjectGroup& group) {
 }
 
 void S5FristRoom::CreateOnoffSwitch() {
-    CreateUDBotton(kSwitchId, [this](Node* sender) { OnoffSwitchCallback(sender); });
+    CreateRoomLever(kSwitchId);
     CreateFirstCover(kFirstCoverId);
-    CreateTreasureCover(kTreasureCoverId, [this](Node* sender) { OnoffTreasureCallback(sender); });
+    CreateRoomCover(kTreasureCoverId);
 }
 
 void S5FristRoom::CreateBox1(const MapObject& object) {
     box_ = S5BaseTrap::CreateBox1(object, SquareBox::Box_Push_Able{object.GetInt("type")});
     box_->AddDropEffects(object);
 }
-
-void S5FristRoom::OnoffSwitchCallback(Node*) { FlipRooms(switch_->WasAtInitialState()); }
-
-void S5FristRoom::OnoffTreasureCallback(Node*) { solved_ = true; }
 
 void S5FristRoom::FlipRooms(bool) {
     flipped_ = !flipped_;

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "stages/stage5/S5BaseTrap.h"
+#include "stages/stage5/S5Room.h"
 
 namespace umbrine {
 
 /// The first room that turns over, and the only one that always does: three plates, two pedals and
 /// a box teach the turn. Its treasure cover is the gate of the second room.
-class S5FristRoom : public S5BaseTrap {
+class S5FristRoom : public S5Room {
 public:
     static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft"};
 
     static S5FristRoom* create() { return make<S5FristRoom>(); }
 
     void Configure(const ObjectGroup& group);
-    void FlipRooms(bool atInitialState);
-    void OnoffSwitchCallback(Node* sender);
-    void OnoffTreasureCallback(Node* sender);
+    void FlipRooms(bool atInitialState) override;
 
     SquareBox* GetBox() const { return box_; }
     S5OpenBotton* GetFirstCover() const { return firstCover_; }

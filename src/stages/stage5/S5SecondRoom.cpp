@@ -53,8 +53,8 @@ void S5SecondRoom::Configure(const ObjectGroup& group) {
 }
 
 void S5SecondRoom::CreateOnoffSwitch() {
-    CreateUDBotton(kSwitchId, [this](Node* sender) { OnoffSwitchCallback(sender); });
-    CreateTreasureCover(kCoverId, [this](Node* sender) { OnoffTreasureCallback(sender); });
+    CreateRoomLever(kSwitchId);
+    CreateRoomCover(kCoverId);
 }
 
 void S5SecondRoom::CreatePlat2(const MapObject& object) {
@@ -75,10 +75,6 @@ void S5SecondRoom::CreateFrontSprite(const MapObject& object) {
     CalculateFlipMagnanimity(sprite, 0.f);
     frontSprites_.push_back(sprite);
 }
-
-void S5SecondRoom::OnoffSwitchCallback(Node*) { FlipRooms(switch_->WasAtInitialState()); }
-
-void S5SecondRoom::OnoffTreasureCallback(Node*) { solved_ = true; }
 
 void S5SecondRoom::FlipRooms(bool) {
     if (!IsGrooveOpened(kGateId)) return;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "stages/stage5/S5BaseTrap.h"
+#include "stages/stage5/S5Room.h"
 
 namespace umbrine {
 
@@ -11,7 +11,7 @@ class ExtendSprite;
 /// The second room turns over once the first room's treasure is uncovered. Upside down, its lift
 /// starts when the box slides off the lower trigger, or at the turn itself when the box was left on
 /// the upper trigger; the lift carries the boy up to the treasure cover.
-class S5SecondRoom : public S5BaseTrap {
+class S5SecondRoom : public S5Room {
 public:
     static constexpr const char* kRequiredObjects[] = {"box1",  "oospedestal", "oospeleft",
                                                        "plat2", "plat2Tri",    "plat2TriUp"};
@@ -19,9 +19,7 @@ public:
     static S5SecondRoom* create() { return make<S5SecondRoom>(); }
 
     void Configure(const ObjectGroup& group);
-    void FlipRooms(bool atInitialState);
-    void OnoffSwitchCallback(Node* sender);
-    void OnoffTreasureCallback(Node* sender);
+    void FlipRooms(bool atInitialState) override;
 
     SquareBox* GetBox() const { return box_; }
     KinematicPingPong* GetPlatform() const { return platform_; }

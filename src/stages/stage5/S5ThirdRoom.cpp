@@ -49,8 +49,8 @@ void S5ThirdRoom::Configure(const ObjectGroup& group) {
 }
 
 void S5ThirdRoom::CreateOnoffSwitch() {
-    CreateUDBotton(kSwitchId, [this](Node* sender) { OnoffSwitchCallback(sender); });
-    CreateTreasureCover(kCoverId, [this](Node* sender) { OnoffTreasureCallback(sender); });
+    CreateRoomLever(kSwitchId);
+    CreateRoomCover(kCoverId);
 }
 
 KinematicPingPong* S5ThirdRoom::CreatePeristele(const MapObject& object) {
@@ -87,8 +87,6 @@ void S5ThirdRoom::MirrorPlate(TreadBoard* plate) {
     Mirror(plate->GetTreadSprite());
     Mirror(plate->GetCheckerBody());
 }
-
-void S5ThirdRoom::OnoffSwitchCallback(Node*) { FlipRooms(switch_->WasAtInitialState()); }
 
 void S5ThirdRoom::OnoffTreasureCallback(Node*) {
     solved_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/stage5/S5BaseTrap.h"
+#include "stages/stage5/S5Room.h"
 
 namespace umbrine {
 
@@ -9,7 +9,7 @@ class TreadBoard;
 /// The third room turns over once the second room's treasure is uncovered. Its two plates steer
 /// its two pillars crosswise, and its right plate lies beyond the mirror line until the room is
 /// turned. Uncovering its treasure opens the gate of the fourth room.
-class S5ThirdRoom : public S5BaseTrap {
+class S5ThirdRoom : public S5Room {
 public:
     static constexpr const char* kRequiredObjects[] = {"oospedestal", "oospeleft", "leftPst",
                                                        "rightPst",    "tread1",    "tread2"};
@@ -17,9 +17,8 @@ public:
     static S5ThirdRoom* create() { return make<S5ThirdRoom>(); }
 
     void Configure(const ObjectGroup& group);
-    void FlipRooms(bool atInitialState);
-    void OnoffSwitchCallback(Node* sender);
-    void OnoffTreasureCallback(Node* sender);
+    void FlipRooms(bool atInitialState) override;
+    void OnoffTreasureCallback(Node* sender) override;
 
     KinematicPingPong* GetLeftPillar() const { return leftPillar_; }
     KinematicPingPong* GetRightPillar() const { return rightPillar_; }

@@ -28,20 +28,12 @@ bool StageFive::init() {
 
 template <class Trap>
 Trap* StageFive::AddStageTrap(const std::string& name) {
-    const ObjectGroup* group = RequireGroup(name);
-    if (!group) return nullptr;
-    if constexpr (requires { Trap::kRequiredObjects; }) {
-        if (!RequireObjects(*group, Trap::kRequiredObjects)) return nullptr;
-    }
-    Trap* trap = MakeTrap<Trap>();
-    addChild(trap, stage_z::kTrap);
-    if constexpr (std::is_base_of_v<S5BaseTrap, Trap>) {
-        trap->SetTmxRefrence(GetMiddleMap());
-        trap->SetStageFive(this);
-    }
-    trap->Configure(*group);
-    trap->Register(name);
-    return trap;
+    return PlaceTrap<Trap>(name, name, stage_z::kTrap, [this](Trap& trap) {
+        if constexpr (std::is_base_of_v<S5BaseTrap, Trap>) {
+            trap.SetTmxRefrence(GetMiddleMap());
+            trap.SetStageFive(this);
+        }
+    });
 }
 
 void StageFive::CreateTraps() {

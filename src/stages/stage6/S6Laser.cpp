@@ -1,19 +1,12 @@
 #include "stages/stage6/S6Laser.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
-#include "foundation/MessageDispatchManager.h"
-#include "foundation/Messages.h"
 #include "foundation/audio/Audio3D.h"
 #include "foundation/physics/Contacts.h"
-#include "foundation/save/AdditionalData.h"
-#include "foundation/save/Hints.h"
 #include "foundation/save/TrapFlags.h"
-#include "foundation/ui/CameraView.h"
 #include "foundation/ui/VisibleView.h"
 #include "mechanisms/TreadBoard.h"
 #include "roles/BoyRole.h"
@@ -22,7 +15,6 @@
 #include "scene/BaseScene.h"
 #include "scene/MainCamera.h"
 #include "scene/StageLayers.h"
-#include "scene/physics/NPhysicsSprite.h"
 #include "stages/stage6/S6Lamps.h"
 
 namespace umbrine {
@@ -34,51 +26,18 @@ constexpr float kUpperBoxDensity = 3.f;
 constexpr float kSideBoxPushOffset = -30.f;
 constexpr float kPlainBoxPushOffset = 10.f;
 constexpr float kTriggerDensity = 2.f;
-constexpr float kStoneDensity = 2.f;
-constexpr float kFloorDensity = 1.f;
 constexpr float kBlinkSeconds = 0.1f;
 constexpr float kSinkSeconds = 1.5f;
 constexpr float kSinkShare = 0.2f;  // of the visible height
-constexpr float kFloorDrop = 20.f;  // metres: out of the room
 constexpr int kPlatformZ = stage_z::kBackDecoration;
-constexpr int kStonesZ = stage_z::kTrap;
-constexpr int kEffectZ = 80;
-constexpr int kStoryEffectZ = 81;
-constexpr int kOverlayZ = 83;
-constexpr int kCaptionZ = 84;
-constexpr float kCaptionSize = 32.f;
-constexpr Vec2 kEffectPlace{0.4f, 1.2f};  // of the visible size
-constexpr Vec2 kCaptionPlace{0.5f, 0.6f};
 constexpr Vec2 kTreasurePlace{0.52f, 0.4f};  // of the platform
 constexpr Vec2 kPlatformLampPlaces[] = {
     {0.27f, 0.62f}, {0.17f, 0.49f}, {0.62f, 0.54f}, {0.7f, 0.53f}};
-constexpr const char* kFallingStonesFile = "particles/6Fxls01.plist";
-constexpr const char* kOverlayFile = "UIScene/MapLayer/back_Ground.png";
 constexpr const char* kPlacedSound = "sound/Sdc02";
 constexpr const char* kSinkSound = "sound/6Sptlx01";
-constexpr const char* kRoofSound = "sound/6Sdmbt01";
-constexpr const char* kDogSound = "sound/Sgj02";
 // The plain box's landing sounds. The second one was once named without its folder, and so was
 // never heard.
 constexpr const char* kPlainLandingSounds[] = {"sound/Sstld02", "sound/Ssw03"};
-
-// Random velocities of the loose stones as the floor gives way, whole metres a second.
-constexpr int kStoneMinVx = -2;
-constexpr int kStoneMaxVx = 2;
-constexpr int kStoneMinVy = -12;
-constexpr int kStoneMaxVy = 2;
-
-// The story, in seconds from the start of the scene.
-constexpr float kDarkenAt = 4.f;
-constexpr float kCaptionAt = 5.5f;
-constexpr float kBrightenAt = 7.5f;
-constexpr float kDogRunsAt = 9.f;
-constexpr float kDarkenAgainAt = 11.f;
-constexpr float kSecondCaptionAt = 12.5f;
-constexpr float kBrightenAgainAt = 14.5f;
-constexpr float kDarkenSeconds = 1.5f;
-constexpr float kCaptionSeconds = 1.f;
-constexpr float kBrightenSeconds = 1.f;
 
 Ref<Action> Blink() {
     return act::repeatForever(
@@ -101,9 +60,11 @@ void Stop(ParticleSystem* particles) {
 
 bool IsActive(const ParticleSystem* particles) { return particles && particles->isEmitting(); }
 
+const b2Body* BodyOf(const SquareBox* box) { return box ? box->getB2Body() : nullptr; }
+
 /// The number of a sensor's exact name, "trigger_1" to "trigger_10"; 0 for any other name.
 int TriggerNumber(const std::string& name) {
-    for (int number = 1; number <= 10; ++number) {
+    for (int number = 1; number <= S6Laser::kSensorCount; ++number) {
         if (name == "trigger_" + std::to_string(number)) return number;
     }
     return 0;
@@ -194,7 +155,7 @@ void S6Laser::CreateLaser(const MapObject& object, int kind) {
 }
 
 void S6Laser::CreateTrigger(const MapObject& object, int number) {
-    if (number < 1 || number > 10) return;
+    if (number < 1 || number > kSensorCount) return;
     triggers_[number - 1] = OnlyCreateBodyFromTileMap(object, kTriggerDensity, /*sensor=*/true,
                                                       /*boyPasses=*/true, /*boxPasses=*/true,
                                                       /*dogPasses=*/true, /*roadPasses=*/false);
@@ -270,80 +231,75 @@ void S6Laser::CreatePedal(const MapObject& object, int side) {
     (side == 1 ? leftPlate_ : rightPlate_) = plate;
 }
 
-void S6Laser::CreateFallStone(const MapObject& object, int index) {
-    b2Body* stone = OnlyCreateBodyFromTileMap(object, kStoneDensity, /*sensor=*/false,
-                                              /*boyPasses=*/true, /*boxPasses=*/true,
-                                              /*dogPasses=*/true, /*roadPasses=*/false);
-    LetPass(stone, {Passer::kBox, Passer::kRoad});
-    RecordOf(stone).identify = UniquenessIdentify::kBox;
-    // The key is taken as radians as it stands.
-    const float angle = object.GetFloat("rotation");
-    stone->SetTransform(stone->GetPosition(), angle);
-    RecordOf(stone).resetAngle = angle;
-    scene_->addChild(MakeBodySprite(stone, object.GetString("sprite_filename")), kStonesZ);
-    if (index == static_cast<int>(stones_.size())) stones_.push_back(stone);
+const b2Body* S6Laser::WatchedBy(int sensor) const {
+    switch (sensor) {
+        case kLeftBoxSpot:
+            return BodyOf(boxes_[kLeftBox - 1]);
+        case kRightBoxSpot:
+            return BodyOf(boxes_[kRightBox - 1]);
+        case kUpperLeftSpot1:
+        case kUpperLeftSpot2:
+            return BodyOf(boxes_[kUpperLeftBox - 1]);
+        case kUpperRightSpot1:
+        case kUpperRightSpot2:
+            return BodyOf(boxes_[kUpperRightBox - 1]);
+        default:
+            return boy_->getB2Body();
+    }
 }
 
-void S6Laser::CreateFallFloor(const MapObject& object) {
-    fallFloor_ =
-        OnlyCreateBodyFromTileMap(object, kFloorDensity, false, false, false, false, false);
-    RecordOf(fallFloor_).identify = UniquenessIdentify::kRoad;
-    LetPass(fallFloor_, {Passer::kBox});
-    CreateFallStonePartical();
+int S6Laser::Sense(b2Contact* contact) const {
+    for (int sensor = 1; sensor <= kSensorCount; ++sensor) {
+        const b2Body* body = triggers_[sensor - 1];
+        const b2Body* watched = WatchedBy(sensor);
+        if (body && watched && IsContainBody(contact, body, watched)) return sensor;
+    }
+    return 0;
 }
 
-ParticleSystem* S6Laser::MakeFallingStones(int z) const {
-    ParticleSystem* stones = ParticleSystem::create(kFallingStonesFile);
-    if (!stones) return nullptr;
-    scene_->addChild(stones, z);
-    stones->setAnchorPoint(kAnchorMiddle);
-    stones->setPosition(VisibleView::At(kEffectPlace.x, kEffectPlace.y));
-    stones->stop();
-    setCurNodeToUICamera(stones);
-    return stones;
+bool* S6Laser::FlagOf(int sensor) {
+    switch (sensor) {
+        case kLowerZone:
+            return &boyIn4_;
+        case kUpperLeftSpot1:
+            return &placed_.upperLeft6;
+        case kUpperLeftSpot2:
+            return &placed_.upperLeft7;
+        case kUpperRightSpot1:
+            return &placed_.upperRight8;
+        case kUpperRightSpot2:
+            return &placed_.upperRight9;
+        case kLastSpot:
+            return &placed_.boyOn10;
+        default:
+            return nullptr;
+    }
 }
 
-void S6Laser::CreateFallStonePartical() { fallEffect_ = MakeFallingStones(kEffectZ); }
-
-bool S6Laser::Joins(b2Contact* contact, int trigger, const SquareBox* box) const {
-    b2Body* sensor = triggers_[trigger - 1];
-    return sensor && box && IsContainBody(contact, sensor, box->getB2Body());
-}
-
-bool S6Laser::JoinsBoy(b2Contact* contact, int trigger) const {
-    b2Body* sensor = triggers_[trigger - 1];
-    return sensor && IsContainBody(contact, sensor, boy_->getB2Body());
-}
-
-void S6Laser::BeginContact(b2Contact* contact) {
-    leftPlate_->BeginContact(contact, true);
-    rightPlate_->BeginContact(contact, true);
+void S6Laser::FollowPlates(b2Contact* contact, bool begins) {
+    for (TreadBoard* plate : {leftPlate_, rightPlate_}) {
+        if (begins) {
+            plate->BeginContact(contact, true);
+        } else {
+            plate->EndContact(contact, true);
+        }
+    }
     leftPressed_ = leftPlate_->IsPressed();
     rightPressed_ = rightPlate_->IsPressed();
     ProcessPedal();
+}
 
-    const SquareBox* upperLeft = boxes_[kUpperLeftBox - 1];
-    const SquareBox* upperRight = boxes_[kUpperRightBox - 1];
-    if (Joins(contact, 2, boxes_[kLeftBox - 1])) {
-        PlaceSideBox(true);
-    } else if (Joins(contact, 3, boxes_[kRightBox - 1])) {
-        PlaceSideBox(false);
-    } else if (IsActive(lasers_[kTopLeft]) && JoinsBoy(contact, 1)) {
-        boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
-    } else if (IsActive(lasers_[kTopRight]) && JoinsBoy(contact, 5)) {
-        boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
-    } else if (JoinsBoy(contact, 4)) {
-        boyIn4_ = true;
-    } else if (Joins(contact, 6, upperLeft)) {
-        placed_.upperLeft6 = true;
-    } else if (Joins(contact, 7, upperLeft)) {
-        placed_.upperLeft7 = true;
-    } else if (Joins(contact, 8, upperRight)) {
-        placed_.upperRight8 = true;
-    } else if (Joins(contact, 9, upperRight)) {
-        placed_.upperRight9 = true;
-    } else if (JoinsBoy(contact, 10)) {
-        placed_.boyOn10 = true;
+void S6Laser::BeginContact(b2Contact* contact) {
+    FollowPlates(contact, /*begins=*/true);
+    const int sensor = Sense(contact);
+    if (sensor == kLeftBoxSpot || sensor == kRightBoxSpot) {
+        PlaceSideBox(sensor == kLeftBoxSpot);
+    } else if (sensor == kTopLeftZone || sensor == kTopRightZone) {
+        if (IsActive(lasers_[sensor == kTopLeftZone ? kTopLeft : kTopRight])) {
+            boy_->Dead(RoleDeadReason::kBlast, /*force=*/false);
+        }
+    } else if (bool* flag = FlagOf(sensor)) {
+        *flag = true;
     }
 
     if (placed_.upperLeft6 && placed_.upperLeft7) {
@@ -364,13 +320,14 @@ void S6Laser::BeginContact(b2Contact* contact) {
     }
 }
 
+std::array<Sprite*, 4> S6Laser::SideLamps(bool left) const {
+    return left ? std::array{greenLeft_, greenLeftMid_, greenLeftTop_, upperLeftLamp_}
+                : std::array{greenRight_, greenRightMid_, greenRightTop_, upperRightLamp_};
+}
+
 void S6Laser::PlaceSideBox(bool left) {
     (left ? placed_.leftBox : placed_.rightBox) = true;
-    for (Sprite* lamp :
-         left ? std::array{greenLeft_, greenLeftMid_, greenLeftTop_, upperLeftLamp_}
-              : std::array{greenRight_, greenRightMid_, greenRightTop_, upperRightLamp_}) {
-        s6lamp::ShowGreen(lamp);
-    }
+    for (Sprite* lamp : SideLamps(left)) s6lamp::ShowGreen(lamp);
     Restart(left ? upperLeftLamp_ : upperRightLamp_, left ? blinkLeft_ : blinkRight_);
     SquareBox* upper = boxes_[(left ? kUpperLeftBox : kUpperRightBox) - 1];
     upper->SetPushable(true);
@@ -386,30 +343,12 @@ void S6Laser::PlaceSideBox(bool left) {
 }
 
 void S6Laser::EndContact(b2Contact* contact) {
-    leftPlate_->EndContact(contact, true);
-    rightPlate_->EndContact(contact, true);
-    leftPressed_ = leftPlate_->IsPressed();
-    rightPressed_ = rightPlate_->IsPressed();
-    ProcessPedal();
-
-    const SquareBox* upperLeft = boxes_[kUpperLeftBox - 1];
-    const SquareBox* upperRight = boxes_[kUpperRightBox - 1];
-    if (Joins(contact, 2, boxes_[kLeftBox - 1])) {
-        LiftSideBox(true);
-    } else if (Joins(contact, 3, boxes_[kRightBox - 1])) {
-        LiftSideBox(false);
-    } else if (Joins(contact, 6, upperLeft)) {
-        placed_.upperLeft6 = false;
-    } else if (Joins(contact, 7, upperLeft)) {
-        placed_.upperLeft7 = false;
-    } else if (Joins(contact, 8, upperRight)) {
-        placed_.upperRight8 = false;
-    } else if (Joins(contact, 9, upperRight)) {
-        placed_.upperRight9 = false;
-    } else if (JoinsBoy(contact, 10)) {
-        placed_.boyOn10 = false;
-    } else if (JoinsBoy(contact, 4)) {
-        boyIn4_ = false;
+    FollowPlates(contact, /*begins=*/false);
+    const int sensor = Sense(contact);
+    if (sensor == kLeftBoxSpot || sensor == kRightBoxSpot) {
+        LiftSideBox(sensor == kLeftBoxSpot);
+    } else if (bool* flag = FlagOf(sensor)) {
+        *flag = false;
     }
     solved_ = placed_.leftBox && placed_.rightBox;
     if (!lowered_) RefreshPlatformLamps(true);
@@ -417,11 +356,7 @@ void S6Laser::EndContact(b2Contact* contact) {
 
 void S6Laser::LiftSideBox(bool left) {
     (left ? placed_.leftBox : placed_.rightBox) = false;
-    for (Sprite* lamp :
-         left ? std::array{greenLeft_, greenLeftMid_, greenLeftTop_, upperLeftLamp_}
-              : std::array{greenRight_, greenRightMid_, greenRightTop_, upperRightLamp_}) {
-        s6lamp::ShowRed(lamp);
-    }
+    for (Sprite* lamp : SideLamps(left)) s6lamp::ShowRed(lamp);
     boxes_[(left ? kUpperLeftBox : kUpperRightBox) - 1]->SetPushable(false);
     const Laser top = left ? kTopLeft : kTopRight;
     if (!IsActive(lasers_[top])) return;
@@ -501,107 +436,6 @@ void S6Laser::ToggleLowerLasers() {
             Restart(lasers_[laser]);
         }
     }
-}
-
-void S6Laser::StartFallingScene() {
-    Audio3D::play2d(kRoofSound);
-    if (dog_) dog_->Dead();
-    boy_->SetControl(false);
-    timer_ = kShakeEvery;
-    scene_->GetMainCamera()->CameraShake();
-    Restart(fallEffect_);
-
-    const bool firstTime = GetAdditionalData(Additional::kHighestStage).asInt() < kStoryBeforeStage;
-    if (firstTime) TellStory();
-    scene_->runAction(act::after(firstTime ? kStorySeconds : kShortSeconds, [this] { Drop(); }));
-}
-
-void S6Laser::TellStory() {
-    const Size view = g_VisibleSize;
-    overlay_ = Sprite::create(kOverlayFile);
-    if (overlay_) {
-        overlay_->setAnchorPoint({0.f, 0.f});
-        overlay_->setPosition(0.f, 0.f);
-        overlay_->setScale(view.width, view.height);
-        scene_->addChild(overlay_, kOverlayZ);
-        setCurNodeToUICamera(overlay_);
-        overlay_->setOpacity(0);
-    }
-
-    dogPoint_ = make<Node>();
-    scene_->addChild(dogPoint_);
-    const float scale = scene_->GetMainCamera()->getScaleFactor();
-    dogPoint_->setPosition(boy_->getPosition() - Vec2(view.width, view.height) * scale);
-
-    caption_ =
-        Label::create(GetStringFromBubbleDataByID(HintId::kRoofFallingCaption), kCaptionSize);
-    caption_->setAnchorPoint(kAnchorMiddle);
-    caption_->setPosition(VisibleView::At(kCaptionPlace.x, kCaptionPlace.y));
-    scene_->addChild(caption_, kCaptionZ);
-    setCurNodeToUICamera(caption_);
-    caption_->setOpacity(0);
-
-    storyStones_ = MakeFallingStones(kStoryEffectZ);
-    SendMessage(message::kShowHint, HintId::kRoofFalling);
-
-    Sprite* overlay = overlay_;
-    Label* caption = caption_;
-    ParticleSystem* stones = storyStones_;
-    Node* dogPoint = dogPoint_;
-    DogHuang* dog = dog_;
-    BaseScene* scene = scene_;
-    const auto fade = [](Node* node, Ref<Action> action) {
-        if (node) node->runAction(action);
-    };
-    dogPoint_->runAction(act::sequence(
-        act::delay(kDarkenAt), act::call([=] { fade(overlay, act::fadeIn(kDarkenSeconds)); }),
-        act::delay(kCaptionAt - kDarkenAt),
-        act::call([=] { fade(caption, act::fadeIn(kCaptionSeconds)); }),
-        act::delay(kBrightenAt - kCaptionAt), act::call([=] {
-            fade(overlay, act::fadeOut(kBrightenSeconds));
-            fade(caption, act::fadeOut(kBrightenSeconds));
-            Restart(stones);
-        }),
-        act::delay(kDogRunsAt - kBrightenAt), act::call([=] {
-            SendMessage(message::kShowHint, HintId::kDogRunsOff);
-            Audio3D::play2d(kDogSound);
-            if (dog) {
-                dog->RefreshMaster(dogPoint, true);
-                dog->Reviving();
-            }
-        }),
-        act::delay(kDarkenAgainAt - kDogRunsAt),
-        act::call([=] { fade(overlay, act::fadeIn(kDarkenSeconds)); }),
-        act::delay(kSecondCaptionAt - kDarkenAgainAt), act::call([=] {
-            scene->hideBubbleWindow();
-            caption->setString(GetStringFromBubbleDataByID(HintId::kDogLostCaption));
-            fade(caption, act::fadeIn(kCaptionSeconds));
-        }),
-        act::delay(kBrightenAgainAt - kSecondCaptionAt), act::call([=] {
-            fade(overlay, act::fadeOut(kBrightenSeconds));
-            fade(caption, act::fadeOut(kBrightenSeconds));
-        })));
-}
-
-void S6Laser::Drop() {
-    solved_ = true;
-    dropped_ = true;
-    if (fallFloor_) {
-        fallFloor_->SetTransform(fallFloor_->GetPosition() - b2Vec2(0.f, kFloorDrop), 0.f);
-    }
-    boy_->getB2Body()->SetAwake(true);
-    for (b2Body* stone : stones_) {
-        LetPass(stone, {Passer::kBoy, Passer::kDog, Passer::kBox, Passer::kRoad});
-        SetBodyType(stone, b2_dynamicBody);
-        AddImpulseForBody(stone);
-    }
-}
-
-void S6Laser::AddImpulseForBody(b2Body* body) {
-    const b2Vec2 velocity(static_cast<float>(random::between(kStoneMinVx, kStoneMaxVx)),
-                          static_cast<float>(random::between(kStoneMinVy, kStoneMaxVy)));
-    body->SetLinearVelocity(velocity);
-    if (velocity.LengthSquared() > 0.f) body->SetAwake(true);
 }
 
 void S6Laser::Resetting(const ReviveArgs&) {

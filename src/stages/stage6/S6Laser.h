@@ -27,6 +27,21 @@ public:
         "platform",       "step_left",       "step_right",        "fallBodyPlateform"};
     enum Laser { kTopLeft = 0, kTopRight, kBottomLeft, kBottomRight };
     enum BoxKind { kLeftBox = 1, kRightBox, kUpperLeftBox, kUpperRightBox, kPlainBox };
+    /// The sensors, "trigger_1" to "trigger_10". Each watches for one body: the zones under the
+    /// beams and the last spot for the boy, the spots for the side and upper boxes.
+    enum Sensor {
+        kTopLeftZone = 1,
+        kLeftBoxSpot,
+        kRightBoxSpot,
+        kLowerZone,
+        kTopRightZone,
+        kUpperLeftSpot1,
+        kUpperLeftSpot2,
+        kUpperRightSpot1,
+        kUpperRightSpot2,
+        kLastSpot,
+        kSensorCount = kLastSpot
+    };
     /// The highest stage unlocked below which the story of the falling roof is told.
     static constexpr int kStoryBeforeStage = 7;
     static constexpr float kStorySeconds = 18.f;
@@ -42,7 +57,7 @@ public:
     ParticleSystem* GetLaser(Laser laser) const { return lasers_[laser]; }
     /// 1 to 5, as `BoxKind`.
     SquareBox* GetBox(int kind) const { return boxes_[kind - 1]; }
-    /// 1 to 10.
+    /// 1 to 10, as `Sensor`.
     b2Body* GetTrigger(int number) const { return triggers_[number - 1]; }
     TreadBoard* GetPlate(int side) const { return side == 1 ? leftPlate_ : rightPlate_; }
     Sprite* GetPlatform() const { return platform_; }
@@ -89,8 +104,16 @@ private:
     void CreateFallFloor(const MapObject& object);
     ParticleSystem* MakeFallingStones(int z) const;
 
-    bool Joins(b2Contact* contact, int trigger, const SquareBox* box) const;
-    bool JoinsBoy(b2Contact* contact, int trigger) const;
+    /// The body that a sensor watches for.
+    const b2Body* WatchedBy(int sensor) const;
+    /// The sensor that a contact joins to the body that it watches for; 0 for none.
+    int Sense(b2Contact* contact) const;
+    /// What a sensor's body sets while it is there; null for a sensor that does more.
+    bool* FlagOf(int sensor);
+    /// The plates hear the contact, and each upper box follows its plate.
+    void FollowPlates(b2Contact* contact, bool begins);
+    /// The lamps that a side box turns green on its spot: three on the wall and its upper box's.
+    std::array<Sprite*, 4> SideLamps(bool left) const;
     void PlaceSideBox(bool left);
     void LiftSideBox(bool left);
     void RefreshPlatformLamps(bool showRed);
@@ -100,13 +123,14 @@ private:
     void ToggleLowerLasers();
     static void AddImpulseForBody(b2Body* body);
 
+    // The falling roof, apart in S6LaserRoof.cpp.
     void StartFallingScene();
     void TellStory();
     void Drop();
 
     std::array<ParticleSystem*, 4> lasers_{};
     ParticleSystem* fallEffect_ = nullptr;
-    std::array<b2Body*, 10> triggers_{};
+    std::array<b2Body*, kSensorCount> triggers_{};
     Placements placed_;
     bool boyIn4_ = false;
     std::array<SquareBox*, 5> boxes_{};

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/scene/Scene.h"
 #include "scene/BaseScene.h"
 
@@ -18,15 +15,6 @@ public:
 
 private:
     void createTrap();
-    /// Makes a trap, adds it to the scene and then configures it from a layer, so that it builds
-    /// itself knowing its place; registers it under a name. Null if the layer lacks what it needs.
-    template <class Trap>
-    Trap* Place(std::string_view groupName, const std::string& name);
-    /// The same for a trap that goes by its layer's name.
-    template <class Trap>
-    Trap* Place(const std::string& name) {
-        return Place<Trap>(name, name);
-    }
 };
 
 }  // namespace umbrine
