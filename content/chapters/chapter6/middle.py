@@ -25,7 +25,7 @@ GALLERY_HEIGHT = 460
 def shelves(room: Room) -> None:
     """Three boxes on three shelves. The top and bottom ones move as mirror images of each other
     until the middle one is home; with all three home, the switch fells the slab."""
-    room.carve((0, 0, 1600, 720))
+    room.carve(room.space)
     room.carve((GAP[0], -300, GAP[1] - GAP[0], 300))
     room.deadly((GAP[0], -300, GAP[1] - GAP[0], 60), Death.LOST_FOOTING)
     room.checkpoint(
@@ -77,7 +77,7 @@ def shelves(room: Room) -> None:
 
 def gallery(room: Room) -> None:
     """A long hall where stones hang loose in the walls, and the mist lies thick."""
-    room.carve((0, 0, 1000, GALLERY_HEIGHT))
+    room.carve(room.space)
     page(room, 40, (560, 0))
     room.chart(*cells(1, 4, 3))
     room.paint(Depth.NEAR, statues.stele, (300, 0), height=180)
@@ -88,7 +88,7 @@ def gallery(room: Room) -> None:
 def wind_hall(room: Room) -> None:
     """The great blower fills the corridor with wind. It rests for four seconds at a time while
     something weighs on its plate."""
-    room.carve((0, 0, 1400, 560))
+    room.carve(room.space)
     room.checkpoint(
         5,
         (1300, 0),
