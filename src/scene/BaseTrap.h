@@ -23,9 +23,10 @@ class SquareBox;
 
 /// The base of every trap, puzzle and mechanism.
 ///
-/// Its stage makes it (`BaseScene::AddTrap`), calls its `Configure`, steps it and hands it the
-/// contacts. The revive controller finds it by name and resets or breaks it. Contact operations run
-/// inside the physics step, so they change bodies only through `BaseScene::CacheFunction`.
+/// Its stage makes it (`BaseScene::AddTrap` or `PlaceTrap`), calls its `Configure`, steps it and
+/// hands it the contacts. The revive controller finds it by name and resets or breaks it. Contact
+/// operations run inside the physics step, so they change bodies only through
+/// `BaseScene::CacheFunction`.
 class BaseTrap : public Node {
 public:
     /// Comes before `Configure`. There is no dog in the last two chapters.

@@ -19,6 +19,7 @@
 #include "foundation/save/Achievements.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/DiaryPages.h"
+#include "foundation/save/SaveFiles.h"
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/Treasures.h"
 #include "roles/DogHuang.h"
@@ -195,8 +196,10 @@ const std::map<std::string, Probe>& Probes() {
         {"saved",
          Lift([](Argument index) { return GetAdditionalData(Additional{Id(index)}).asDouble(); })},
         {"setting", Lift([](Argument key) { return UserDefault::getBool(key); })},
-        {"file",
-         Lift([](Argument name) { return FileUtils::exists(FileUtils::writablePath() + name); })},
+        {"file", Lift([](Argument name) {
+             SaveFile::Flush();  // the saves that the game has made, put down
+             return FileUtils::exists(FileUtils::writablePath() + name);
+         })},
 
         {"deaths", Lift([](G g) { return g.report().deaths(); })},
         {"travelled", Lift([](G g) { return g.report().travelled(); })},

@@ -1,20 +1,31 @@
 """One seed and one script give one run, however fast the machine is and whether it draws or not."""
 
 import json
+import re
 import subprocess
 import tempfile
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-DRIVE = Path(__file__).resolve().parents[2] / "tools/drive"
+ROOT = Path(__file__).resolve().parents[2]
+DRIVE = ROOT / "tools/drive"
 WALKTHROUGHS = Path(__file__).resolve().parents[1] / "walkthroughs"
 MENUS = WALKTHROUGHS / "menus"
 COURSE_OF_THE_RUN = ("state_hash", "frames", "boy", "deaths", "treasures", "pages")
 
-# Every chapter that is won in a walkthrough, and the checkpoints that its menu offers.
+# Every chapter that is in the game and won in a walkthrough, and the checkpoints that its menu
+# offers.
+LISTED = {
+    int(stage)
+    for stage in re.findall(r"\{(\d+), Stage", (ROOT / "src/app/StageFactories.cpp").read_text())
+}
 CHAPTERS = sorted(
-    int(walk.stem[len("chapter") :]) for walk in WALKTHROUGHS.glob("chapter[0-9].walk")
+    chapter
+    for chapter in (
+        int(walk.stem[len("chapter") :]) for walk in WALKTHROUGHS.glob("chapter[0-9].walk")
+    )
+    if chapter in LISTED
 )
 LAST_CHAPTER = 8
 CHECKPOINTS = 7

@@ -30,6 +30,11 @@ class Room(Landscape):
         super().__init__(plan, origin, backdrop.palette)
         self.area = area
 
+    @property
+    def space(self) -> Rect:
+        """What the room reaches above its main floor: its area without the reach below."""
+        return Rect(0, 0, self.area.right, self.area.top)
+
     def beyond(self, dy: float = 0) -> Point:
         """The origin for the next room to the right, whose floor is that much higher."""
         return self.point((self.area.right, dy))

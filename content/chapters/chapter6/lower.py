@@ -21,7 +21,7 @@ PIT_DEPTH = 190  # under the floor that gives way: a fall that he survives, to t
 
 def stair(room: Room) -> None:
     """A shaft from the middle floor down to the lower one."""
-    room.carve((0, 0, 400, STAIR_LEDGE + 560))
+    room.carve(room.space)
     room.solid((300, STAIR_LEDGE - 40, 100, 40))
     room.ladder((272, 0), STAIR_LEDGE + 20)
     room.chart(*cells(1, 0), area=(0, STAIR_LEDGE, 400, 560))
@@ -36,8 +36,8 @@ def jets_room(room: Room) -> None:
     """Two jets sweep the floor from a wall; the right box, pushed before the boy, shields him and
     stops them from their plates. Beyond, three curtains of wind rest together only while the left
     box holds all three of their plates, and a last one keeps its own time."""
-    width, height = JETS_ROOM
-    room.carve((0, 0, width, height))
+    height = JETS_ROOM[1]
+    room.carve(room.space)
     room.checkpoint(
         6,
         (140, 0),
@@ -93,7 +93,7 @@ def beam_hall(room: Room) -> None:
     the boy moves only while he holds its plate down. With all six in place the platform sinks;
     past it, the roof comes down and the floor gives way."""
     width, height = BEAM_HALL
-    room.carve((0, 0, width, height))
+    room.carve(room.space)
     room.checkpoint(
         8,
         (100, 0),

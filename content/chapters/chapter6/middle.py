@@ -4,6 +4,7 @@ way, a gallery of loose stones, and the hall of the great blower."""
 from baker.art import buildings, ornaments, statues
 from baker.art.theme import Depth
 from baker.geometry import Rect
+from baker.level.landscape import Death
 from baker.level.room import Room
 from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import cells
@@ -24,9 +25,9 @@ GALLERY_HEIGHT = 460
 def shelves(room: Room) -> None:
     """Three boxes on three shelves. The top and bottom ones move as mirror images of each other
     until the middle one is home; with all three home, the switch fells the slab."""
-    room.carve((0, 0, 1600, 720))
+    room.carve(room.space)
     room.carve((GAP[0], -300, GAP[1] - GAP[0], 300))
-    room.deadly((GAP[0], -300, GAP[1] - GAP[0], 60))
+    room.deadly((GAP[0], -300, GAP[1] - GAP[0], 60), Death.LOST_FOOTING)
     room.checkpoint(
         4,
         (1530, 0),
@@ -76,7 +77,7 @@ def shelves(room: Room) -> None:
 
 def gallery(room: Room) -> None:
     """A long hall where stones hang loose in the walls, and the mist lies thick."""
-    room.carve((0, 0, 1000, GALLERY_HEIGHT))
+    room.carve(room.space)
     page(room, 40, (560, 0))
     room.chart(*cells(1, 4, 3))
     room.paint(Depth.NEAR, statues.stele, (300, 0), height=180)
@@ -87,7 +88,7 @@ def gallery(room: Room) -> None:
 def wind_hall(room: Room) -> None:
     """The great blower fills the corridor with wind. It rests for four seconds at a time while
     something weighs on its plate."""
-    room.carve((0, 0, 1400, 560))
+    room.carve(room.space)
     room.checkpoint(
         5,
         (1300, 0),

@@ -4,6 +4,7 @@ falling pillar, and the shaft down."""
 from baker.art import buildings, ornaments, statues
 from baker.art.theme import Depth
 from baker.geometry import Rect
+from baker.level.landscape import Death
 from baker.level.room import Room
 from chapters.chapter6 import fittings, things
 from chapters.chapter6.fittings import UP, cells
@@ -19,7 +20,7 @@ SHAFT_LEDGE = 900  # the height of the upper floor above the middle one
 
 def threshold(room: Room) -> None:
     """Where the last chapter's fall ends. A chamber behind the left wall."""
-    room.carve((0, 0, 1100, 520))
+    room.carve(room.space)
     room.checkpoint(1, (320, 0), menu=True)
     page(room, 37, (820, 0))
     room.chart(*cells(0, 1, 3))
@@ -42,9 +43,9 @@ def gulf(room: Room) -> None:
     """A gulf of mist with a bridge that cannot be seen. Across it a switch raises a column out of
     the mist, and the bridge lights up."""
     left, right = GULF
-    room.carve((0, 0, 1500, 700))
+    room.carve(room.space)
     room.carve((left, -GULF_DEPTH, right - left, GULF_DEPTH))
-    room.deadly((left, -GULF_DEPTH, right - left, 60))
+    room.deadly((left, -GULF_DEPTH, right - left, 60), Death.LOST_FOOTING)
     room.road((left - 10, -14, right - left + 20, 14), painted=False)
     room.checkpoint(2, (1160, 0), menu=True)
     hint(room, 601, (200, 0))
@@ -80,9 +81,9 @@ def gulf(room: Room) -> None:
 def pillar_gap(room: Room) -> None:
     """A slab stands on the edge of a gap. Each time the switch is pushed home, it leans further
     over, until it lies across."""
-    room.carve((0, 0, 1400, 620))
+    room.carve(room.space)
     room.carve((PILLAR_EDGE, -300, PILLAR_GAP, 300))
-    room.deadly((PILLAR_EDGE, -300, PILLAR_GAP, 60))
+    room.deadly((PILLAR_EDGE, -300, PILLAR_GAP, 60), Death.LOST_FOOTING)
     room.checkpoint(3, (150, 0), menu=True, reset=["S6RotationBodyAndPushSwitch"])
     hint(room, 602, (250, 0))
     room.treasure(48, (1250, 46))
@@ -99,7 +100,7 @@ def pillar_gap(room: Room) -> None:
 
 def shaft(room: Room) -> None:
     """Down from the upper floor to the middle one."""
-    room.carve((0, 0, 600, SHAFT_LEDGE + 520))
+    room.carve(room.space)
     room.solid((0, SHAFT_LEDGE - 40, 300, 40))
     room.ladder((320, 0), SHAFT_LEDGE + 20)
     room.chart(*cells(0, 11), area=(0, SHAFT_LEDGE, 600, 520))

@@ -22,7 +22,6 @@ public:
     bool IsRunningAction() const;
 
     KinematicPingPong* GetMover() const { return mover_; }
-    ParticleSystem* GetParticles() const { return particles_; }
 
     void Listening(float dt) override;
     /// Back to its origin; its spin goes on.

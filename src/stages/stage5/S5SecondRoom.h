@@ -23,7 +23,6 @@ public:
 
     SquareBox* GetBox() const { return box_; }
     KinematicPingPong* GetPlatform() const { return platform_; }
-    bool IsBoxWaiting() const { return boxWaiting_; }
 
     void Listening(float dt) override;
     void BeginContact(b2Contact* contact) override;

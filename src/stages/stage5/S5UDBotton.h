@@ -28,7 +28,6 @@ public:
     /// Whether the knob stood in its first place at the last tap: what the owner is told.
     bool WasAtInitialState() const { return wasAtInitial_; }
     Button* GetPedestal() const { return pedestal_; }
-    ExtendSprite* GetKnob() const { return knob_; }
 
     void Resetting(const ReviveArgs& args) override;
     /// Moves the knob to its other place without telling the owner, and keeps it there.

@@ -4,9 +4,6 @@
 
 namespace umbrine {
 
-class BaseScene;
-class SquareBox;
-
 /// What the chapter's two blower rooms share.
 namespace s6blower {
 

@@ -35,10 +35,9 @@ Sprite* AddLampTo(Sprite& parent, const char* frame, float across, float up) {
 }
 
 void AddSideLamps(Sprite& box) {
-    AddLampTo(box, kGreen, 0.5f, 0.87f);
-    AddLampTo(box, kGreen, 0.5f, 0.13f);
-    AddLampTo(box, kGreen, 0.17f, 0.5f);
-    AddLampTo(box, kGreen, 0.83f, 0.5f);
+    for (const LampPlace place : {kTopLamp, kBottomLamp, kLeftLamp, kRightLamp}) {
+        AddLampTo(box, kGreen, place);
+    }
 }
 
 }  // namespace umbrine::s6lamp

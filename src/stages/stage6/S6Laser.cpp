@@ -105,9 +105,9 @@ void S6Laser::Configure(const ObjectGroup& group) {
         } else if (name == "platform") {
             CreatePlatform(object);
         } else if (name == "step_left") {
-            CreatePedal(object, 1);
+            CreatePedal(object, kLeftSide);
         } else if (name == "step_right") {
-            CreatePedal(object, 2);
+            CreatePedal(object, kRightSide);
         } else if (name == "treasure") {
             Button* treasure = CreateMyTreasure(object);
             if (treasure && platform_) {
@@ -183,14 +183,14 @@ void S6Laser::CreateBox(const MapObject& object, int kind) {
             body->SetFixedRotation(true);
             box->SetIsSetBlockCustom(true);
             box->SetPushable(false);
-            upperLeftLamp_ = s6lamp::AddLampTo(*box, s6lamp::kRed, 0.5f, 0.87f);
+            upperLeftLamp_ = s6lamp::AddLampTo(*box, s6lamp::kRed, s6lamp::kTopLamp);
             blinkLeft_ = Blink();
             blinkRight_ = blinkLeft_->clone();
             break;
         case kUpperRightBox:
             body->SetFixedRotation(true);
             box->SetPushable(false);
-            upperRightLamp_ = s6lamp::AddLampTo(*box, s6lamp::kRed, 0.5f, 0.87f);
+            upperRightLamp_ = s6lamp::AddLampTo(*box, s6lamp::kRed, s6lamp::kTopLamp);
             if (!blinkRight_) blinkRight_ = Blink();
             break;
         default:
@@ -201,10 +201,10 @@ void S6Laser::CreateBox(const MapObject& object, int kind) {
 }
 
 void S6Laser::CreateLightForBox(Sprite& box, bool top, bool bottom, bool left, bool right) {
-    if (top) s6lamp::AddLampTo(box, s6lamp::kGreen, 0.5f, 0.87f);
-    if (bottom) s6lamp::AddLampTo(box, s6lamp::kGreen, 0.5f, 0.13f);
-    if (left) s6lamp::AddLampTo(box, s6lamp::kGreen, 0.17f, 0.5f);
-    if (right) s6lamp::AddLampTo(box, s6lamp::kGreen, 0.83f, 0.5f);
+    if (top) s6lamp::AddLampTo(box, s6lamp::kGreen, s6lamp::kTopLamp);
+    if (bottom) s6lamp::AddLampTo(box, s6lamp::kGreen, s6lamp::kBottomLamp);
+    if (left) s6lamp::AddLampTo(box, s6lamp::kGreen, s6lamp::kLeftLamp);
+    if (right) s6lamp::AddLampTo(box, s6lamp::kGreen, s6lamp::kRightLamp);
 }
 
 void S6Laser::CreatePlatform(const MapObject& object) {
@@ -222,13 +222,13 @@ void S6Laser::CreatePlatform(const MapObject& object) {
 }
 
 void S6Laser::CreatePedal(const MapObject& object, int side) {
-    if (side != 1 && side != 2) return;
+    if (side != kLeftSide && side != kRightSide) return;
     TreadBoard* plate = MakeMechanism<TreadBoard>();
     plate->Configure(object);
     if (dog_) plate->AddingTrigger(dog_->getB2Body());
     plate->AddingTrigger(boy_->getB2Body());
     addChild(plate);
-    (side == 1 ? leftPlate_ : rightPlate_) = plate;
+    (side == kLeftSide ? leftPlate_ : rightPlate_) = plate;
 }
 
 const b2Body* S6Laser::WatchedBy(int sensor) const {
@@ -351,7 +351,7 @@ void S6Laser::EndContact(b2Contact* contact) {
         *flag = false;
     }
     solved_ = placed_.leftBox && placed_.rightBox;
-    if (!lowered_) RefreshPlatformLamps(true);
+    if (!lowered_) RefreshPlatformLamps();
 }
 
 void S6Laser::LiftSideBox(bool left) {
@@ -364,8 +364,7 @@ void S6Laser::LiftSideBox(bool left) {
     Stop(lasers_[top]);
 }
 
-void S6Laser::RefreshPlatformLamps(bool showRed) {
-    if (!showRed) return;
+void S6Laser::RefreshPlatformLamps() {
     if (!(placed_.upperLeft6 && placed_.upperLeft7)) {
         s6lamp::ShowRed(platformLamps_[0]);
         s6lamp::ShowRed(platformLamps_[1]);

@@ -27,6 +27,8 @@ public:
         "platform",       "step_left",       "step_right",        "fallBodyPlateform"};
     enum Laser { kTopLeft = 0, kTopRight, kBottomLeft, kBottomRight };
     enum BoxKind { kLeftBox = 1, kRightBox, kUpperLeftBox, kUpperRightBox, kPlainBox };
+    /// The two sides of the room, each with its plate and its upper box.
+    enum Side { kLeftSide = 1, kRightSide };
     /// The sensors, "trigger_1" to "trigger_10". Each watches for one body: the zones under the
     /// beams and the last spot for the boy, the spots for the side and upper boxes.
     enum Sensor {
@@ -59,15 +61,17 @@ public:
     SquareBox* GetBox(int kind) const { return boxes_[kind - 1]; }
     /// 1 to 10, as `Sensor`.
     b2Body* GetTrigger(int number) const { return triggers_[number - 1]; }
-    TreadBoard* GetPlate(int side) const { return side == 1 ? leftPlate_ : rightPlate_; }
+    TreadBoard* GetPlate(int side) const { return side == kLeftSide ? leftPlate_ : rightPlate_; }
     Sprite* GetPlatform() const { return platform_; }
     bool IsPlatformLowered() const { return lowered_; }
     b2Body* GetFallFloor() const { return fallFloor_; }
     const std::vector<b2Body*>& GetFallStones() const { return stones_; }
     /// The four lamps of the platform: the left pair, then the right pair.
     const std::array<Sprite*, 4>& GetPlatformLamps() const { return platformLamps_; }
-    /// The lamp on an upper box: 1 left, 2 right.
-    Sprite* GetUpperLamp(int side) const { return side == 1 ? upperLeftLamp_ : upperRightLamp_; }
+    /// The lamp on an upper box.
+    Sprite* GetUpperLamp(int side) const {
+        return side == kLeftSide ? upperLeftLamp_ : upperRightLamp_;
+    }
     /// The darkened screen and its caption of the story; null unless it has been told.
     Sprite* GetOverlay() const { return overlay_; }
     Label* GetCaption() const { return caption_; }
@@ -116,7 +120,8 @@ private:
     std::array<Sprite*, 4> SideLamps(bool left) const;
     void PlaceSideBox(bool left);
     void LiftSideBox(bool left);
-    void RefreshPlatformLamps(bool showRed);
+    /// Turns red each pair of the platform's lamps whose upper box is off one of its spots.
+    void RefreshPlatformLamps();
     void ProcessPedal();
     void ProcessPedalSide(bool pressed, SquareBox* upper, Sprite* lamp, const Ref<Action>& blink);
     void JudgeTrapBreak();

@@ -31,7 +31,6 @@ public:
 
     SquareBox* GetSwitch() const { return switch_; }
     b2Body* GetSwitchBody() const { return switchBody_; }
-    b2Body* GetStop() const { return stop_; }
     KinematicStepIn* GetRotationBody() const { return rotation_; }
     Sprite* GetLamp() const { return lamp_; }
     /// Metres a second, worked out at the first hit.

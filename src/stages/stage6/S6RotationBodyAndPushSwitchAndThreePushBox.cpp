@@ -113,6 +113,10 @@ void Trap::ProsessSwitchBoxContactBengain(b2Contact* contact) {
             Audio3D::play2d(kHomeSound);
         }
     }
+    NoteBlocksTouched(contact, /*touching=*/true);
+}
+
+void Trap::NoteBlocksTouched(b2Contact* contact, bool touching) {
     for (Row kept : {kTop, kBottom}) {
         BoxRow& row = rows_[kept];
         if (!row.boxSwitch || !row.boxSwitch->GetLeftBlock() || !row.boxSwitch->GetRightBlock()) {
@@ -120,9 +124,9 @@ void Trap::ProsessSwitchBoxContactBengain(b2Contact* contact) {
         }
         b2Body* box = row.boxSwitch->GetBoxBody();
         if (IsContainBody(contact, box, row.boxSwitch->GetLeftBlock()->getB2Body())) {
-            row.againstLeft = true;
+            row.againstLeft = touching;
         } else if (IsContainBody(contact, box, row.boxSwitch->GetRightBlock()->getB2Body())) {
-            row.againstRight = true;
+            row.againstRight = touching;
         }
     }
 }
@@ -146,18 +150,7 @@ void Trap::ProsessSwitchBoxContactEnd(b2Contact* contact) {
         row.boxSwitch->EndContact(contact);
         if (row.boxSwitch->GetOnState() != kLeft) row.reached = false;
     }
-    for (Row kept : {kTop, kBottom}) {
-        BoxRow& row = rows_[kept];
-        if (!row.boxSwitch || !row.boxSwitch->GetLeftBlock() || !row.boxSwitch->GetRightBlock()) {
-            continue;
-        }
-        b2Body* box = row.boxSwitch->GetBoxBody();
-        if (IsContainBody(contact, box, row.boxSwitch->GetLeftBlock()->getB2Body())) {
-            row.againstLeft = false;
-        } else if (IsContainBody(contact, box, row.boxSwitch->GetRightBlock()->getB2Body())) {
-            row.againstRight = false;
-        }
-    }
+    NoteBlocksTouched(contact, /*touching=*/false);
 }
 
 void Trap::Listening(float dt) {

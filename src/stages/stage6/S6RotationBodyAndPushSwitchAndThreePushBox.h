@@ -57,6 +57,9 @@ private:
     void CreateOnOffSwitch(const MapObject& object, Row row);
     void ProsessSwitchBoxContactBengain(b2Contact* contact);
     void ProsessSwitchBoxContactEnd(b2Contact* contact);
+    /// Keeps `againstLeft` and `againstRight` of the top and bottom rows as a contact begins or
+    /// ends.
+    void NoteBlocksTouched(b2Contact* contact, bool touching);
     void ProsessSwitchBoxOnListen();
     void IsSoveProblem();
     /// Moves one box by the mirror of the other's last step, unless its block is in the way.

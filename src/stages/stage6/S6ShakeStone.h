@@ -30,7 +30,6 @@ public:
     /// Only starts the wait for the next moment afresh; the stones stay where they are.
     void Resetting(const ReviveArgs& args) override;
 
-    float GetShakeTimer() const { return timer_; }
     size_t GetStoneCount() const { return shakes_.size(); }
     Sprite* GetStone(size_t index) const { return shakes_[index].first; }
 

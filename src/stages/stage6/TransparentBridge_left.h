@@ -28,7 +28,6 @@ public:
     OnOffButton* GetSwitch() const { return switch_; }
     KinematicPingPong* GetColumn() const { return column_; }
     bool IsLit() const { return lit_; }
-    const std::vector<Armature*>& GetLights() const { return lights_; }
     const std::vector<Armature*>& GetDusts() const { return dusts_; }
 
     void Listening(float dt) override;

@@ -22,7 +22,6 @@ public:
     void BeginContact(b2Contact* contact) override;
     void Resetting(const ReviveArgs& args) override;
 
-    const std::vector<KinematicPingPong*>& GetArrows() const { return arrows_; }
     int GetArrowIndex() const { return index_; }
     bool IsFlying() const { return flying_; }
     bool IsFinished() const { return finished_; }

@@ -38,7 +38,6 @@ public:
     KinematicStepIn* GetPlatform(int number) const { return platforms_[number - 1]; }
     SquareBox* GetLeftBox() const { return leftBox_; }
     SquareBox* GetRightBox() const { return rightBox_; }
-    b2Body* GetPad(int number) const { return pads_[number - 1]; }
     bool IsLeftBoxPlaced() const { return leftPlaced_; }
     bool IsRightBoxPlaced() const { return rightPlaced_; }
     bool IsPlatformsReady() const { return platformsReady_; }
