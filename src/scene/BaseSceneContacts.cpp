@@ -88,8 +88,10 @@ void BaseScene::BeginBoyContact(b2Contact* contact) {
     if (record.identify == kStopTrigger) unscheduleUpdate();
     if (record.boyPasses) {
         contact->SetEnabled(false);
-        if (record.identify == kKillingSurface) {
-            boy_->Dead(RoleDeadReason::kKillingSurface, /*force=*/true);
+        if (record.identify == kKillingSurface &&
+            boy_->Dead(RoleDeadReason::kKillingSurface, /*force=*/true) &&
+            IsCountedDeadType(record.deadType)) {
+            boy_->RecordDeadType(record.deadType);
         }
     }
     if (IsFeltByBoy(other)) boy_->BeginContact(contact);

@@ -86,6 +86,7 @@ b2Body* BaseScene::CreateDeadArea(const MapObject& object) {
     b2Body* body =
         CreateStaticArea(object, UniquenessIdentify::kDeathArea, {.mask = category::kRole});
     LetPass(body, {kBox, kRoad, kTreadPlate});
+    if (object.Has("deadType")) RecordOf(body).deadType = RoleDeadType{object.GetInt("deadType")};
     return body;
 }
 

@@ -188,6 +188,26 @@ class LevelTest(unittest.TestCase):
         self.assertGreater(shown.std(), 2)
         self.assertLess(abs(shown.mean() - rock.mean()), 3)
 
+    def test_deep_rock_shows_its_stone_and_costs_few_tiles(self):
+        def hill(deep_rock: bool) -> Stage:
+            level, _ = meadow(width=2048)
+            level.solid((400, 200, 1600, 700))
+            out = Output("level", self.store)
+            level.bake(out, deep_rock=deep_rock)
+            return self.read_back(out)
+
+        black, stone = hill(False), hill(True)
+        inner = Rect(650, 300, 1000, 350)  # over 190 from every face
+        plain = np.asarray(black.ground.picture(inner).image())[..., :3].astype(float)
+        deep = np.asarray(stone.ground.picture(inner).image())[..., :3].astype(float)
+        self.assertLess(plain.std(axis=(0, 1)).max(), 0.5)
+        self.assertGreater(deep.std(axis=(0, 1)).min(), 0.8)
+        self.assertGreater(deep.mean(), plain.mean() + 4)
+        self.assertLess(deep.max(), 70)  # still dark rock
+        cells = inner.width * inner.height / 64**2
+        extra = (stone.ground.texels() - black.ground.texels()) / 34**2
+        self.assertLess(extra, cells / 4)  # a few shared tiles, not one for every cell
+
     def test_chunks_join_up(self):
         level, room = meadow()
         room.solid((300, 0, 400, 150), themes.RUINS)

@@ -16,49 +16,52 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::Pair;
 
-TEST(SaveWriterTest, JobsRunInTurnOffTheCallersThreadAndFlushTellsHowTheyWent) {
-    std::vector<SaveWriter::Outcome> told;
-    SaveWriter writer([&](const SaveWriter::Outcome& outcome) { told.push_back(outcome); });
+TEST(SaveWriterTest, SavesGoDownInTurnOffTheCallersThreadAndFlushTellsHowTheyWent) {
     std::promise<void> diskFree;
-    std::vector<std::string> order;  // touched by the writer's thread alone until the flush
+    std::shared_future<void> free = diskFree.get_future().share();
+    std::vector<std::string> put;  // touched by the writer's thread alone until the flush
     std::thread::id writerThread;
+    std::vector<std::pair<std::string, bool>> told;
+    SaveWriter writer(
+        [&](const std::string& path, std::string_view text) {
+            writerThread = std::this_thread::get_id();
+            free.wait();
+            put.push_back(path + ":" + std::string(text));
+            return path != "b";
+        },
+        [&](const std::string& path, bool written) { told.emplace_back(path, written); });
 
-    writer.Post([&, free = diskFree.get_future().share()] {
-        writerThread = std::this_thread::get_id();
-        free.wait();
-        order.push_back("a");
-        return SaveWriter::Outcome{"a", true};
-    });
-    for (const char* path : {"b", "c"}) {
-        writer.Post([&order, path] {
-            order.push_back(path);
-            return SaveWriter::Outcome{path, std::string(path) == "c"};
-        });
-    }
-    EXPECT_TRUE(told.empty()) << "the first job is still waiting for the disk";
+    writer.Post("a", "1");
+    writer.Post("b", "x");
+    writer.Post("a", "2");
+    EXPECT_EQ(writer.Waiting("a"), "2") << "the last one, while the disk is busy";
+    EXPECT_EQ(writer.Waiting("b"), "x");
+    EXPECT_EQ(writer.Waiting("c"), std::nullopt);
+    EXPECT_TRUE(told.empty());
     diskFree.set_value();
     writer.Flush();
 
-    EXPECT_THAT(order, ElementsAre("a", "b", "c"));
-    EXPECT_THAT(told, ElementsAre(Pair("a", true), Pair("b", false), Pair("c", true)));
+    EXPECT_THAT(put, ElementsAre("a:1", "b:x", "a:2"));
+    EXPECT_THAT(told, ElementsAre(Pair("a", true), Pair("b", false), Pair("a", true)));
+    EXPECT_EQ(writer.Waiting("a"), std::nullopt);
     EXPECT_NE(writerThread, std::this_thread::get_id());
     writer.Flush();
     EXPECT_EQ(told.size(), 3u) << "each outcome is told once";
 }
 
 TEST(SaveWriterTest, WhatIsStillWaitingIsPutDownBeforeTheWriterGoes) {
-    std::vector<std::string> done;
+    std::vector<std::string> put;
     {
-        SaveWriter writer([](const SaveWriter::Outcome&) {});
-        for (const char* path : {"a", "b", "c"}) {
-            writer.Post([&done, path] {
+        SaveWriter writer(
+            [&](const std::string& path, std::string_view) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                done.push_back(path);
-                return SaveWriter::Outcome{path, true};
-            });
-        }
+                put.push_back(path);
+                return true;
+            },
+            [](const std::string&, bool) {});
+        for (const char* path : {"a", "b", "c"}) writer.Post(path, "");
     }
-    EXPECT_THAT(done, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(put, ElementsAre("a", "b", "c"));
 }
 
 class WritingBehindTest : public EngineTest {
@@ -73,12 +76,13 @@ protected:
         SaveFile::SetFailureNotice({});
     }
 
-    static std::string Saved(const SaveFile& file) {
+    static std::string Saved(const SaveFile& file, bool onDisk = false) {
         std::string saved;
-        file.Read([&](const Value& content) {
+        const auto reader = [&](const Value& content) {
             saved = valueAt(content.asMap(), "n").asString();
             return true;
-        });
+        };
+        onDisk ? file.Peek(reader) : file.Read(reader);
         return saved;
     }
 
@@ -89,6 +93,9 @@ TEST_F(WritingBehindTest, AReadFindsTheLastWriteAndARemovalIsNotUndoneByOne) {
     const SaveFile file = SaveFile::Shared("counts.plist");
     for (int n = 1; n <= 20; ++n) EXPECT_TRUE(file.Write(ValueMap{{"n", std::to_string(n)}}));
     EXPECT_EQ(Saved(file), "20");
+    EXPECT_EQ(Saved(file, /*onDisk=*/true), "20");
+    file.Write(ValueMap{{"n", "21"}});
+    EXPECT_EQ(Saved(file, /*onDisk=*/true), "21");
 
     file.Write(ValueMap{{"n", "21"}});
     EXPECT_TRUE(file.Remove());

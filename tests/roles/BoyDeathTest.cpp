@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/SaveData.h"
 #include "roles/BoyTest.h"
@@ -35,6 +37,29 @@ TEST_F(BoyDeathTest, ADeathAreaKillsHimAndTheDogOnceAndTheReviveRestoresBoth) {
     EXPECT_EQ(movement(), "stand");
     EXPECT_TRUE(dog().GetLife());
     EXPECT_TRUE(WalkTo(400));
+}
+
+// Only a death of a counted kind raises the run's deaths, which the medals of a clean replay read.
+TEST_F(BoyDeathTest, ADeathAreaCountsTheKindOfDeathThatTheMapGivesIt) {
+    struct Case {
+        std::optional<RoleDeadType> kind;
+        Additional counter;
+    };
+    for (const Case c : {Case{std::nullopt, Additional::kRunLostFooting},
+                         {RoleDeadType::kLostFooting, Additional::kRunLostFooting},
+                         {RoleDeadType::kDrowned, Additional::kRunDrowned}}) {
+        NewMap();
+        ValueMap keys;
+        if (c.kind) keys["deadType"] = static_cast<int>(*c.kind);
+        map_.Add("dead", "", OnFloor(500), keys);
+        Start();
+        ASSERT_TRUE(HoldUntil(PadKey::kRight, [&] { return IsDead(); }));
+        Release(PadKey::kRight);
+        const int counted = c.kind.has_value();
+        EXPECT_EQ(Count(c.counter), counted);
+        EXPECT_EQ(Count(Additional::kRunDeaths), counted);
+        EXPECT_EQ(boy().GetLastDeadType(), c.kind.value_or(RoleDeadType::kNone));
+    }
 }
 
 TEST_F(BoyDeathTest, RevivesInAChapterWithoutCallAreas) {

@@ -162,10 +162,12 @@ TEST_F(BaseSceneTest, AKillingSurfaceKillsOnlyIfTheBoyPassesIt) {
     Release(PadKey::kRight);
     Step(2);
 
-    stage().CreateTriggerBody(OnFloor(200), kKillingSurface);
+    b2Body* blade = stage().CreateTriggerBody(OnFloor(200), kKillingSurface);
+    RecordOf(blade).deadType = RoleDeadType::kScraped;
     Hold(PadKey::kLeft);
     ASSERT_TRUE(BoyDies());
     EXPECT_EQ(boy().GetDeadReason(), RoleDeadReason::kKillingSurface);
+    EXPECT_EQ(GetAdditionalData(Additional::kRunScraped).asInt(), 1);
 }
 
 TEST_F(BaseSceneTest, TrapsHearOfAContactAfterTheRulesAndActOnItInTheSameFrame) {

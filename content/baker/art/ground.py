@@ -3,7 +3,7 @@
 import math
 from collections.abc import Iterator, Sequence
 from dataclasses import dataclass
-from functools import cached_property
+from functools import cache, cached_property
 from random import Random
 
 import cairo
@@ -14,7 +14,7 @@ from baker.art.stamp import Stamp, Tones
 from baker.art.strokes import blade, crack, lump, taper, wander, worn
 from baker.art.theme import Depth, Material, Palette
 from baker.canvas import ATOP, Canvas, Paint
-from baker.colour import INK, WHITE, Colour
+from baker.colour import INK, WHITE, Colour, rgb
 from baker.core.store import digest
 from baker.geometry import Outline, Point, Rect, lerp
 from baker.noise import fractal, seeded, smooth, smoothstep
@@ -38,6 +38,17 @@ LIGHT_SCALE = 1 / 4
 BROAD_GRAIN = 170
 BROAD_BULGE = {"wall": 3.5, "ceiling": 8.0}
 CRACK_EVERY = 150
+
+# Far from any face the rock shows its stone faintly, from a few pictures of one cell each. What
+# they show keeps off their edges, where any of them may meet any other, so they join without a
+# seam, and each costs one small tile in a strip however large the mass.
+DEEP_CELL = 64  # pixels; the ground's cell
+DEEP_PICTURES = 3
+DEEP_INSET = 5  # pixels
+DEEP_EDGE = 2  # pixels along each edge that are the same in every picture, as a tile's gutter shows
+DEEP_TONES = (0.3, 0.65)  # stone and its lit edges, of the way from black to the lit tone
+DEEP_STEP = 3  # levels
+DEEP_BRIGHTEST = 48 / 255  # of the lit tone: more, and the deep rock's tiles could not be halved
 
 
 @dataclass(frozen=True)
@@ -114,13 +125,27 @@ def fill(canvas: Canvas, outlines: Sequence[Outline], paint: Paint) -> None:
     canvas.ctx.fill()
 
 
+@dataclass(frozen=True)
+class Deep:
+    """The stone of the rock in one cell, far from its faces."""
+
+    corner: Point  # the cell's bottom left
+    material: Material
+    palette: Palette
+
+    @property
+    def picture(self) -> int:
+        return seeded("deep", *self.corner).randrange(DEEP_PICTURES)
+
+
 def paint(
     canvas: Canvas,
     outlines: Sequence[Outline],
     faces: Sequence[Face],
     stamps: Sequence[tuple[Stamp, Point]],
+    deep: Sequence[Deep] = (),
 ) -> None:
-    fill(canvas, outlines, INK)
+    fill(canvas, outlines, _deep_rock(canvas, deep) if deep else INK)
     for face in faces:
         _roughen(canvas, face)
     for material, palette in dict.fromkeys((face.material, face.palette) for face in faces):
@@ -144,12 +169,13 @@ def cover(
     outlines: Sequence[Outline],
     faces: Sequence[Face],
     shrink: float = 1,
+    deep: Sequence[Deep] = (),
 ) -> None:
     """Rock over a hollow, drawn about `centre` as the ground around it would be if it were solid
     (see `Painter.cover`), and `shrink` times smaller, as the game stretches it again."""
     shown = hollow.grown(COVER_MARGIN)
     rock = Canvas.over(shown.grown(8), c.scale / shrink)  # the rims along its own edges are cut
-    paint(rock, outlines, faces, [])
+    paint(rock, outlines, faces, [], deep)
     with c.at((0, 0), scale=1 / shrink):
         with c.clipped([(x - centre[0], y - centre[1]) for x, y in shown.corners()]):
             c.draw(rock, (-centre[0], -centre[1]))
@@ -241,7 +267,7 @@ def _turf(c: Canvas, rng: Random, face: Face) -> None:
 def _light_within(
     canvas: Canvas, faces: Sequence[Face], material: Material, palette: Palette
 ) -> None:
-    """Shows the material near the faces. Deeper in, all is one black, and so one shared tile."""
+    """Shows the material near the faces, over the faint stone of the deep rock."""
     if not faces:
         return
     reach = Canvas.over(canvas.bounds.grown(64), LIGHT_SCALE)
@@ -254,12 +280,113 @@ def _light_within(
             reach.ctx.stroke()
     reach.blur(11)
 
-    lit = INK.mix(palette.shade.mix(palette.air, 0.5), 0.46)
+    lit = _lit(palette)
     pattern = canvas.blank()
     pattern.fill(INK.mix(lit, 0.36))
     PATTERNS[material.pattern](pattern, lit)
     with canvas.blending(ATOP):
         canvas.stencil(reach, _as_paint(pattern))
+
+
+def _lit(palette: Palette) -> Colour:
+    """The tone of the ground's stone where the light reaches it."""
+    return INK.mix(palette.shade.mix(palette.air, 0.5), 0.46)
+
+
+def _deep_rock(canvas: Canvas, cells: Sequence[Deep]) -> Paint:
+    """The deep rock over the canvas, each cell's picture set on whole texels where the canvas
+    allows, so that like cells come out alike to the byte."""
+    rock = canvas.blank()
+    ctx, (left, _, _, _), scale = cairo.Context(rock.surface), canvas.bounds, canvas.scale
+    ctx.set_source_rgba(*INK)
+    ctx.paint()
+    for cell in cells:
+        source = _deep_picture(
+            cell.material.pattern, _deep_tones(cell.palette), scale, cell.picture
+        )
+        x = (cell.corner[0] - left) * scale
+        y = (canvas.bounds.top - cell.corner[1] - DEEP_CELL) * scale
+        ctx.set_source_surface(source, x, y)
+        ctx.get_source().set_filter(cairo.FILTER_NEAREST)
+        ctx.rectangle(x, y, source.get_width(), source.get_height())
+        ctx.fill()
+    return _as_paint(rock)
+
+
+def _deep_tones(palette: Palette) -> tuple[tuple[int, ...], ...]:
+    """The bytes of the deep stone and its edges, in coarse steps too small to see in so dark a
+    tone, so that the rooms of a chapter share their deep rock."""
+    lit = _lit(palette)
+    lit = lit.shade(min(1, DEEP_BRIGHTEST / max(lit[:3])))
+    return tuple(
+        tuple(round(n * 255 / DEEP_STEP) * DEEP_STEP for n in INK.mix(lit, share)[:3])
+        for share in DEEP_TONES
+    )
+
+
+@cache
+def _deep_picture(
+    pattern: str, tones: tuple[tuple[int, ...], ...], scale: float, number: int
+) -> cairo.ImageSurface:
+    c = Canvas(DEEP_CELL, DEEP_CELL, scale)
+    rng = seeded("deep", pattern, number)
+    stone, light = (rgb("#" + bytes(tone).hex()) for tone in tones)
+    c.fill(stone)
+    DEEP_PATTERNS[pattern](c, rng, stone, light, number)
+    return c.surface
+
+
+def _deep_courses(c: Canvas, rng: Random, stone: Colour, light: Colour, course: float) -> None:
+    """Courses that run on from cell to cell, each with a joint or none inside the cell."""
+    side = DEEP_CELL
+    for bottom in np.arange(0, side, course).tolist():
+        c.rect((0, bottom - 0.8, side, 1.6), INK)
+        c.rect((0, bottom + course - 2.2, side, 1), light.mix(stone, 0.5))
+        for _ in range(rng.choice((0, 1, 1, 2))):
+            x = rng.uniform(DEEP_INSET + 4, side - DEEP_INSET - 4)
+            c.rect((x - 0.7, bottom + DEEP_EDGE, 1.4, course - 2 * DEEP_EDGE), INK)
+            c.rect((x + 0.7, bottom + DEEP_EDGE, 1, course - 2 * DEEP_EDGE), light)
+    c.rect((0, side - 0.8, side, 1.6), INK)  # the joint of the course above
+
+
+def _deep_blocks(c: Canvas, rng: Random, stone: Colour, light: Colour, number: int) -> None:
+    _deep_courses(c, rng, stone, light, DEEP_CELL / 2)
+    if rng.random() < 0.3:
+        start = (rng.uniform(20, 44), rng.uniform(20, 44))
+        crack(c, rng, start, rng.uniform(-120, -60), 12, INK)
+
+
+def _deep_planks(c: Canvas, rng: Random, stone: Colour, light: Colour, number: int) -> None:
+    _deep_courses(c, rng, stone, light, DEEP_CELL / 4)
+
+
+def _deep_stones(c: Canvas, rng: Random, light: Colour, count: int, flat: float) -> None:
+    inner = DEEP_INSET + 6
+    for _ in range(count):
+        size = rng.uniform(2, 7)
+        at = (rng.uniform(inner, DEEP_CELL - inner), rng.uniform(inner, DEEP_CELL - inner))
+        outline = lump(rng, at, size * flat, size, 6)
+        c.polygon(outline, INK)
+        with c.at((-0.4, -1.2)):
+            c.polygon(outline, light)
+
+
+def _deep_soil(c: Canvas, rng: Random, stone: Colour, light: Colour, number: int) -> None:
+    """As many stones as the picture's number, so that one in a few cells is bare and the stones
+    fall in no rhythm."""
+    _deep_stones(c, rng, light, number, 1.4)
+
+
+def _deep_strata(c: Canvas, rng: Random, stone: Colour, light: Colour, number: int) -> None:
+    _deep_stones(c, rng, light, (number + 1) // 2, 2.6)
+
+
+DEEP_PATTERNS = {
+    "soil": _deep_soil,
+    "strata": _deep_strata,
+    "blocks": _deep_blocks,
+    "planks": _deep_planks,
+}
 
 
 def _as_paint(picture: Canvas) -> Paint:

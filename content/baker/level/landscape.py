@@ -1,6 +1,7 @@
 """The calls of a room that shape its ground and dress it."""
 
 import math
+from enum import IntEnum
 from typing import Any
 
 from baker.art import light, ornaments
@@ -15,6 +16,13 @@ from baker.level.terrain import polygon
 from baker.noise import seeded
 
 VAULT_STEP = 90  # between the corners of a cave's ceiling
+
+
+class Death(IntEnum):
+    """How an area kills, as the game counts deaths for the medals of a clean replay."""
+
+    DROWNED = 2
+    LOST_FOOTING = 4
 
 
 class Landscape(Site):
@@ -74,7 +82,9 @@ class Landscape(Site):
         """Nothing grows or hangs from the faces here, so that what matters can be seen."""
         self.plan.bare.append(self.rect(area))
 
-    def deadly(self, where: Where, **keys: Any) -> MapObject:
+    def deadly(self, where: Where, death: Death | None = None, **keys: Any) -> MapObject:
+        if death is not None:
+            keys["deadType"] = int(death)
         return self.add("dead", where, **keys)
 
     def spikes(self, left: float, right: float, floor: float, height: float = 56) -> None:

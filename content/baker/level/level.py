@@ -49,9 +49,11 @@ class Level(Room):
         room.add("rooms", room.area, name=name, floor=at[1])
         return room
 
-    def bake(self, out: Output, large_prop: float = math.inf) -> None:
+    def bake(self, out: Output, large_prop: float = math.inf, deep_rock: bool = True) -> None:
         """Checks the level and writes its maps, pictures, shapes and loading list. Props with a
-        side over `large_prop` are drawn no finer than the ground, in a quarter of the memory."""
+        side over `large_prop` are drawn no finer than the ground, in a quarter of the memory.
+        Without `deep_rock`, rock far from its faces is plain black, which saves a tile or two in
+        every strip of the ground, and more where small patches of it lie about."""
         self._complete()
         checks.check(self.plan)
         for doubt in checks.doubts(self.plan):
@@ -59,7 +61,7 @@ class Level(Room):
         if os.environ.get("UMBRINE_BAKE_PLAIN"):
             planes, texels = [plain_plane(self.plan)], 0
         else:
-            painter = Painter(self.plan, out.store)
+            painter = Painter(self.plan, out.store, deep_rock)
             self._paint_covers(painter)
             planes, texels = painter.planes(), self._write_scenery(out, painter)
         texels += self._write_props(out, large_prop)
@@ -94,8 +96,9 @@ class Level(Room):
             hollow = next((r for r in self.plan.secrets if r.grown(8).contains(centre)), None)
             if not made or not props.is_cover(made[0]) or hollow is None:
                 continue
-            outlines, faces = painter.cover(hollow)
+            outlines, faces, deep = painter.cover(hollow)
             settings = {"centre": centre, "hollow": hollow, "outlines": outlines, "faces": faces}
+            settings["deep"] = deep
             settings["shrink"] = COVER_SHRINK
             shown = hollow.grown(ground.COVER_MARGIN)
             reach = [max(abs(shown.x - centre[0]), abs(shown.right - centre[0]))]

@@ -11,10 +11,10 @@ from shapely.geometry.base import BaseGeometry
 
 from baker.art import air, ground
 from baker.art.air import Climate
-from baker.art.ground import Face
+from baker.art.ground import Deep, Face
 from baker.art.stamp import Stamp
 from baker.art.strokes import heading
-from baker.art.theme import PARALLAX, Depth
+from baker.art.theme import PARALLAX, Depth, Material
 from baker.canvas import Canvas
 from baker.colour import rgb
 from baker.core.store import Store, digest
@@ -88,22 +88,24 @@ def plain_plane(plan: Plan) -> Plane:
 class Painter:
     """Sorts a level's faces and pictures by where they show."""
 
-    def __init__(self, plan: Plan, store: Store):
-        self._plan = plan
+    def __init__(self, plan: Plan, store: Store, deep_rock: bool = True):
+        self._plan, self._deep_rock = plan, deep_rock
         faces = list(_faces(plan))
         self._faces = Index(faces, [Rect.bounding((face.start, face.end)) for face in faces])
         pictures = [*scattered(plan), *plan.pictures]
         extents = memo_all(store, {_extent_key(p.stamp): p.stamp.measure for p in pictures})
         self.extent = lambda stamp: extents[_extent_key(stamp)]
         self._pictures = {depth: self._index(pictures, depth) for depth in Depth}
+        self._deep_cells: dict[tuple[int, int], Deep] = {}
 
     def planes(self) -> list[Plane]:
         """From the farthest to the ground."""
         return [*map(self._background, DISTANCES), _middle_plane(self._plan, self._ground)]
 
-    def cover(self, hollow: Rect) -> tuple[list, list[Face]]:
-        """The outlines and faces of the ground about a secret hollow, as if it were rock, so that
-        its cover shows the light, the cracks and the edges that the rock around it has."""
+    def cover(self, hollow: Rect) -> tuple[list, list[Face], list[Deep]]:
+        """The outlines, faces and deep stone of the ground about a secret hollow, as if it were
+        rock, so that its cover shows the light, the cracks and the edges that the rock around it
+        has."""
         filled = self._plan.terrain.visible.union(polygon(hollow))
         area = hollow.grown(ground.REACH)
         faces = [
@@ -111,7 +113,8 @@ class Painter:
             for face in _faces(self._plan, filled)
             if Rect.bounding((face.start, face.end)).overlaps(area)
         ]
-        return rings(clip(filled, area)), faces
+        deep = self._deep(hollow.grown(ground.COVER_MARGIN + 8)) if self._deep_rock else []
+        return rings(clip(filled, area)), faces, deep
 
     def _index(self, pictures: list[Placed], depth: Depth) -> Index:
         parallax = PARALLAX.get(depth, 1)
@@ -123,8 +126,24 @@ class Painter:
         faces = self._faces.touching(area.grown(ground.REACH))
         pictures = self._pictures[Depth.FRONT].touching(area)
         stamps = [(p.stamp, p.at) for p in pictures]
-        key = digest(code_hash(ground.__name__), repr(outlines), _keys(faces, pictures))
-        return Picture(key, lambda canvas: ground.paint(canvas, outlines, faces, stamps))
+        deep = self._deep(area) if outlines and self._deep_rock else []
+        key = digest(code_hash(ground.__name__), repr(outlines), _keys(faces, pictures), repr(deep))
+        return Picture(key, lambda canvas: ground.paint(canvas, outlines, faces, stamps, deep))
+
+    def _deep(self, area: Rect) -> list[Deep]:
+        """The stone of every cell that the area touches, as the room nearest to it is built."""
+        columns = range(math.floor(area.x / CELL), math.ceil(area.right / CELL))
+        rows = range(math.floor(area.y / CELL), math.ceil(area.top / CELL))
+        return [self._deep_cell(column, row) for column in columns for row in rows]
+
+    def _deep_cell(self, column: int, row: int) -> Deep:
+        if (column, row) not in self._deep_cells:
+            corner = (column * CELL, row * CELL)
+            middle = (corner[0] + CELL / 2, corner[1] + CELL / 2)
+            backdrop = min(self._plan.places, key=lambda p: _distance(p.bounds, middle)).backdrop
+            material = _material_at(self._plan, middle) or backdrop.material
+            self._deep_cells[column, row] = Deep(corner, material, backdrop.palette)
+        return self._deep_cells[column, row]
 
     def _background(self, distance: Distance) -> Plane:
         bounds, parallax = self._plan.terrain.bounds, distance.parallax
@@ -211,20 +230,25 @@ def _face(plan: Plan, ends: tuple[Point, Point], bends: tuple[float, float]) -> 
     middle = lerp(*ends, 0.5)
     in_air = polar(middle, FACE_OUTLOOK, heading(*ends) - 90)
     backdrop = min(plan.places, key=lambda place: _distance(place.bounds, in_air)).backdrop
-    clad = (
-        material
-        for area, material in reversed(plan.materials)
-        if Rect.between(*area.bounds).contains(middle) and area.contains(Dot(middle))
-    )
     span = Rect.bounding(ends).grown(1)
     return Face(
         *ends,
-        material=next(clad, backdrop.material),
+        material=_material_at(plan, middle) or backdrop.material,
         palette=backdrop.palette,
         bends=bends,
         bare=tuple(rect for rect in plan.bare if rect.overlaps(span)),
         secret=any(rect.grown(2).contains(middle) for rect in plan.secrets),
     )
+
+
+def _material_at(plan: Plan, point: Point) -> Material | None:
+    """What the ground is clad in there, if anything."""
+    clad = (
+        material
+        for area, material in reversed(plan.materials)
+        if Rect.between(*area.bounds).contains(point) and area.contains(Dot(point))
+    )
+    return next(clad, None)
 
 
 def _distance(rect: Rect, point: Point) -> float:

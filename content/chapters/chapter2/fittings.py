@@ -7,6 +7,7 @@ from baker.art import statues
 from baker.art.props import Prop
 from baker.art.theme import Depth
 from baker.geometry import Point, Rect
+from baker.level.landscape import Death
 from baker.level.plan import Grid, Way
 from baker.level.room import Room
 from baker.level.site import Group, Where
@@ -14,7 +15,8 @@ from chapters.chapter2 import weather
 from effects import water
 
 METRE = 32
-BEHIND_BOY, BEHIND_GROUND = 43, 69  # z orders
+BEHIND_BOY, BEHIND_GROUND, BEFORE_GROUND = 43, 69, 75  # z orders
+MURK_BELOW = 32  # how far under a pool's bed its murk reaches, over the light of the bed's face
 CORBELS, CORBEL_RUN = 4, 34
 RIPPLE_DEPTH = 12  # of water in the ripples' own picture
 DRAIN_HEIGHT = 52  # too low for the boy
@@ -81,7 +83,7 @@ def hall(room: Room, left: float, right: float, ceiling: float, door: float = 27
 def pool(room: Room, left: float, right: float, level: float, bed: float) -> None:
     """Water in which the boy drowns, a whole number of ripples wide."""
     room.carve(Rect.between(left, bed, right, 0))
-    room.deadly(Rect.between(left, bed, right, level - 34))
+    room.deadly(Rect.between(left, bed, right, level - 34), Death.DROWNED)
     area = Rect.between(left, bed, right, level)
     count = round(area.width / water.WIDTH)
     room.add("waterEffect", area, name="water", water_json=weather.RIPPLES, water_count=count)
@@ -89,6 +91,10 @@ def pool(room: Room, left: float, right: float, level: float, bed: float) -> Non
     stretch = {"scaleX": under.width / size, "scaleY": under.height / size}
     keys = armature(weather.DEEPS, weather.STILL, global_layer=BEHIND_GROUND, **stretch)
     room.add("waterEffect", under, name="deeps", **keys)
+    murk = Rect.between(left, bed - MURK_BELOW, right, level - RIPPLE_DEPTH)
+    stretch = {"scaleX": murk.width / size, "scaleY": murk.height / size}
+    keys = armature(weather.MURK, weather.STILL, global_layer=BEFORE_GROUND, **stretch)
+    room.add("waterEffect", murk, name="murk", **keys)
     room.ambience("sound/amb_lapping", area.grown(300))
 
 

@@ -21,11 +21,14 @@ GUSH_REACH = (230, 250)  # across and down
 POUR_HEIGHT = 400
 RIPPLES = "rainwater"
 DEEPS, STILL, DEEPS_SIZE = "deeps", "still", 32
+MURK = "murk"
 
 WATER = rgb("#dcecf7")
 # Water in which the boy drowns: dark from a hand below its surface down, so that it reads as deep.
 POOL, POOL_DARK, POOL_BED = rgb("#2c4562", 0.86), rgb("#0c1522", 0.97), rgb("#03060a")
 POOL_DARK_AT = 0.3  # of the depth
+# Over the ground, so that the bed of a pool sinks out of sight and it reads as bottomless.
+MURK_STOPS = ((0, POOL_BED.alpha(0)), (0.3, POOL_DARK.alpha(0.5)), (0.74, POOL_BED.alpha(0.94)))
 STORM_FRAMES = 390
 FLASHES = {0: 0, 2: 1, 5: 0.25, 8: 0.8, 20: 0}  # brightness by frame
 FLOW_FRAMES = 24
@@ -71,6 +74,16 @@ def _deeps() -> Armature:
     canvas.fill(linear((0, DEEPS_SIZE / 2), (0, -DEEPS_SIZE / 2), stops))
     still = Movement(STILL, 1, lambda frame: {})
     return Armature(DEEPS, (DEEPS_SIZE, DEEPS_SIZE), [Bone("water", [canvas])], [still])
+
+
+def _murk() -> Armature:
+    """Darkness that thickens downwards to a pool's bed, to be stretched over the pool and the
+    light on the bed's face, and which fades out below it."""
+    canvas = Canvas.centred(DEEPS_SIZE, DEEPS_SIZE)
+    stops = [*MURK_STOPS, (1, POOL_BED.alpha(0))]
+    canvas.fill(linear((0, DEEPS_SIZE / 2), (0, -DEEPS_SIZE / 2), stops))
+    still = Movement(STILL, 1, lambda frame: {})
+    return Armature(MURK, (DEEPS_SIZE, DEEPS_SIZE), [Bone("water", [canvas])], [still])
 
 
 def _bolt() -> Canvas:
@@ -145,4 +158,6 @@ def storm_and_spouts(out: Output) -> None:
     pour = _flow(POUR, lambda t: complex(26 * t, -POUR_HEIGHT * (t + 3 * t * t) / 4), (14, 40))
     spout = Armature(SPOUT, (2, 2), [], [gush, pour])
     ripples = water.surface(RIPPLES, POOL)
-    write_armatures(out, "effects/terraces.ExportJson", _lightning(), spout, ripples, _deeps())
+    write_armatures(
+        out, "effects/terraces.ExportJson", _lightning(), spout, ripples, _deeps(), _murk()
+    )

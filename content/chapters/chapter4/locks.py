@@ -3,6 +3,7 @@
 from baker.art import buildings, ornaments, props, statues, themes
 from baker.art.theme import Depth
 from baker.geometry import Rect, points
+from baker.level.landscape import Death
 from baker.level.room import Room
 from chapters.chapter4 import fittings, motifs, things
 from chapters.chapter4.fittings import LEFT, METRE, PUSH_SOUND, RIGHT, UP, cells
@@ -90,7 +91,7 @@ def harbour(room: Room, waters: Waters) -> None:
     voyage = {"type": LEFT, "skewing": 752 / METRE, "speed": 2.4}
     trap.add("secondDoor", (moored + 14, line - 52), prop=things.carriage(gap), **voyage)
     trap.add("sDAudio", (1000, 0), type="sound/ram_creak", sp=900)
-    room.deadly(Rect.between(left, bed, right, line - 12))
+    room.deadly(Rect.between(left, bed, right, line - 12), Death.DROWNED)
     room.mark("deck", (1300, -20))
     room.mark("far_quay", (left, FAR_QUAY))
     room.ambience("sound/amb_lapping", (300, -300, 1400, 800), 0.7)

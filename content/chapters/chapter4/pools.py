@@ -5,6 +5,7 @@ from dataclasses import dataclass
 from baker.art import buildings, ornaments, plants, statues, themes
 from baker.art.theme import Depth
 from baker.geometry import Rect
+from baker.level.landscape import Death
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter4 import fittings, motifs, things
@@ -111,7 +112,7 @@ def aqueduct(room: Room, waters: Waters) -> None:
     room.solid([(200, 0), (200, 90), (380, 90), (380, 180), (560, 180), (560, 0)])
     room.solid([(656, 0), (656, 180), (840, 180), (840, 90), (960, 90), (960, 0)])
     room.carve((560, -120, 96, 120))
-    room.deadly((560, -120, 96, 70))
+    room.deadly((560, -120, 96, 70), Death.LOST_FOOTING)
     waters.still(room, Rect(560, -120, 96, 130))
     room.checkpoint(3, (100, 0))
     page(room, 25, (770, 180))

@@ -3,6 +3,7 @@
 from baker.art import ornaments, statues
 from baker.art.theme import Depth
 from baker.geometry import Point, Rect
+from baker.level.landscape import Death
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter4 import fittings, motifs, things
@@ -25,7 +26,7 @@ def _piston(room: Room, trap: Group, number: int, top: Point, way: int) -> None:
 
 def _sump(room: Room, waters: Waters, left: float, right: float) -> None:
     room.carve(Rect.between(left, SUMP_BED, right, 0))
-    room.deadly(Rect.between(left, SUMP_BED, right, SUMP_LINE - 40))
+    room.deadly(Rect.between(left, SUMP_BED, right, SUMP_LINE - 40), Death.DROWNED)
     waters.still(room, Rect.between(left, SUMP_BED, right, SUMP_LINE), shadows=2)
 
 

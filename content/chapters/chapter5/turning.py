@@ -3,6 +3,7 @@
 from baker.art import buildings, ornaments, props, statues
 from baker.art.theme import Depth
 from baker.geometry import Rect
+from baker.level.landscape import Death
 from baker.level.plan import Way
 from baker.level.room import Room
 from chapters.chapter5 import things
@@ -151,7 +152,7 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     room.carve(room.space)
     for left in (300, 1300):
         room.carve((left, -depth, 300, depth))
-        room.deadly((left, -depth, 300, 60))
+        room.deadly((left, -depth, 300, 60), Death.LOST_FOOTING)
     trap = chapter.turning(room, "S5ForthRoom", line)
     lever(trap, 700)
     beam = things.slab(24, 340)

@@ -4,6 +4,7 @@ way, a gallery of loose stones, and the hall of the great blower."""
 from baker.art import buildings, ornaments, statues
 from baker.art.theme import Depth
 from baker.geometry import Rect
+from baker.level.landscape import Death
 from baker.level.room import Room
 from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import cells
@@ -26,7 +27,7 @@ def shelves(room: Room) -> None:
     until the middle one is home; with all three home, the switch fells the slab."""
     room.carve(room.space)
     room.carve((GAP[0], -300, GAP[1] - GAP[0], 300))
-    room.deadly((GAP[0], -300, GAP[1] - GAP[0], 60))
+    room.deadly((GAP[0], -300, GAP[1] - GAP[0], 60), Death.LOST_FOOTING)
     room.checkpoint(
         4,
         (1530, 0),

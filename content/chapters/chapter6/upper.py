@@ -4,6 +4,7 @@ falling pillar, and the shaft down."""
 from baker.art import buildings, ornaments, statues
 from baker.art.theme import Depth
 from baker.geometry import Rect
+from baker.level.landscape import Death
 from baker.level.room import Room
 from chapters.chapter6 import fittings, things
 from chapters.chapter6.fittings import UP, cells
@@ -44,7 +45,7 @@ def gulf(room: Room) -> None:
     left, right = GULF
     room.carve(room.space)
     room.carve((left, -GULF_DEPTH, right - left, GULF_DEPTH))
-    room.deadly((left, -GULF_DEPTH, right - left, 60))
+    room.deadly((left, -GULF_DEPTH, right - left, 60), Death.LOST_FOOTING)
     room.road((left - 10, -14, right - left + 20, 14), painted=False)
     room.checkpoint(2, (1160, 0), menu=True)
     hint(room, 601, (200, 0))
@@ -82,7 +83,7 @@ def pillar_gap(room: Room) -> None:
     over, until it lies across."""
     room.carve(room.space)
     room.carve((PILLAR_EDGE, -300, PILLAR_GAP, 300))
-    room.deadly((PILLAR_EDGE, -300, PILLAR_GAP, 60))
+    room.deadly((PILLAR_EDGE, -300, PILLAR_GAP, 60), Death.LOST_FOOTING)
     room.checkpoint(3, (150, 0), menu=True, reset=["S6RotationBodyAndPushSwitch"])
     hint(room, 602, (250, 0))
     room.treasure(48, (1250, 46))

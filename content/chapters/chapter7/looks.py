@@ -23,11 +23,21 @@ def dress(rooms: dict[str, Room]) -> None:
         look(rooms[look.__name__])
 
 
-def _camera(room: Room, area: tuple, zoom: float, look: tuple, band: tuple[float, float]) -> None:
-    """A camera that follows the boy along the whole map, but shows no more than `band` of the
-    heights (from, to) of the room: not the rock above its roof, nor much of its floor."""
-    left = room.local(room.plan.terrain.bounds.corners()[0])[0]
-    within = (left, band[0], room.plan.terrain.bounds.width, band[1] - band[0])
+def _camera(
+    room: Room,
+    area: tuple,
+    zoom: float,
+    look: tuple,
+    band: tuple[float, float],
+    ends: tuple[float | None, float | None] = (None, None),
+) -> None:
+    """A camera that follows the boy, but shows no more than `band` of the heights (from, to) of
+    the room: not the rock above its roof, nor much of its floor. Sideways it goes as far as the
+    map does, or to `ends` (from, to) where the way ends in a wall."""
+    bounds = room.plan.terrain.bounds
+    left = room.local(bounds.corners()[0])[0] if ends[0] is None else ends[0]
+    right = room.local(bounds.corners()[1])[0] if ends[1] is None else ends[1]
+    within = (left, band[0], right - left, band[1] - band[0])
     room.camera(area, zoom=zoom, look=look, within=within)
 
 
@@ -43,7 +53,8 @@ def threshold(room: Room) -> None:
     room.paint(Depth.NEAR, motifs.cog, (430, 330), radius=190, teeth=20)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 470), (820, 470), (820, 400)))
     room.light((430, 330), 260)
-    _camera(room, (0, 0, 1500, 560), 540, (150, 204), (-70, 570))
+    # One camera for the room and the hollow behind its wall, so that going in does not swing it.
+    _camera(room, (-260, 0, 1760, 560), 540, (200, 204), (-70, 570), (-300, None))
     room.ambience(MACHINE, (0, 0, 1500, 560), 0.7)
 
 
@@ -84,7 +95,7 @@ def corridor(room: Room) -> None:
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 480), (2600, 480)), width=26)
     _lamps(room, *((x, 450) for x in (900, 1150, 1500, 1750)))
     # Ahead of him as he comes, so that a beam is on the screen before it is near.
-    _camera(room, (0, 0, 1750, 520), 560, (260, 215), (-120, 530))
+    _camera(room, (0, 0, 1750, 520), 560, (200, 215), (-120, 530))
     room.ambience(MACHINE, (0, 0, 2600, 520), 0.6)
 
 

@@ -127,7 +127,7 @@ def code_vault(room: Room, points: Group) -> None:
     # The first gallery: the code's battery between its blocks, its two chargers and the beam.
     room.solid((160, GALLERY - 30, 1540, 30))
     room.ladder((140, 0), GALLERY + 20)
-    trap.stand("oB0", (800, GALLERY), things.battery(), effect=PUSH_SOUND, volume=1)
+    trap.stand("oB0", (450, GALLERY), things.battery(), effect=PUSH_SOUND, volume=1)
     trap.add("oB0LBlock", (240, GALLERY, 20, 100))
     trap.add("oB0RBlock", (1660, GALLERY, 20, 100))
     things.lamp(trap, "oB0LLight", (250, GALLERY + 200), 1)

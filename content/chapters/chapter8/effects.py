@@ -2,6 +2,8 @@
 
 import math
 
+import numpy as np
+
 from baker import noise
 from baker.canvas import Canvas, radial
 from baker.colour import BLACK, rgb
@@ -38,6 +40,28 @@ def _swirl(size: float, arms: int, seed: str) -> Canvas:
     return canvas.blur(size / 40)
 
 
+FRINGE = (256, 56)  # texels: along a front's side, and out from it
+FRINGE_REACH = (14, 46)  # pixels out from the side, least and most
+FRINGE_ENDS = 40  # texels at each end over which it draws in, to round the corners
+
+
+def _fringe() -> Canvas:
+    """The fog's ragged rim, laid along a side of a front and pointing out from it, so that no
+    side shows ruler-straight. Black along its bottom edge; each end draws in."""
+    length, height = FRINGE
+    x = np.arange(length) + 0.5
+    ends = np.clip(np.minimum(x, length - x) / FRINGE_ENDS, 0, 1) ** 0.6
+    bumps = (noise.fractal(x / 38, 0, seed=8, octaves=3) + 1) / 2
+    reach = (FRINGE_REACH[0] + (FRINGE_REACH[1] - FRINGE_REACH[0]) * bumps) * ends
+    y = np.arange(height)[::-1, None] + 0.5  # rows from the top
+    opacity = np.clip((reach[None, :] - y) / 10 + 0.5, 0, 1)
+    canvas = Canvas(length, height)
+    with canvas.texels() as texels:
+        texels[...] = 0
+        texels[..., 3] = np.round(opacity * 255).astype(np.uint8)  # black, premultiplied
+    return canvas.blur(1.5)
+
+
 def _mote(colour, radius: float) -> Canvas:
     canvas = Canvas.centred(2 * radius, 2 * radius, 1)
     canvas.glow((0, 0), radius, colour)
@@ -49,6 +73,7 @@ def effects(out: Output) -> None:
     masks = {
         "balck_rotation_mask.png": _swirl(130, 5, "fog mask"),
         "balck_rotation_mask2.png": _swirl(100, 3, "fog wisp"),
+        "fog_fringe.png": _fringe(),
     }
     out.atlas(ATLAS, masks)
     out.preload(ATLAS, stage=STAGE)

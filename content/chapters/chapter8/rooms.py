@@ -3,6 +3,7 @@
 from baker.art import buildings, ornaments, props, statues
 from baker.art.theme import Depth
 from baker.geometry import Rect
+from baker.level.landscape import Death
 from baker.level.level import Level
 from baker.level.room import Room
 from baker.level.site import Group
@@ -186,7 +187,7 @@ def pool_room(room: Room) -> None:
 
     pump = room.group(fittings.PUMP)
     room.carve((PUMP_LEFT, -PUMP_DEPTH, PUMP_WIDTH, PUMP_DEPTH))
-    room.deadly((PUMP_LEFT, -PUMP_DEPTH, PUMP_WIDTH, 60))
+    room.deadly((PUMP_LEFT, -PUMP_DEPTH, PUMP_WIDTH, 60), Death.LOST_FOOTING)
     step = PUMP_WIDTH / 4
     for n in range(4):
         motion = {"type": DOWN, "skewing": PUMP_TRAVEL / METRE, "speed": 1.0}

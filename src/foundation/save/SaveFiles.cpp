@@ -51,13 +51,6 @@ void NoteOutcome(const std::string& path, bool written) {
 
 bool writingBehind = false;
 
-// Never destroyed, as saves may be flushed while the process exits.
-SaveWriter& writer() {
-    static auto& instance = *new SaveWriter(
-        [](const SaveWriter::Outcome& outcome) { NoteOutcome(outcome.first, outcome.second); });
-    return instance;
-}
-
 }  // namespace
 
 std::string save_file::SmallMap(GameStageId stage) {
@@ -74,12 +67,31 @@ SaveFile SaveFile::Shared(std::string_view name) {
     return SaveFile(FileUtils::writablePath() + std::string(name));
 }
 
+// Never destroyed, as saves may be flushed while the process exits.
+SaveWriter& SaveFile::Writer() {
+    static auto& instance =
+        *new SaveWriter([](const std::string& path,
+                           std::string_view text) { return SaveFile(path).WriteNow(text); },
+                        NoteOutcome);
+    return instance;
+}
+
 bool SaveFile::Read(const Reader& reader) const { return ReadFrom(reader, /*mend=*/true); }
 
 bool SaveFile::Peek(const Reader& reader) const { return ReadFrom(reader, /*mend=*/false); }
 
 bool SaveFile::ReadFrom(const Reader& reader, bool mend) const {
-    writer().Flush();  // what was saved last is what is read
+    const auto accepts = [&](const std::string& text) {
+        const Value content =
+            path_.ends_with(".json") ? parseJson(text, path_) : parsePlist(text, path_);
+        return !content.isNull() && reader(content);
+    };
+    // The game reads what it saved last, on the disk or not yet; a peek, only what the disk has.
+    // Nothing of this file may be on its way to the disk while it is mended.
+    const std::optional<std::string> waiting = mend ? Writer().Waiting(path_) : std::nullopt;
+    if (waiting && accepts(*waiting)) return true;
+    if (waiting || !mend) Writer().Flush();
+
     const bool hasFile = FileUtils::exists(path_);
     const bool hasCopy = FileUtils::exists(copyPath());
     if (!hasFile && !hasCopy) return false;
@@ -94,11 +106,6 @@ bool SaveFile::ReadFrom(const Reader& reader, bool mend) const {
     const std::optional<std::string> file =
         hasFile ? FileUtils::read(path_, kMostBytes) : std::nullopt;
 
-    const auto accepts = [&](const std::string& text) {
-        const Value content =
-            path_.ends_with(".json") ? parseJson(text, path_) : parsePlist(text, path_);
-        return !content.isNull() && reader(content);
-    };
     if (copy && accepts(*copy)) {
         if (mend && file != copy) {
             // Most often a write that was cut short between the two.
@@ -125,9 +132,7 @@ bool SaveFile::WriteText(std::string_view text) const {
         NoteOutcome(path_, written);
         return written;
     }
-    writer().Post([file = *this, text = std::string(text)] {
-        return SaveWriter::Outcome{file.path_, file.WriteNow(text)};
-    });
+    Writer().Post(path_, std::string(text));
     return true;
 }
 
@@ -143,10 +148,10 @@ void SaveFile::WriteBehind(bool behind) {
     writingBehind = behind;
 }
 
-void SaveFile::Flush() { writer().Flush(); }
+void SaveFile::Flush() { Writer().Flush(); }
 
 bool SaveFile::Remove() const {
-    writer().Flush();  // lest a write still waiting bring it back
+    Writer().Flush();  // lest a write still waiting bring it back
     if (FileUtils::remove(copyPath()) && FileUtils::remove(path_)) return true;
     log::error("SaveFile::Remove, {} cannot be deleted", path_);
     return false;

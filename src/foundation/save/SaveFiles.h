@@ -9,6 +9,8 @@
 
 namespace umbrine {
 
+class SaveWriter;
+
 /// The names of the per-account files, without the account's prefix.
 namespace save_file {
 
@@ -56,11 +58,12 @@ public:
     const std::string& path() const { return path_; }
     std::string copyPath() const { return path_ + ".good"; }
 
-    /// Hands the content to `reader`: that of the good copy, else that of the file. False when
-    /// neither is there or fit; a damaged file is logged and kept under another name, so that
-    /// writing the default loses nothing. Whichever of the two is missing or spoilt is mended.
+    /// Hands the content to `reader`: that of the last write while it is still on its way to the
+    /// disk, else that of the good copy, else that of the file. False when none is there or fit;
+    /// a damaged file is logged and kept under another name, so that writing the default loses
+    /// nothing. Whichever of the two is missing or spoilt is mended.
     bool Read(const Reader& reader) const;
-    /// The same, and changes nothing on the disk.
+    /// What the disk holds, once every write made so far is down; it changes nothing there.
     bool Peek(const Reader& reader) const;
 
     /// Replaces the copy and then the file, each in one step; the file only once the copy, if
@@ -85,6 +88,9 @@ public:
 
 private:
     explicit SaveFile(std::string path) : path_(std::move(path)) {}
+
+    /// The one that writes behind the game.
+    static SaveWriter& Writer();
 
     bool ReadFrom(const Reader& reader, bool mend) const;
     bool WriteNow(std::string_view text) const;

@@ -3,8 +3,12 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -15,36 +19,54 @@ namespace umbrine {
 /// made, so that a frame never waits for the disk to sync.
 class SaveWriter {
 public:
-    /// A save's path, and whether it reached the disk.
-    using Outcome = std::pair<std::string, bool>;
-    using Job = std::function<Outcome()>;
+    /// Puts a text down at a path, on the writer's thread; false if it could not.
+    using Put = std::function<bool(const std::string& path, std::string_view text)>;
     /// Told of each outcome, on the main thread.
-    using Listener = std::function<void(const Outcome&)>;
+    using Listener = std::function<void(const std::string& path, bool written)>;
 
-    explicit SaveWriter(Listener listener) : listener_(std::move(listener)) {}
+    SaveWriter(Put put, Listener listener);
     /// Puts down what is still waiting before it returns.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    void Post(Job job);
-    /// Waits until every job posted so far is done, and tells their outcomes.
+    void Post(std::string path, std::string text);
+    /// The text posted last for the path, while it is not yet on the disk.
+    std::optional<std::string> Waiting(const std::string& path);
+    /// Waits until everything posted so far is down, and tells the outcomes.
     void Flush();
 
 private:
-    void Run();
-    /// On the main thread.
-    void TellOutcomes();
+    struct Save {
+        std::string path;
+        std::string text;
+    };
+    struct Pending {
+        int saves = 0;
+        std::string last;
+    };
 
-    Listener listener_;
+    /// What the writer's thread hands to the main one. It outlives the writer while the main
+    /// thread still has work that tells it.
+    struct Outcomes {
+        Listener listener;
+        std::mutex mutex;
+        std::vector<std::pair<std::string, bool>> untold;
+
+        void Tell();
+    };
+
+    void Run();
+
+    Put put_;
+    std::shared_ptr<Outcomes> outcomes_;
     std::mutex mutex_;
     std::condition_variable posted_;
     std::condition_variable done_;
-    std::deque<Job> jobs_;
-    std::vector<Outcome> outcomes_;
-    bool busy_ = false;
+    std::deque<Save> saves_;
+    std::map<std::string, Pending, std::less<>> pending_;  // posted and not yet down, by path
     bool stopping_ = false;
-    std::thread thread_;  // started by the first job
+    std::thread thread_;  // started by the first save
 };
 
 }  // namespace umbrine

@@ -51,7 +51,11 @@ void BoyRole::BeginContact(b2Contact* contact) {
     if (state_.IsClimbRunning()) contact->SetEnabled(false);
     if (kind == kDeathArea && active_) {
         contact->SetEnabled(false);
-        Dead(RoleDeadReason::kDeathArea, false);
+        // Water and pits say how he died, for the medals of a chapter replayed without it.
+        const RoleDeadType type = BodyRecordOf(other).deadType;
+        if (Dead(RoleDeadReason::kDeathArea, false) && IsCountedDeadType(type)) {
+            RecordDeadType(type);
+        }
     }
     if (kind == kLadder && !foot) {
         contact->SetEnabled(false);

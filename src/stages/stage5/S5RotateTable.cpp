@@ -24,6 +24,7 @@ void S5RotateTable::CreateTable(const MapObject& object) {
     record.climbAllowed = false;
     record.reactsToWater = false;
     record.identify = UniquenessIdentify::kKillingSurface;
+    record.deadType = RoleDeadType::kScraped;
 
     mover_->SetType(KinematicPingPong::Type{object.GetInt("type")});
     if (object.Has("table_skew")) mover_->SetSkewing(object.GetFloat("table_skew"));

@@ -43,6 +43,19 @@ struct Mask {
     float degrees;  ///< turned by this every two swings
 };
 
+/// The ragged rim along each side of a front, pointing out from it, so that no side shows
+/// ruler-straight where no swirl stands. It lies outside the front's box, which kills.
+constexpr const char* kFringe = "fog_fringe.png";
+constexpr float kFringeLength = 1.12f;  // front units: a little past each corner
+constexpr float kFringeTuck = 4.f;      // pixels by which it reaches back under the side
+
+struct Side {
+    Vec2 middle;  ///< in front units
+    float degrees;
+};
+constexpr Side kSides[] = {
+    {{0.5f, 1.f}, 0.f}, {{1.f, 0.5f}, 90.f}, {{0.5f, 0.f}, 180.f}, {{0.f, 0.5f}, -90.f}};
+
 constexpr const char* kMask = "balck_rotation_mask.png";
 constexpr const char* kMask2 = "balck_rotation_mask2.png";
 
@@ -77,6 +90,19 @@ constexpr Mask kDownMasks[] = {
     {kMask2, 0.7f, {-0.01f, 0.05f}, {0.f, -0.02f}, -120.f},
     {kMask2, 0.35f, {-0.02f, 0.67f}, {0.f, -0.02f}, 180.f},
 };
+
+void AddFringe(Sprite* front, float width) {
+    for (const Side& side : kSides) {
+        Sprite* rim = Sprite::createWithSpriteFrameName(kFringe);
+        if (!rim) return;
+        front->addChild(rim, -1);
+        rim->setAnchorPoint({0.5f, 0.f});
+        rim->setScale(kFringeLength / rim->getContentSize().width, 1.f / width);
+        rim->setRotation(side.degrees);
+        const Vec2 inwards = (Vec2{0.5f, 0.5f} - side.middle) * 2.f;
+        rim->setPosition(side.middle + inwards * (kFringeTuck / width));
+    }
+}
 
 void AddMasks(Sprite* front, std::span<const Mask> masks) {
     for (const Mask& mask : masks) {
@@ -136,6 +162,7 @@ Sprite* S8EatPeopleFogLaser::CreateFront() {
     front->setVisible(false);
     front->setScale(g_VisibleSize.width, g_VisibleSize.width);
     front->setAnchorPoint({0.5f, 0.5f});
+    AddFringe(front, g_VisibleSize.width);
     return front;
 }
 

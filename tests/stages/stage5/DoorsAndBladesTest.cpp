@@ -133,6 +133,7 @@ TEST_F(DoorsAndBladesTest, ABladeKillsTheBoyButNotTheDog) {
     PlaceBoy(1000.f);
     EXPECT_TRUE(
         StepUntil([&] { return boy().GetDeadReason() == RoleDeadReason::kKillingSurface; }, 2.f));
+    EXPECT_EQ(boy().GetLastDeadType(), RoleDeadType::kScraped);
     // The dog passes through it.
     EXPECT_TRUE(RecordOf(five().GetTables().at("blade")->GetMover()->GetBody()).dogPasses);
 }

@@ -740,5 +740,20 @@ TEST_F(StageSixTrapsTest, TheJetsRoomsHiddenLampStartsRed) {
     EXPECT_FALSE(s6lamp::IsGreen(room.GetLeftLamp()));
 }
 
+// A fall from the unlit bridge is what the dark crossing's medal forbids: the chasms say so.
+TEST_F(StageSixTrapsTest, AFallIntoAChasmCountsAsLosingHisFooting) {
+    ASSERT_TRUE(StartChapter(6, 1));
+    const b2Body* chasm = nullptr;
+    for (const b2Body* body = scene().GetWorld()->GetBodyList(); body; body = body->GetNext()) {
+        if (!chasm && RecordOf(body).identify == UniquenessIdentify::kDeathArea) chasm = body;
+    }
+    ASSERT_NE(chasm, nullptr);
+    const Vec2 bottom = ToPixels(chasm->GetPosition());
+    PlaceBoy(bottom.x, bottom.y + 150.f);
+    ASSERT_TRUE(StepUntil([&] { return boy().GetLastDeadType() != RoleDeadType::kNone; }, 3.f));
+    EXPECT_EQ(boy().GetLastDeadType(), RoleDeadType::kLostFooting);
+    EXPECT_EQ(GetAdditionalData(Additional::kRunLostFooting).asInt(), 1);
+}
+
 }  // namespace
 }  // namespace umbrine
