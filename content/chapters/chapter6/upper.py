@@ -75,6 +75,10 @@ def gulf(room: Room) -> None:
 
     room.paint(Depth.NEAR, statues.guardian, (120, 0), height=300)
     room.paint(Depth.NEAR, statues.guardian, (1380, 0), height=300)
+    # A lamp stands at each end of the bridge, so that the edge reads as a crossing and not as
+    # the end of the way.
+    for foot in (left - 34, right + 34):
+        room.paint(Depth.BACK, ornaments.lantern, (foot, 0), seed=0)
     room.shaft((650, 700), 700, 180)
 
 
