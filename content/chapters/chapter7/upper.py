@@ -35,7 +35,7 @@ def threshold(room: Room) -> None:
     room.checkpoint(1, (150, 0), menu=True, reset=["S7DroppingBox"])
     trap = room.group("S7DroppingBox")
     trap.stand("box1", (820, 330), things.crate(), drop=1, effect=PUSH_SOUND, volume=1)
-    hint(room, 701, (560, 0))
+    hint(room, 701, (260, 0))  # while the box still hangs
     hint(room, 702, (1080, 0))
     page(room, 44, (330, 0))
     room.brazier((60, 0))
