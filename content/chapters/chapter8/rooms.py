@@ -56,7 +56,10 @@ def heart(room: Room) -> None:
     start = {"reset": [HEART, *CHASE], "solved": [fittings.PUMP], "dog": (1700, SHELF)}
     room.checkpoint(0, (1450, 0), menu=True, **start)
     room.chart(1)
-    room.camera(zoom=640, look=(0, 140))
+    # The view ends a little past the right wall, so that the bare rock beyond it does not fill
+    # a quarter of the screen by the right pad; above, below and to the left it goes as far as
+    # the map does.
+    room.camera(zoom=640, look=(0, 140), within=(-5000, 48 - 650, 7060, 2100 - 2 * 48))
 
     trap = room.group(HEART)
     for n, rise in enumerate(PILLAR_RISES, start=1):
