@@ -8,6 +8,7 @@
 #include "stages/stage4/StageFour.h"
 #include "stages/stage5/StageFive.h"
 #include "stages/stage6/StageSix.h"
+#include "stages/stage7/StageSeven.h"
 #include "stages/stage8/StageEight.h"
 
 namespace umbrine {
@@ -23,6 +24,7 @@ SceneFactory FindStageFactory(GameStageId stage) {
         {4, StageFour::createScene},
         {5, StageFive::createScene},
         {6, StageSix::createScene},
+        {7, StageSeven::createScene},
         {8, StageEight::createScene},
     };
     // clang-format on

@@ -97,6 +97,10 @@ class Painter:
         self.extent = lambda stamp: extents[_extent_key(stamp)]
         self._pictures = {depth: self._index(pictures, depth) for depth in Depth}
         self._deep_cells: dict[tuple[int, int], Deep] = {}
+        # The deep rock takes one light for the whole level, the largest room's: where the light
+        # of two rooms met in it, their tones would meet in a staircase of cells.
+        largest = max(plan.places, key=lambda place: place.bounds.width * place.bounds.height)
+        self._deep_palette = largest.backdrop.palette
 
     def planes(self) -> list[Plane]:
         """From the farthest to the ground."""
@@ -131,7 +135,7 @@ class Painter:
         return Picture(key, lambda canvas: ground.paint(canvas, outlines, faces, stamps, deep))
 
     def _deep(self, area: Rect) -> list[Deep]:
-        """The stone of every cell that the area touches, as the room nearest to it is built."""
+        """The stone of every cell that the area touches, as the ground there is built."""
         columns = range(math.floor(area.x / CELL), math.ceil(area.right / CELL))
         rows = range(math.floor(area.y / CELL), math.ceil(area.top / CELL))
         return [self._deep_cell(column, row) for column in columns for row in rows]
@@ -142,7 +146,7 @@ class Painter:
             middle = (corner[0] + CELL / 2, corner[1] + CELL / 2)
             backdrop = min(self._plan.places, key=lambda p: _distance(p.bounds, middle)).backdrop
             material = _material_at(self._plan, middle) or backdrop.material
-            self._deep_cells[column, row] = Deep(corner, material, backdrop.palette)
+            self._deep_cells[column, row] = Deep(corner, material, self._deep_palette)
         return self._deep_cells[column, row]
 
     def _background(self, distance: Distance) -> Plane:

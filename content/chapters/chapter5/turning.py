@@ -218,17 +218,27 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     boy on it, to a landing where the lever is. The way out lies higher still: only the room's turn
     lifts the flagstone at the landing's end into a step."""
     line, ledge, exit_top, wall = 278, 240, 440, 760
+    lift_depth = 24
+    # The turn mirrors the risen lift about the line: its top then stands this high.
+    turned_lift = 2 * line - (ledge - lift_depth)
     room.carve(room.space)
-    room.carve((200, -24, 300, 24))  # the lift's bed
+    room.carve((200, -lift_depth, 300, lift_depth))  # the lift's bed
     pier(room, 500, 0, 500, ledge, bays=2)
     pier(room, wall, ledge, 1000 - wall, exit_top - ledge)
-    # Beside the risen lift, for a boy who has come down without it. While the lift is down the
-    # ladder leads nowhere: the landing lies far beyond its top.
-    room.ladder((182, 0), ledge + 40, kind=1)
+    # For a boy who has come down to the floor without the lift: he climbs it and jumps right, onto
+    # the risen lift or, once the room has turned, onto the turned one. It stands clear of the
+    # turned lift's corner, which would stop his head, and he cannot climb off its top. While the
+    # lift is down the ladder leads nowhere: the landing lies far beyond its top.
+    room.ladder((170, 0), turned_lift + 40, kind=3)
     trap = chapter.turning(room, "S5FifthRoom", line)
     lever(trap, 545, ledge)
     trap.add(
-        "padel1", (350, -12), prop=things.tray(300, 24), type=UP, distance=ledge / METRE, speed=0.6
+        "padel1",
+        (350, -lift_depth / 2),
+        prop=things.tray(300, lift_depth),
+        type=UP,
+        distance=ledge / METRE,
+        speed=0.6,
     )
     trap.stand("box1", (400, 0), props.crate(72), type=0, effect=PUSH_SOUND, volume=1)
     # Set flush into the landing; the turn raises it by twice its depth below the line.
@@ -247,7 +257,7 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     room.dog_crossing((wall - 40, ledge), (wall + 40, exit_top), Way.SKIP)
     room.mark("groove5", (400, 0))
     room.mark("lift5", (300, 0))
-    room.mark("ladder5", (182, 0))
+    room.mark("ladder5", (170, 0))
     room.mark("ledge5", (600, ledge))
     room.mark("lever5", (545, ledge))
     room.mark("stone5", (wall - 80, ledge))
