@@ -6,7 +6,7 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter7 import things
-from chapters.chapter7.things import DOWN, PUSH_SOUND, UP
+from chapters.chapter7.things import ALWAYS, DOWN, PUSH_SOUND, UP
 from chapters.chapter7.upper import SOLVED_EARLY
 from chapters.waymarks import hint, page
 
@@ -98,11 +98,11 @@ def laser_room(room: Room, points: Group) -> None:
         trap.stand(f"door{number}", (x, 0), door, type=UP, distance=6, speed=3)
         trap.add(f"d{number}trig", (x - 30, 30, 10, 90), type=1)
         trap.add(f"pillar{number}", (x, 150, 4, 4), type=0)
-    hint(room, 709, (600, 0))
-    hint(room, 710, (1900, 0))
-    hint(room, 711, (2200, SHELF))
-    hint(room, 712, (2320, 0))
-    page(room, 48, (260, 0))
+    hint(room, 709, (260, 0))
+    hint(room, 710, (1000, 0))  # met as he pushes on from the first charger
+    hint(room, 711, (2200, SHELF), ALWAYS)
+    hint(room, 712, (2320, 0), ALWAYS)
+    page(room, 48, (600, 0))
     room.treasure(59, (2440, SHELF + 60))
     room.chart(38, 39, 40, 41)
 
@@ -165,7 +165,8 @@ def code_vault(room: Room, points: Group) -> None:
         room.mark(f"panel{n}_digit", digit)
         room.mark(f"panel{n}_lead", (words[0] - GLYPH_SPACE / 2, words[1] - 1.5 * GLYPH_SPACE))
     hint(room, 713, (400, GALLERY))
-    hint(room, 714, (1900, GALLERY))
+    # On the floor before the panels, so that it has gone when they are set and the next one shows.
+    hint(room, 714, (1300, 0))
     room.hint(715)
     page(room, 49, (260, 0))
     room.treasure(60, (2400, 60))
