@@ -70,6 +70,12 @@ def laser_room(room: Room, points: Group) -> None:
         menu_solved=SOLVED_EARLY,
     )
     points.add("0", Rect.standing((420, 0), *things.BATTERY), type=6)
+    # Once the battery is in the first charger, and again once it is through the beams, a death
+    # leaves the room as it is: the boy comes back beside the battery, which keeps its place and its
+    # charge. Neither lists the battery, so neither needs a place for it. Back at the room's door,
+    # he is back at its first checkpoint, which starts the room again.
+    for number, x in ((11, 729), (12, 1950)):
+        room.checkpoint(number, (x, 0), near=True, solved=SOLVED_EARLY)
     trap = room.group("S7BatteryLaser")
     for prefix, x in (("bcheker1", 800), ("bcheker2", 1300)):
         trap.add(f"l{prefix}", (x - 40, 0, 20, 40))
