@@ -142,6 +142,10 @@ def corridor(room: Room, popup: Group) -> None:
         distance=0.3,
         speed=1,
     )
+    # Once a box has brought him through the beams to the slot, a death leaves the corridor as it
+    # is and brings him back beside the slot. Back at the corridor's door he is back at its first
+    # checkpoint, which starts it again.
+    room.checkpoint(13, (slot[0] - 33, 0), near=True, solved=SOLVED_EARLY)
     hint(room, 705, (300, 0))
     hint(room, 706, (800, 0))
     hint(room, 707, (1850, 0))
