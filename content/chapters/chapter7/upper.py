@@ -142,6 +142,10 @@ def corridor(room: Room, popup: Group) -> None:
         distance=0.3,
         speed=1,
     )
+    # Once a box has brought him through the beams to the slot, a death leaves the corridor as it
+    # is and brings him back beside the slot. Back at the corridor's door he is back at its first
+    # checkpoint, which starts it again.
+    room.checkpoint(13, (slot[0] - 33, 0), near=True, solved=SOLVED_EARLY)
     # A hint that comes while another, or a page just taken, is on the screen is lost: the first here
     # is the one that keeps him alive, and the lamps are read where the beams begin.
     hint(room, 706, (220, 0), ALWAYS)
