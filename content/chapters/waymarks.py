@@ -24,8 +24,8 @@ def page(room: Room, number: int, foot: Point) -> None:
     room.paint(Depth.BACK, waymark, foot, seed=0)
 
 
-def hint(room: Room, number: int, foot: Point) -> None:
-    room.hint(number, Rect.standing(foot, 60, 220))
+def hint(room: Room, number: int, foot: Point, parameter: int = 0) -> None:
+    room.hint(number, Rect.standing(foot, 60, 220), parameter)
 
 
 def secret_view(room: Room, hollow: Rect, way: int, zoom: float = LIFE_SIZE) -> None:

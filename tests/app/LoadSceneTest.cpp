@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/StageFactories.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/Plist.h"
 #include "support/GameTest.h"
@@ -65,17 +64,15 @@ TEST_F(LoadSceneTest, LoadsOneResourceAFrameAndReleasesWhatIsNoLongerListed) {
     EXPECT_EQ(Controller::GetCurrenStayState(), CurrenStayState::kStage);
 }
 
-TEST_F(LoadSceneTest, AChapterThatTheGameLacksLeadsHome) {
-    GameStageId lacking = kFirstStage;
-    while (lacking <= kLastStage && FindStageFactory(lacking)) ++lacking;
-    if (lacking > kLastStage) GTEST_SKIP() << "the game has every chapter";
-    List(fmt::format("stage_{}", lacking), {});
-    Begin(lacking);
+TEST_F(LoadSceneTest, AChapterWhoseSceneCannotBeMadeLeadsHome) {
+    // Its loading list is empty: without the boy's armature the scene fails to start.
+    List(fmt::format("stage_{}", kFirstStage), {});
+    Begin(kFirstStage);
     Step();
     EXPECT_TRUE(Showing<LoadScene>());
     Step();
     EXPECT_TRUE(Showing<HomeScene>());
-    EXPECT_EQ(Logged(fmt::format("stage {} cannot be played", lacking)), 1);
+    EXPECT_EQ(Logged(fmt::format("stage {} cannot be played", kFirstStage)), 1);
 }
 
 }  // namespace

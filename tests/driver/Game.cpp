@@ -16,6 +16,7 @@
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "foundation/save/SaveFiles.h"
 #include "scene/revive/Reviver.h"
 #include "support/Finger.h"
 #include "support/JavaHost.h"
@@ -65,6 +66,7 @@ Game::~Game() {
     director().reset();
     GameLayer::destroyInstance();
     HttpClient::reset();
+    SaveFile::Flush();  // before the data folder, which may be a scratch one, goes
 }
 
 void Game::Launch() {

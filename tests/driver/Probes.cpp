@@ -19,6 +19,7 @@
 #include "foundation/save/Achievements.h"
 #include "foundation/save/AdditionalData.h"
 #include "foundation/save/DiaryPages.h"
+#include "foundation/save/Hints.h"
 #include "foundation/save/SaveFiles.h"
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/Treasures.h"
@@ -195,6 +196,10 @@ const std::map<std::string, Probe>& Probes() {
          Lift([](Argument id) { return GetAchievementDataByIDIsGot(AchievementId{Id(id)}); })},
         {"saved",
          Lift([](Argument index) { return GetAdditionalData(Additional{Id(index)}).asDouble(); })},
+        {"hint", Lift([](Argument id) {
+             const BubbleRecord* hint = FindBubble(Id(id));
+             return hint && hint->shown;
+         })},
         {"setting", Lift([](Argument key) { return UserDefault::getBool(key); })},
         {"file", Lift([](Argument name) {
              SaveFile::Flush();  // the saves that the game has made, put down

@@ -16,6 +16,7 @@ from chapters.waymarks import page
 POOL_DEPTH = 166
 WATER_LINE = -19
 PAD_GIVE = 3  # how far the pads dip before the block under them takes the weight
+BEVEL = (24, 8)  # across and down, of the far bank's edge over a pool
 
 
 @dataclass(frozen=True)
@@ -40,6 +41,9 @@ def _duckweed(room: Room, trap: Group, waters: Waters, chain: Chain, left: float
     trap, (width, thickness) = trap.within(room), things.PAD
     pool = Rect(left, -POOL_DEPTH, chain.pads * width, POOL_DEPTH)
     room.carve(pool)
+    # The pads ride a little below the banks, so the far bank's edge is bevelled: the dog walks up
+    # it off the last pad instead of running against its corner.
+    room.carve([(pool.right, 0), (pool.right + BEVEL[0], 0), (pool.right, -BEVEL[1])])
     room.clad((left, pool.y, pool.width, 2), themes.MASONRY)  # nothing grows down there
     pictures = {f"sprite{n}": things.pad(n in chain.rotten, n % 3) for n in range(chain.pads)}
     first = (left, -thickness, width, thickness)

@@ -20,6 +20,7 @@ BLOWER_X = 880
 SECOND_LADDER = 1358
 SWITCH_STOP = 510  # the stop against which the switch is pushed
 GALLERY_HEIGHT = 460
+PAIRED_BOXES_SOLVED = 9  # the flag that the shelves set once the boxes are home
 
 
 def shelves(room: Room) -> None:
@@ -37,7 +38,7 @@ def shelves(room: Room) -> None:
         menu_solved=["S6RotationBodyAndPushSwitch"],
     )
     hint(room, 603, (1480, 0))
-    hint(room, 604, (1400, MID_SHELF))
+    hint(room, 604, (1400, MID_SHELF), PAIRED_BOXES_SOLVED)  # until the boxes are home
     room.chart(*cells(1, 7, 4))
     for shelf, right in ((MID_SHELF, SHELF_RIGHT + 40), (TOP_SHELF, SECOND_LADDER - 26)):
         room.solid((SHELF_LEFT, shelf - SHELF_THICKNESS, right - SHELF_LEFT, SHELF_THICKNESS))

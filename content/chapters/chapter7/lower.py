@@ -6,7 +6,7 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter7 import things
-from chapters.chapter7.things import DOWN, PUSH_SOUND, UP
+from chapters.chapter7.things import ALWAYS, DOWN, PUSH_SOUND, UP
 from chapters.chapter7.upper import SOLVED_EARLY
 from chapters.waymarks import hint, page
 
@@ -70,6 +70,12 @@ def laser_room(room: Room, points: Group) -> None:
         menu_solved=SOLVED_EARLY,
     )
     points.add("0", Rect.standing((420, 0), *things.BATTERY), type=6)
+    # Once the battery is in the first charger, and again once it is through the beams, a death
+    # leaves the room as it is: the boy comes back beside the battery, which keeps its place and its
+    # charge. Neither lists the battery, so neither needs a place for it. Back at the room's door,
+    # he is back at its first checkpoint, which starts the room again.
+    for number, x in ((11, 729), (12, 1950)):
+        room.checkpoint(number, (x, 0), near=True, solved=SOLVED_EARLY)
     trap = room.group("S7BatteryLaser")
     for prefix, x in (("bcheker1", 800), ("bcheker2", 1300)):
         trap.add(f"l{prefix}", (x - 40, 0, 20, 40))
@@ -98,11 +104,11 @@ def laser_room(room: Room, points: Group) -> None:
         trap.stand(f"door{number}", (x, 0), door, type=UP, distance=6, speed=3)
         trap.add(f"d{number}trig", (x - 30, 30, 10, 90), type=1)
         trap.add(f"pillar{number}", (x, 150, 4, 4), type=0)
-    hint(room, 709, (600, 0))
-    hint(room, 710, (1900, 0))
-    hint(room, 711, (2200, SHELF))
-    hint(room, 712, (2320, 0))
-    page(room, 48, (260, 0))
+    hint(room, 709, (260, 0))
+    hint(room, 710, (1000, 0))  # met as he pushes on from the first charger
+    hint(room, 711, (2200, SHELF), ALWAYS)
+    hint(room, 712, (2320, 0), ALWAYS)
+    page(room, 48, (600, 0))
     room.treasure(59, (2440, SHELF + 60))
     room.chart(38, 39, 40, 41)
 
@@ -164,8 +170,19 @@ def code_vault(room: Room, points: Group) -> None:
         # Where a player reads the code: the digit, and the glyph at the writing's bottom left.
         room.mark(f"panel{n}_digit", digit)
         room.mark(f"panel{n}_lead", (words[0] - GLYPH_SPACE / 2, words[1] - 1.5 * GLYPH_SPACE))
+    # Once the panels are thrown, a death brings the boy back beside the code's battery with the
+    # vault as he left it. He reaches this checkpoint at the panels' far end, on his way back.
+    room.checkpoint(
+        8,
+        (175, GALLERY),
+        reset=["S7BatteryPopup*battery"],
+        solved=[*SOLVED_EARLY, "S7BatteryLaser"],
+        area=Rect(PANELS[-1] + 150, GALLERY - 160, 110, 260),
+    )
+    points.add("2", Rect.standing((420, 0), *things.BATTERY), type=8)
     hint(room, 713, (400, GALLERY))
-    hint(room, 714, (1900, GALLERY))
+    # On the floor before the panels, so that it has gone when they are set and the next one shows.
+    hint(room, 714, (1300, 0))
     room.hint(715)
     page(room, 49, (260, 0))
     room.treasure(60, (2400, 60))
@@ -178,7 +195,7 @@ def grooves(room: Room, points: Group) -> None:
     the second groove has a battery of its own. Then the way out."""
     room.carve((0, 0, 1900, 620))
     room.checkpoint(
-        8,
+        9,
         (120, 0),
         menu=True,
         reset=["S7BatteryGroove1", "S7BatteryPopup*battery"],
@@ -186,7 +203,7 @@ def grooves(room: Room, points: Group) -> None:
         menu_solved=["S7BatteryLaser", "S7ForthBattery", "S7BatteryGroove1"],
         saved_after=["S7ForthBattery"],
     )
-    points.add("2", Rect.standing((300, 0), *things.BATTERY), type=8)
+    points.add("2", Rect.standing((300, 0), *things.BATTERY), type=9)
     first = room.group("S7BatteryGroove1")
     first.stand("btrig", (520, -14), props.block(128, 16))
     first.stand("groove1", (520, 2), props.block(140, 40), type=DOWN, distance=2, speed=1)
@@ -203,13 +220,13 @@ def grooves(room: Room, points: Group) -> None:
     page(room, 50, (200, 0))
 
     room.checkpoint(
-        9,
+        10,
         (1100, 0),
         menu=True,
         solved=[*SOLVED_EARLY, "S7BatteryLaser", "S7ForthBattery", "S7BatteryGroove1"],
         menu_solved=["S7ForthBattery", "S7BatteryGroove1"],
     )
-    points.add("2", Rect.standing((300, 0), *things.BATTERY), type=9)
+    points.add("2", Rect.standing((300, 0), *things.BATTERY), type=10)
     second = room.group("S7BatteryGroove2")
     second.stand("battery", (1230, 0), things.battery(), type=0, effect=PUSH_SOUND, volume=1)
     second.stand("btrig", (1420, -14), props.block(128, 16))

@@ -18,6 +18,9 @@ from effects.air import streak
 METRE = 32
 UP, DOWN, LEFT, RIGHT = range(4)  # the ways of a mover
 PUSH_SOUND = "sound/4Stmt01"
+# The flag that the game sets as it starts and never clears: a hint that waits on a flag, but
+# has no step of a puzzle to wait for, waits on this one.
+ALWAYS = 42
 
 # The battery's body is one polygon; the game sets its lamps 38 to the sides of its middle and 42
 # above and below it.

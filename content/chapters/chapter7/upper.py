@@ -6,7 +6,7 @@ from baker.geometry import Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter7 import things
-from chapters.chapter7.things import DOWN, PUSH_SOUND, UP
+from chapters.chapter7.things import ALWAYS, DOWN, PUSH_SOUND, UP
 from chapters.waymarks import hint, page
 
 LEDGE = 190  # too high to climb without the box that falls
@@ -35,8 +35,8 @@ def threshold(room: Room) -> None:
     room.checkpoint(1, (150, 0), menu=True, reset=["S7DroppingBox"])
     trap = room.group("S7DroppingBox")
     trap.stand("box1", (820, 330), things.crate(), drop=1, effect=PUSH_SOUND, volume=1)
-    hint(room, 701, (260, 0))  # while the box still hangs
-    hint(room, 702, (1080, 0))
+    hint(room, 701, (250, 0))  # in his first steps, before the box falls
+    hint(room, 702, (1170, 0), ALWAYS)  # at the foot of the ledge
     page(room, 44, (330, 0))
     room.brazier((60, 0))
     room.brazier((1420, LEDGE))
@@ -75,7 +75,7 @@ def door_hall(room: Room) -> None:
         trap.add(
             "mask", (x, y), type=things.MASK, scaleX=7, scaleY=5, opacity=235, maxO=255, minO=0
         )
-    hint(room, 703, (520, 0))
+    hint(room, 703, (520, 0), ALWAYS)
     room.treasure(54, (1300, 70))
     room.brazier((300, 0))
     room.chart(5, 6)
@@ -142,10 +142,16 @@ def corridor(room: Room, popup: Group) -> None:
         distance=0.3,
         speed=1,
     )
-    hint(room, 705, (300, 0))
-    hint(room, 706, (800, 0))
+    # Once a box has brought him through the beams to the slot, a death leaves the corridor as it
+    # is and brings him back beside the slot. Back at the corridor's door he is back at its first
+    # checkpoint, which starts it again.
+    room.checkpoint(13, (slot[0] - 33, 0), near=True, solved=SOLVED_EARLY)
+    # A hint that comes while another, or a page just taken, is on the screen is lost: the first here
+    # is the one that keeps him alive, and the lamps are read where the beams begin.
+    hint(room, 706, (220, 0), ALWAYS)
+    page(room, 46, (300, 0))
+    hint(room, 705, (1300, 0))
     hint(room, 707, (1850, 0))
-    page(room, 46, (220, 0))
     room.treasure(58, (2540, 60))
     room.chart(9, 10, 11)
 
@@ -180,6 +186,6 @@ def cell(room: Room, popup: Group, points: Group) -> None:
     things.lamp(popup, "light1", (left + 140, 220), 0)
     room.checkpoint(5, (780, 0), reset=["S7BatteryPopup*battery"], solved=SOLVED_EARLY)
     points.add("0", Rect.standing((640, 0), *things.BATTERY), type=5)
-    hint(room, 708, (250, 0))
-    page(room, 47, (120, 0))
+    hint(room, 708, (120, 0))
+    page(room, 47, (250, 0))
     room.chart(12)

@@ -32,7 +32,6 @@ public:
 
     OnOffSwitch* GetBoxSwitch(Row row) const { return rows_[row].boxSwitch; }
     Sprite* GetRowLamp(Row row) const { return rows_[row].lamp; }
-    bool IsReached(Row row) const { return rows_[row].reached; }
     bool IsProblemSolved() const { return problemSolved_; }
 
     void BeginContact(b2Contact* contact) override;

@@ -17,8 +17,6 @@ public:
 
     /// What stands on both sensors, or null.
     Node* GetBattery() const { return left_.touched && right_.touched ? battery_ : nullptr; }
-    b2Body* GetLeftSensor() const { return left_.sensor; }
-    b2Body* GetRightSensor() const { return right_.sensor; }
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
