@@ -88,7 +88,8 @@ def box_door(room: Room) -> None:
     trap.add("box1Break", Rect.standing((1064, 0), 72, 72))
     trap.add("dogTrigger", Rect.standing((1300, wall), 60, 120))
     room.dog_call(1, Rect.standing((520, 0), 40, 140))
-    room.checkpoint(4, (120, 0), menu=True, solved=solved(3), reset=["S5BoxDoor"])
+    # Far enough in that the boy stands between the key pad's arrows, not under the left one.
+    room.checkpoint(4, (250, 0), menu=True, solved=solved(3), reset=["S5BoxDoor"])
     hint(room, 507, (440, 0))
     hint(room, 508, (760, 0))
     page(room, 33, (1440, wall))
