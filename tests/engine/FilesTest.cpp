@@ -13,6 +13,7 @@
 #include "engine/files/Plist.h"
 #include "engine/files/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/RenameWatch.h"
 
 namespace {
 
@@ -22,20 +23,7 @@ std::vector<std::pair<dev_t, ino_t>>& SyncedFolders() {
     return folders;
 }
 
-/// Told of every rename of the library before it happens.
-std::function<void(const std::string& from, const std::string& to)>& BeforeRename() {
-    static std::function<void(const std::string&, const std::string&)> watcher;
-    return watcher;
-}
-
 }  // namespace
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    if (BeforeRename()) BeforeRename()(from, to);
-    static const auto next =
-        reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    return next(from, to);
-}
 
 /// Sees every sync of the library, and passes it on.
 extern "C" int fsync(int file) {

@@ -1,6 +1,5 @@
 #include "foundation/save/SaveData.h"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -21,23 +20,7 @@
 #include "foundation/save/TrapFlags.h"
 #include "foundation/save/Treasures.h"
 #include "support/GameTest.h"
-
-namespace {
-
-/// Told of every rename of the library before it happens.
-std::function<void(const std::string& from, const std::string& to)>& BeforeRename() {
-    static std::function<void(const std::string&, const std::string&)> watcher;
-    return watcher;
-}
-
-}  // namespace
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    if (BeforeRename()) BeforeRename()(from, to);
-    static const auto next =
-        reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    return next(from, to);
-}
+#include "support/RenameWatch.h"
 
 namespace umbrine {
 namespace {
