@@ -18,6 +18,7 @@ from baker.level.level import PROP_SCALE, Level, _prop
 from baker.level.needs import Unchecked
 from baker.level.plan import Grid, Way
 from baker.level.planes import Painter
+from baker.level.tiles import page_grid
 from baker.recipe import Output
 from baker.sheets.stage import Stage
 
@@ -207,6 +208,15 @@ class LevelTest(unittest.TestCase):
         cells = inner.width * inner.height / 64**2
         extra = (stone.ground.texels() - black.ground.texels()) / 34**2
         self.assertLess(extra, cells / 4)  # a few shared tiles, not one for every cell
+
+    def test_a_page_of_tiles_has_few_spare_slots_and_no_extreme_shape(self):
+        for count, side in ((1, 66), (3, 34), (196, 34), (257, 34), (271, 130), (1009, 34)):
+            with self.subTest(count=count):
+                columns, rows = page_grid(count, side)
+                self.assertGreaterEqual(columns * rows, count)
+                self.assertLessEqual(columns * rows - count, 3)
+                self.assertLessEqual(max(columns, rows), 4 * min(columns, rows))
+                self.assertLessEqual(max(columns, rows) * side, 4096)
 
     def test_chunks_join_up(self):
         level, room = meadow()

@@ -26,6 +26,7 @@ STRIP_WIDTH = 4  # chunks; a strip has the plane's whole height
 MARGIN = 16  # texels painted around a chunk, so that blurs and rims join up
 FAINT = 3  # a tile with no opacity above this is empty
 BORDER = 2  # texels kept around a chunk: the gutter of a tile at half size
+LARGEST_PAGE = 4096  # texels to a side; the game reads textures of up to twice that
 
 
 class Picture(NamedTuple):
@@ -149,9 +150,23 @@ def _tiles(plane: Plane, chunk: Chunk, texels: np.ndarray) -> Iterator[tuple[tup
             yield (across, up), halved[top // 2 :, left // 2 :][: half + 2, : half + 2]
 
 
+def page_grid(count: int, side: int) -> tuple[int, int]:
+    """The columns and rows of a page for that many tiles: the whole page is loaded, filled or
+    not, so of the shapes no more than four times as wide as tall, or tall as wide, the one with
+    the fewest spare slots, and of those the squarest."""
+    most = max(LARGEST_PAGE // side, 1)
+    square = math.sqrt(count)
+    shapes = [
+        (columns, math.ceil(count / columns))
+        for columns in range(max(math.floor(square / 2), 1), min(math.ceil(square * 2), most) + 1)
+    ]
+    fitting = [(c, r) for c, r in shapes if r <= most] or [(most, math.ceil(count / most))]
+    return min(fitting, key=lambda shape: (shape[0] * shape[1], abs(shape[0] - shape[1])))
+
+
 def _page(plane: Plane, size: int, tiles: dict[bytes, list]) -> Page:
-    side, columns = size + 2, math.ceil(math.sqrt(len(tiles)))
-    rows = math.ceil(len(tiles) / columns)
+    side = size + 2
+    columns, rows = page_grid(len(tiles), side)
     cells = np.zeros((plane.rows, CHUNK * STRIP_WIDTH), int)
     sheet = Image.new("RGBA", (columns * side, rows * side), "black")
     for index, (tile, places) in enumerate(tiles.items()):
