@@ -209,6 +209,15 @@ class LevelTest(unittest.TestCase):
         extra = (stone.ground.texels() - black.ground.texels()) / 34**2
         self.assertLess(extra, cells / 4)  # a few shared tiles, not one for every cell
 
+    def test_rock_that_meets_the_map_s_edges_has_no_tiles_of_its_own_there(self):
+        level = Level(STAGE, (2048, 1024), themes.FOREST)
+        level.rock(level.area)
+        level.carve((700, 400, 600, 250))
+        level.room("hollow", (700, 400), (600, 250)).checkpoint(1, (100, 0), menu=True)
+        cells = self.read_back(self.bake(level)).ground.cells
+        edges = {*cells[0], *cells[-1], *cells[:, 0], *cells[:, -1]}
+        self.assertLessEqual(edges, set(cells[1:-1, 1:-1].flat))  # the deep rock's own
+
     def test_a_page_of_tiles_has_few_spare_slots_and_no_extreme_shape(self):
         for count, side in ((1, 66), (3, 34), (196, 34), (257, 34), (271, 130), (1009, 34)):
             with self.subTest(count=count):

@@ -90,6 +90,7 @@ class Painter:
 
     def __init__(self, plan: Plan, store: Store, deep_rock: bool = True):
         self._plan, self._deep_rock = plan, deep_rock
+        self._rock = plan.terrain.painted(ground.REACH)
         faces = list(_faces(plan))
         self._faces = Index(faces, [Rect.bounding((face.start, face.end)) for face in faces])
         pictures = [*scattered(plan), *plan.pictures]
@@ -126,7 +127,7 @@ class Painter:
         return Index(own, [self.extent(p.stamp).moved(*p.at) for p in own])
 
     def _ground(self, area: Rect) -> Picture:
-        outlines = rings(clip(self._plan.terrain.visible, area))
+        outlines = rings(clip(self._rock, area))
         faces = self._faces.touching(area.grown(ground.REACH))
         pictures = self._pictures[Depth.FRONT].touching(area)
         stamps = [(p.stamp, p.at) for p in pictures]

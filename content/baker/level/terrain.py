@@ -4,6 +4,7 @@ import math
 from dataclasses import dataclass
 from functools import cached_property
 
+from shapely.affinity import scale
 from shapely.geometry import Point as Dot
 from shapely.geometry import Polygon, box
 from shapely.geometry.base import BaseGeometry
@@ -65,6 +66,25 @@ class Terrain:
     @cached_property
     def visible(self) -> BaseGeometry:
         return unary_union([self.rock, *self.apart])
+
+    def painted(self, beyond: float) -> BaseGeometry:
+        """The visible ground, with the rock that meets the map's edges carried that far past
+        them: the edge of the map is no edge of the rock, and painted with a rim it would make
+        every tile along it one of its own."""
+        shape, bounds = self.visible, self.bounds
+        low, high = bounds.grown(beyond + 1), bounds.grown(-1)
+        stretch = beyond + 1
+        sides = (  # a band along each side, what the rock in it is stretched about, and how much
+            (Rect.between(bounds.x, low.y, high.x, low.top), (high.x, 0), (stretch, 1)),
+            (Rect.between(high.right, low.y, bounds.right, low.top), (high.right, 0), (stretch, 1)),
+            (Rect.between(low.x, bounds.y, low.right, high.y), (0, high.y), (1, stretch)),
+            (Rect.between(low.x, high.top, low.right, bounds.top), (0, high.top), (1, stretch)),
+        )
+        for pair in (sides[:2], sides[2:]):  # across, then up and down with what that added
+            meeting = [(clip(shape, band), origin, factors) for band, origin, factors in pair]
+            stretched = [scale(edge, *factors, origin=origin) for edge, origin, factors in meeting]
+            shape = unary_union([shape, *stretched])
+        return shape
 
     @cached_property
     def _prepared(self):
