@@ -189,6 +189,29 @@ class LevelTest(unittest.TestCase):
         self.assertGreater(shown.std(), 2)
         self.assertLess(abs(shown.mean() - rock.mean()), 3)
 
+    def test_a_cover_reaches_past_the_open_side_of_its_hollow_and_its_stone_has_no_seams(self):
+        level, room = meadow()
+        room.solid((300, 0, 500, 300))
+        room.carve((561, 0, 239, 120))  # an odd edge: half a texel of the cover off the cells
+        room.secret((561, 0, 239, 120), entrance=(780, 0))
+        level.bake(Output("level", self.store), large_prop=100)  # as coarse as the ground
+        (mask,) = level.plan.objects("mask")
+        cover = _prop(*level.plan.props[mask.keys["res"][:-4]], 1)
+        texels = np.asarray(cover.image())[::-1].astype(float)  # rows from the bottom
+        left, bottom, _, _ = cover.bounds
+
+        def at(x: float, y: float) -> tuple[int, int]:
+            """A point of the map among the cover's texels, as (row, column)."""
+            x, y = ((n - centre) / PROP_SCALE for n, centre in zip((x, y), mask.rect.centre))
+            return round(y - bottom), round(x - left)
+
+        # The hill's right wall, in which the hollow opens, is as rough as the rest of it.
+        (low, near), (high, far) = at(905, 205), at(960, 315)
+        self.assertGreater(texels[low:high, near:far, 3].max(), 200)
+        (low, near), (high, far) = at(675, 215), at(885, 310)
+        columns = texels[low:high, near:far, :3].mean(axis=(0, 2))
+        self.assertGreater(columns.min(), np.median(columns) - 1)
+
     def test_deep_rock_shows_its_stone_and_costs_few_tiles(self):
         def hill(deep_rock: bool) -> Stage:
             level, _ = meadow(width=2048)

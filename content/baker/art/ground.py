@@ -24,7 +24,9 @@ RIM = (0.6, 1.3)
 UNDER_RIM = (0.25, -1.0)  # the fog's faint light on faces that look down
 UNDER_RIM_STRENGTH = 0.16
 COURSE = 30  # height of a row of blocks
-COVER_MARGIN = 3  # by which a secret hollow's cover overlaps the rock around it
+COVER_MARGIN = (
+    10  # by which a secret hollow's cover overlaps the rock around it, and what leaks into it
+)
 PATCH = 96  # patterns are seeded patch by patch, so that chunks join up
 
 # Light soaks into the ground in steps of (depth, strength), which a blur then melts together.
@@ -165,19 +167,26 @@ def cover(
     rng: Random,
     tones: Tones,
     centre: Point,
-    hollow: Rect,
+    window: Sequence[Outline],
     outlines: Sequence[Outline],
     faces: Sequence[Face],
     shrink: float = 1,
     deep: Sequence[Deep] = (),
 ) -> None:
-    """Rock over a hollow, drawn about `centre` as the ground around it would be if it were solid
-    (see `Painter.cover`), and `shrink` times smaller, as the game stretches it again."""
-    shown = hollow.grown(COVER_MARGIN)
-    rock = Canvas.over(shown.grown(8), c.scale / shrink)  # the rims along its own edges are cut
+    """Rock over a hollow, drawn about `centre` within the window as the ground around it would
+    be if it were solid (see `Painter.cover`), and `shrink` times smaller, as the game stretches
+    it again."""
+    scale = c.scale / shrink
+    # Its texels line up with the cells of the deep rock, whose pictures would otherwise be set
+    # part of a texel off, with seams between them.
+    shown = Rect.bounding(point for outline in window for point in outline).grown(8)
+    left, bottom = (math.floor(n * scale) / scale for n in (shown.x, shown.y))
+    right, top = (math.ceil(n * scale) / scale for n in (shown.right, shown.top))
+    rock = Canvas.over(Rect.between(left, bottom, right, top), scale)
     paint(rock, outlines, faces, [], deep)
     with c.at((0, 0), scale=1 / shrink):
-        with c.clipped([(x - centre[0], y - centre[1]) for x, y in shown.corners()]):
+        moved = [[(x - centre[0], y - centre[1]) for x, y in outline] for outline in window]
+        with c.clipped(*moved):
             c.draw(rock, (-centre[0], -centre[1]))
 
 
@@ -223,7 +232,7 @@ def _dress(c: Canvas, face: Face, tones: Tones) -> None:
         for x, y in face.spots(rng, 34, material.rubble):
             size = 1.5 + 5 * rng.random() ** 3
             c.polygon(lump(rng, (x, y + size * 0.3), size * 1.4, size, 6), INK)
-    else:
+    elif not face.secret:  # a hollow's cracks would run out into the rock that hides it
         _crack_inwards(c, face)
     if face.is_ceiling:
         grow(land.spike, 26, material.stalactites, 6, 26)

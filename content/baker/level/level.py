@@ -96,11 +96,11 @@ class Level(Room):
             hollow = next((r for r in self.plan.secrets if r.grown(8).contains(centre)), None)
             if not made or not props.is_cover(made[0]) or hollow is None:
                 continue
-            outlines, faces, deep = painter.cover(hollow)
-            settings = {"centre": centre, "hollow": hollow, "outlines": outlines, "faces": faces}
+            outlines, faces, deep, window = painter.cover(hollow)
+            settings = {"centre": centre, "window": window, "outlines": outlines, "faces": faces}
             settings["deep"] = deep
             settings["shrink"] = COVER_SHRINK
-            shown = hollow.grown(ground.COVER_MARGIN)
+            shown = Rect.bounding(point for outline in window for point in outline)
             reach = [max(abs(shown.x - centre[0]), abs(shown.right - centre[0]))]
             reach += [max(abs(shown.y - centre[1]), abs(shown.top - centre[1]))]
             size = tuple(2 * math.ceil(n / COVER_SHRINK) + 4 for n in reach)

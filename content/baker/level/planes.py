@@ -7,7 +7,9 @@ from functools import partial
 
 import numpy as np
 from shapely.geometry import Point as Dot
+from shapely.geometry import Polygon
 from shapely.geometry.base import BaseGeometry
+from shapely.ops import unary_union
 
 from baker.art import air, ground
 from baker.art.air import Climate
@@ -34,6 +36,7 @@ GROUND_TOLERANCE = 22
 AIR_TOLERANCE = 14
 FACE_LENGTH = 96
 FACE_OUTLOOK = 24  # a face belongs to the room that lies this far in front of it
+DRESS_REACH = 160  # into the air, of what grows on a face: vines are the longest
 PLAIN_GROUND = rgb("#667070")
 
 
@@ -107,19 +110,25 @@ class Painter:
         """From the farthest to the ground."""
         return [*map(self._background, DISTANCES), _middle_plane(self._plan, self._ground)]
 
-    def cover(self, hollow: Rect) -> tuple[list, list[Face], list[Deep]]:
+    def cover(self, hollow: Rect) -> tuple[list, list[Face], list[Deep], list]:
         """The outlines, faces and deep stone of the ground about a secret hollow, as if it were
         rock, so that its cover shows the light, the cracks and the edges that the rock around it
-        has."""
+        has; and the outlines within which the cover shows: the hollow, and the air in front of
+        its sides that face the open, where their rough edges, roots and rims reach."""
         filled = self._plan.terrain.visible.union(polygon(hollow))
         area = hollow.grown(ground.REACH)
-        faces = [
-            replace(face, secret=False) if hollow.grown(2).contains(face.at(0.5)) else face
-            for face in _faces(self._plan, filled)
-            if Rect.bounding((face.start, face.end)).overlaps(area)
-        ]
+        faces, window = [], [polygon(hollow.grown(ground.COVER_MARGIN))]
+        for face in _faces(self._plan, filled):
+            if not Rect.bounding((face.start, face.end)).overlaps(area):
+                continue
+            if hollow.grown(2).contains(face.at(0.5)):
+                face = replace(face, secret=False)
+                ahead = (face.at(1, DRESS_REACH), face.at(0, DRESS_REACH))
+                window.append(Polygon([face.start, face.end, *ahead]))
+            faces.append(face)
+        shown = unary_union(window[:1] + [unary_union(window[1:]).difference(self._rock)])
         deep = self._deep(hollow.grown(ground.COVER_MARGIN + 8)) if self._deep_rock else []
-        return rings(clip(filled, area)), faces, deep
+        return rings(clip(filled, area)), faces, deep, rings(clip(shown, area))
 
     def _index(self, pictures: list[Placed], depth: Depth) -> Index:
         parallax = PARALLAX.get(depth, 1)
