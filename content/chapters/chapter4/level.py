@@ -61,7 +61,7 @@ def level(out: Output) -> None:
     trail.lay(world, rooms)
     world.music("sound/music_chapter4", volume=0.8)
     waters.write(out)
-    world.bake(out, large_prop=LARGE_PROP, deep_rock=False)  # its textures are at the budget
+    world.bake(out, large_prop=LARGE_PROP)
 
 
 def _build(rooms: dict[str, Room], waters: Waters, world: Level) -> None:
