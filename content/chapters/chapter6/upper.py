@@ -1,11 +1,12 @@
 """The upper floor, heading right: the threshold, the gulf of mist with its unseen bridge, the
 falling pillar, and the shaft down."""
 
-from baker.art import buildings, ornaments, statues
+from baker.art import buildings, ornaments, statues, themes
 from baker.art.theme import Depth
 from baker.geometry import Rect
 from baker.level.landscape import Death
 from baker.level.room import Room
+from chapters import wear
 from chapters.chapter6 import fittings, things
 from chapters.chapter6.fittings import UP, cells
 from chapters.waymarks import hint, page
@@ -26,6 +27,8 @@ def threshold(room: Room) -> None:
     room.chart(*cells(0, 1, 3))
     hidden = Rect(-fittings.SECRET_SIZE[0], 0, *fittings.SECRET_SIZE)
     room.carve(hidden)
+    wear.wall(room, 0, 1, 520)
+    room.clad((-40, 0, 120, 560), themes.MOSSY_ROCK)
     room.secret(hidden, entrance=(-30, 0))
     room.chart(*cells(0, 0), area=hidden, secret=True)
     room.treasure(47, (-160, 44))
