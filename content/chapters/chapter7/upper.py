@@ -1,7 +1,7 @@
 """The upper vaults: the box that falls, the dust, the door that shakes the mountain, the hot air,
 the corridor of beams and the battery's cell."""
 
-from baker.art import props, themes
+from baker.art import props
 from baker.geometry import Rect
 from baker.level.room import Room
 from baker.level.site import Group
@@ -47,8 +47,6 @@ def threshold(room: Room) -> None:
     room.carve(hidden)
     wear.wall(room, 0, 1, 560)
     wear.vault(room, 0, 1200, 560, clear=[(700, 940)])  # the box hangs from there
-    room.clad((-40, 0, 120, 600), themes.WORN_MASONRY)
-    room.clad((0, 480, 1500, 120), themes.WORN_MASONRY)
     room.secret(hidden, entrance=(-30, 0))
     room.treasure(57, (-150, 60))
     room.chart(25, area=hidden, secret=True)
