@@ -12,9 +12,9 @@ MOSSY_ROCK = Material(
     "strata", 6, grass=0.45, ferns=0.35, rubble=0.4, roots=0.5, vines=0.5, stalactites=0.5
 )
 MASONRY = Material("blocks", 3.5, rubble=0.45)
-# Old masonry that the mountain has worked on: blocks out of line, roots and creepers in the
-# joints. No stalactites, which over the way would read as spikes.
-WORN_MASONRY = Material("blocks", 6, rubble=0.45, roots=0.6, vines=0.2)
+# Old masonry that the mountain has worked on: blocks out of line, roots in the joints. No
+# stalactites, which over the way would read as spikes, and no long creepers, which cost tiles.
+WORN_MASONRY = Material("blocks", 6, rubble=0.45, roots=0.6)
 RUINS = Material("blocks", 4, grass=0.35, ferns=0.2, rubble=0.45, roots=0.2, vines=0.7)
 TIMBER = Material("planks", 0.8)
 
