@@ -188,6 +188,8 @@ class LevelTest(unittest.TestCase):
         self.assertGreater(rock.std(), 2)  # light and stone near the faces, not one black
         self.assertGreater(shown.std(), 2)
         self.assertLess(abs(shown.mean() - rock.mean()), 3)
+        stand_ins = [name for name, (prop, _) in level.plan.props.items() if props.is_cover(prop)]
+        self.assertEqual(stand_ins, [])  # baked for nothing: no map names them now
 
     def test_a_cover_reaches_past_the_open_side_of_its_hollow_and_its_stone_has_no_seams(self):
         level, room = meadow()

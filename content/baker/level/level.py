@@ -89,7 +89,9 @@ class Level(Room):
 
     def _paint_covers(self, painter: Painter) -> None:
         """Gives each secret room's cover the picture of the rock that it stands for, which only
-        the whole ground can tell, at the size at which it shows."""
+        the whole ground can tell, at the size at which it shows. The stand-in that it replaces
+        is baked no more, unless something else names it."""
+        replaced = set()
         for mask in self.plan.objects("mask"):
             made = self.plan.props.get(str(mask.keys.get("res", "")).removesuffix(".png"))
             centre = mask.rect.centre
@@ -107,7 +109,12 @@ class Level(Room):
             name = f"{self.plan.stage}_cover_{digest(repr(settings))[:6]}"
             prop = Prop(ground.cover, size, settings, name=name)
             self.plan.props[name] = (prop, Stamp(ground.cover, made[1].tones, settings))
+            replaced.add(str(mask.keys["res"]))
             mask.keys |= {"res": f"{name}.png", "scaleX": COVER_SHRINK, "scaleY": COVER_SHRINK}
+        things = (thing for layer in self.plan.layers for thing in layer.objects)
+        named = {str(value) for thing in things for value in thing.keys.values()}
+        for unused in replaced - named:
+            del self.plan.props[unused.removesuffix(".png")]
 
     def _write_maps(self, out: Output, planes: list[tiles.Plane]) -> int:
         texels = 0
