@@ -18,10 +18,13 @@ namespace umbrine {
 namespace {
 
 constexpr int kOwnMappingBytes = 3 << 20;  // more than a frame, less than a page of tiles
-// Without a graphics card, Mesa rasterizes on threads. Each one beyond the first two costs more
-// CPU in all than it saves (a heavy frame of the design size: 23 ms on two, 24 to 30 ms on four),
-// so a frame gets more of them only where it has so many pixels that two would be too slow.
-constexpr float kPixelsPerRasterThread = 1 << 19;  // two threads up to 1280 x 720
+// Without a graphics card, Mesa rasterizes on threads of its own, or with none on the thread that
+// draws. Its threads cost CPU of their own: the heaviest frames of the design size take 19 to 27 ms
+// on the drawing thread alone and 26 to 29 ms with two threads beside it, which finish them only a
+// few ms sooner. So a frame is drawn on one thread while that still makes 30 frames a second, and
+// only a larger one gets threads: one for each half a million pixels, two at least.
+constexpr float kMostPixelsOnOneThread = 800'000;
+constexpr float kPixelsPerRasterThread = 1 << 19;
 constexpr int kFewestRasterThreads = 2;
 constexpr int kMostRasterThreads = 4;
 constexpr int kStaleErrors = 16;  // more than OpenGL keeps
@@ -133,9 +136,11 @@ Quad Quad::of(const Rect& area, const Rect& texels) {
 Renderer* Renderer::current() { return currentRenderer; }
 
 void Renderer::prepareDriver(Size pixels) {
-    const int wanted =
-        static_cast<int>(std::ceil(pixels.width * pixels.height / kPixelsPerRasterThread));
-    const int threads = std::clamp(wanted, kFewestRasterThreads, kMostRasterThreads);
+    const float count = pixels.width * pixels.height;
+    const int wanted = static_cast<int>(std::ceil(count / kPixelsPerRasterThread));
+    const int threads = count <= kMostPixelsOnOneThread
+                            ? 0
+                            : std::clamp(wanted, kFewestRasterThreads, kMostRasterThreads);
     // One who sets it keeps it.
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
