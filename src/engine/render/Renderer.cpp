@@ -96,6 +96,14 @@ struct Renderer::Piece {
     bool hidden = false;
 
     bool isUnfaded() const { return blend == Blend::kAlpha && color.a == kOpaque; }
+    /// Whether its sides lie exactly along the axes, as Mesa needs to take it for a rectangle.
+    bool isUpright() const {
+        for (int side : {1, 3}) {
+            const Vec2 along = quad.corners[side] - quad.corners[0];
+            if (along.x != 0 && along.y != 0) return false;
+        }
+        return true;
+    }
 };
 
 struct Renderer::State {
@@ -112,6 +120,9 @@ struct Renderer::State {
     std::optional<float> projectedDepth;
     Transform worldToScreen;
     std::vector<Piece> pieces;
+
+    // Ends what OpenGL has been given so far as one scene of its own, or null.
+    void(APIENTRY* handOver)() = nullptr;
 
     // The batch being gathered.
     Rect clip;
@@ -157,6 +168,10 @@ std::unique_ptr<Renderer> Renderer::open(SDL_Window* window) {
 
 Renderer::Renderer(SDL_Renderer* device) : state_(std::make_unique<State>()) {
     state_->device.reset(device);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(device, &info) == 0 && std::string_view(info.name) == "opengl") {
+        state_->handOver = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
     currentRenderer = this;
 }
 
@@ -210,10 +225,24 @@ void Renderer::beginFrame(Size designSize, const Rect& viewport) {
 }
 
 void Renderer::endFrame() {
+    State& s = *state_;
     dropHiddenPieces();
-    for (const Piece& piece : state_->pieces) addToBatch(piece);
+    // Mesa's software rasterizer takes its fast path in a tile only where every quad in the scene
+    // that touches it is an upright rectangle: one turned limb or stone sends all the layers under
+    // it in its tiles down the slow path. The backgrounds come first and are upright, so they go
+    // over as a scene of their own before the first turned quad.
+    bool handedOver = false;
+    for (const Piece& piece : s.pieces) {
+        if (!handedOver && !piece.isUpright()) {
+            handedOver = true;
+            flush();
+            SDL_RenderFlush(device());
+            if (s.handOver) s.handOver();
+        }
+        addToBatch(piece);
+    }
     flush();
-    state_->pieces.clear();
+    s.pieces.clear();
 }
 
 void Renderer::setCamera(const Camera* camera) {
