@@ -80,9 +80,33 @@ protected:
         return door;
     }
 
+    /// What a battery room keeps of its two doors: the triggers that ride on them, and the lamps
+    /// and lamp pillars on their pictures. Door 1 is at 0, door 2 at 1.
+    struct DoorPair {
+        const KinematicBase* doors[2] = {};
+        b2Body* triggers[2] = {};
+        ExtendSprite* lamps[2] = {};
+        ExtendSprite* pillars[2] = {};
+
+        /// Whether the contact joins the boy's body and either trigger.
+        bool IsBoyOnTrigger(b2Contact* contact, const b2Body* boy) const;
+        /// The same for a trigger whose door is not moving.
+        bool IsBoyOnIdleTrigger(b2Contact* contact, const b2Body* boy) const;
+        void SetLamps(int frame) const;
+        void SetPillars(bool lit) const;
+    };
+
+    /// The moving sound of a battery room's first door.
+    static constexpr const char* kDoorSound = "sound/7Szdm01";
+
     /// A door's trigger: a passing sensor that falls with nothing but rides on the door, pinned to
     /// it at the object's centre.
     b2Body* CreateDoorTrigger(const MapObject& object, const KinematicBase& door) const;
+    /// Door `number`'s trigger of the pair, with its lamp on the door.
+    void AddDoorTrigger(DoorPair& pair, int number, const MapObject& object,
+                        const KinematicBase& door) const;
+    /// What a door trigger says to the boy's touch: that the doors will go, or that they are dead.
+    static void PlayTriggerSound(bool live);
     /// A lamp of the object's "type" on the door's picture, standing at the object's centre while
     /// the door is at its origin.
     static ExtendSprite* AddDoorLamp(const MapObject& object, const KinematicBase& door);
