@@ -6,6 +6,7 @@
 #include "foundation/physics/Contacts.h"
 #include "mechanisms/DustPlayer.h"
 #include "mechanisms/ExtendSprite.h"
+#include "mechanisms/KinematicPingPong.h"
 #include "mechanisms/ParticleAndB2World_Interactive_ZBN.h"
 #include "scene/BaseScene.h"
 #include "scene/physics/NPhysicsSprite.h"
@@ -117,6 +118,13 @@ b2Body* S7BaseTrap::CreateDoorTrigger(const MapObject& object, const KinematicBa
     b2RevoluteJointDef pin;
     pin.Initialize(trigger, door.GetBody(), ToMetres(object.center()));
     scene_->CreateJoint(pin);
+    return trigger;
+}
+
+KinematicPingPong* S7BaseTrap::AddGrooveTrigger(const MapObject& object, bool mirrored) {
+    auto* trigger = AddDoor<KinematicPingPong>(object, KinematicBase::Kind::kKinematic);
+    LetPass(trigger->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
+    if (mirrored) Box2dWorld::FlipShapeX(trigger->GetKinematic(), true);
     return trigger;
 }
 

@@ -11,6 +11,7 @@ namespace umbrine {
 
 class DustPlayer;
 class ExtendSprite;
+class KinematicPingPong;
 class ParticleAndB2World_Interactive_ZBN;
 class S7Battery;
 class S7BatteryChecker;
@@ -99,6 +100,10 @@ protected:
     /// The moving sound of a battery room's first door.
     static constexpr const char* kDoorSound = "sound/7Szdm01";
 
+    /// The trigger of a battery's groove: a mover of the object's shape that never moves, which
+    /// boxes, the dog and roads pass, and which only the battery's touch sets off; mirrored
+    /// across, unless `mirrored` is false.
+    KinematicPingPong* AddGrooveTrigger(const MapObject& object, bool mirrored = true);
     /// A door's trigger: a passing sensor that falls with nothing but rides on the door, pinned to
     /// it at the object's centre.
     b2Body* CreateDoorTrigger(const MapObject& object, const KinematicBase& door) const;

@@ -27,9 +27,7 @@ void S7BatteryGroove1::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         const std::string name = object.name();
         if (name == "btrig") {
-            grooveTrigger_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
-            LetPass(grooveTrigger_->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
-            Box2dWorld::FlipShapeX(grooveTrigger_->GetKinematic(), true);
+            grooveTrigger_ = AddGrooveTrigger(object);
         } else if (name == "door1") {
             door1_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
             door1_->SetEffectName(kDoorSound);

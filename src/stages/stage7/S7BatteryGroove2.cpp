@@ -26,8 +26,7 @@ void S7BatteryGroove2::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         const std::string name = object.name();
         if (name == "btrig") {
-            grooveTrigger_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
-            LetPass(grooveTrigger_->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
+            grooveTrigger_ = AddGrooveTrigger(object, /*mirrored=*/false);
         } else if (name == "door1") {
             door1_ = AddDoor<KinematicPingPong>(object, Kind::kStaticWhileIdle, this, kDoorZ);
             Box2dWorld::FlipShapeY(door1_->GetKinematic(), true);

@@ -57,9 +57,7 @@ void S7BatteryLaser::Configure(const ObjectGroup& group) {
             groove_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
             Box2dWorld::FlipShapeX(groove_->GetKinematic(), true);
         } else if (name == "btrig") {
-            grooveTrigger_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
-            LetPass(grooveTrigger_->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
-            Box2dWorld::FlipShapeX(grooveTrigger_->GetKinematic(), true);
+            grooveTrigger_ = AddGrooveTrigger(object);
         } else if (name == "door1") {
             door1_ = AddDoor<KinematicPingPong>(object, Kind::kStaticWhileIdle, scene_, kDoorZ);
             Box2dWorld::FlipShapeY(door1_->GetKinematic(), true);
