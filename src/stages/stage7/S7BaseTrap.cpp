@@ -11,6 +11,8 @@
 #include "scene/BaseScene.h"
 #include "scene/physics/NPhysicsSprite.h"
 #include "stages/stage7/S7BatteryChecker.h"
+#include "stages/stage7/S7BatteryLamp.h"
+#include "stages/stage7/S7GrooveLamp.h"
 #include "stages/stage7/StageSeven.h"
 
 namespace umbrine {
@@ -208,6 +210,14 @@ S7BatteryChecker* S7BaseTrap::AddChecker(const ObjectGroup& group, std::string_v
     checker->Configure(group, prefix);
     addChild(checker);
     return checker;
+}
+
+S7GrooveLamp* S7BaseTrap::AddRouteLamp(const MapObject& object, std::initializer_list<int> green) {
+    auto* lamps = MakeMechanism<S7GrooveLamp>();
+    lamps->Configure(object);
+    for (int place : green) lamps->SetPowerState(S7BatteryLamp::kPowered, place);
+    scene_->addChild(lamps, kLampZ);
+    return lamps;
 }
 
 ParticleAndB2World_Interactive_ZBN* S7BaseTrap::AddJet(const MapObject& object) {

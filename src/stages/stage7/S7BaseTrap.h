@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ class KinematicPingPong;
 class ParticleAndB2World_Interactive_ZBN;
 class S7Battery;
 class S7BatteryChecker;
+class S7GrooveLamp;
 class Sprite;
 class StageSeven;
 struct ReviveBatteryStateInfo;
@@ -123,6 +125,9 @@ protected:
     ExtendSprite* AddSceneLamp(const MapObject& object) const;
     /// A charging place of the group's objects "l" and "r" followed by the prefix.
     S7BatteryChecker* AddChecker(const ObjectGroup& group, std::string_view prefix);
+    /// Route lamps on the object's edges, in the scene in front of the map, green at the places
+    /// given (`S7GrooveLamp::LampPlace`) and red elsewhere.
+    S7GrooveLamp* AddRouteLamp(const MapObject& object, std::initializer_list<int> green);
     /// A beam or jet of one ray, as its object starts it.
     ParticleAndB2World_Interactive_ZBN* AddJet(const MapObject& object);
     /// The dust and shaking of the group's "dust" and "shaker" objects; null without "dust".

@@ -98,11 +98,7 @@ void S7BatteryLaser::CreateLaser(const MapObject& object, S7LaserCycle::Laser la
 }
 
 void S7BatteryLaser::CreateGrooveLamp(const MapObject& object, int number) {
-    auto* lamps = MakeMechanism<S7GrooveLamp>();
-    lamps->Configure(object);
-    for (int place : kStartGreen[number - 1]) lamps->SetPowerState(S7BatteryLamp::kPowered, place);
-    scene_->addChild(lamps, kLampZ);
-    cycle_.lamps[number - 1] = lamps;
+    cycle_.lamps[number - 1] = AddRouteLamp(object, kStartGreen[number - 1]);
 }
 
 void S7BatteryLaser::Listening(float dt) {
