@@ -7,7 +7,7 @@ from baker.geometry import Rect
 from baker.level.plan import Way
 from baker.level.room import Room
 from chapters.chapter5 import things
-from chapters.chapter5.fittings import PUSH_SOUND, UP, frame, lever, pier, solved
+from chapters.chapter5.fittings import PUSH_SOUND, UP, lever, pier, solved
 from chapters.waymarks import hint, page
 
 
@@ -95,7 +95,7 @@ def box_door(room: Room) -> None:
     page(room, 33, (1440, wall))
     room.treasure(44, (1380, wall + 44))
     room.chart(11, 12)
-    frame(room)
+    room.frame((0, -20, 1500, 460))
     room.dog_area(10, 1090)
     room.dog_area(1110, 1490, wall)
     room.dog_crossing((1050, 0), (1140, wall), Way.SKIP)
