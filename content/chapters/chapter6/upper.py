@@ -84,6 +84,8 @@ def gulf(room: Room) -> None:
     # Dust settles out of the mist onto the bridge, so that a line of motes lies across the gulf at
     # the height of the floor: the clue that something spans it, while the bridge stays unseen.
     room.particles(air.SETTLING, ((left + right) / 2, air.SETTLE_FALL), layer=BEHIND_BOY)
+    # Air moves in the depth of the gulf, loudest over its middle.
+    room.ambience("sound/amb_wind", (left - 200, -GULF_DEPTH, right - left + 400, 700), 0.45)
 
 
 def pillar_gap(room: Room) -> None:
