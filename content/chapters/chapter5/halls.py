@@ -131,8 +131,8 @@ def blades(room: Room) -> None:
     room.treasure(45, (980, 40))
     room.chart(16, 17, 18)
     room.frame((0, -20, 1500, 520))
-    # The saws hiss as they spin, loudest between the first and the last.
-    room.ambience("sound/blades_spin", (300, 0, 1000, 320), 0.9)
+    # The saws hiss as they spin, faintly from the door and loudest among them.
+    room.ambience("sound/blades_spin", (0, 0, 1500, 360), 0.9)
     room.dog_area(10, 1490)
     for x in (300, 980):
         room.paint(Depth.NEAR, buildings.column, (x, 0), height=480, width=50)
