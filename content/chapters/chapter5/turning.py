@@ -127,8 +127,10 @@ def third_room(room: Room, chapter: Chapter) -> None:
     trap.plate("tread1", (400, 0), **plate)
     trap.plate("tread2", (900, 0), **plate)
     dust(trap, room, 640, (250, 700, 1150))
-    room.checkpoint(3, (80, 0), menu=True, solved=solved(2), reset=["S5ThirdRoom"])
-    hint(room, 506, (330, 0))
+    # The boy starts between the key pad's right arrow and the first plate: nearer the wall he
+    # would stand under the arrows. The hint lies on the way in, before him.
+    room.checkpoint(3, (330, 0), menu=True, solved=solved(2), reset=["S5ThirdRoom"])
+    hint(room, 506, (240, 0))
     room.chart(9, 10)
     frame(room)
     room.dog_area(10, 1190)
@@ -196,8 +198,9 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     cover(trap, "1", (pivot[0] + 240 + shift[0], pivot[1] - 30 + shift[1]), treasure=31)
     trap.add("trigger1", Rect.standing((250, 0), 40, 100))
     dust(trap, room, 640, (200, 900, 1600))
-    room.checkpoint(5, (100, 0), menu=True, solved=solved(3, True), reset=["S5ForthRoom"])
-    hint(room, 509, (200, 0))
+    # The boy starts in the key pad's hollow between its left and up arrows, short of the tread.
+    room.checkpoint(5, (200, 0), menu=True, solved=solved(3, True), reset=["S5ForthRoom"])
+    hint(room, 509, (110, 0))
     room.chart(13, 14, 15)
     room.frame((0, -depth, 1800, 640 + depth))
     room.dog_area(10, 290)
