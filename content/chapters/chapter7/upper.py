@@ -2,11 +2,11 @@
 the corridor of beams and the battery's cell."""
 
 from baker.art import props
-from baker.geometry import Rect
+from baker.geometry import Point, Rect
 from baker.level.room import Room
 from baker.level.site import Group
-from chapters.chapter7 import things
 from chapters import wear
+from chapters.chapter7 import things
 from chapters.chapter7.things import ALWAYS, DOWN, PUSH_SOUND, UP
 from chapters.waymarks import hint, page
 
@@ -16,6 +16,8 @@ CELL_DEPTH = 110  # the battery's cell under the floor
 VENT_CLEARANCE = 115  # hot air ends this far above the floor: a boy walks under it, not jumps
 HIGH_BEAM, LOW_BEAM = 170, 40  # over a jumping boy, and at his knees
 SOLVED_EARLY = ["S7ShakingDoor"]  # what later checkpoints break, whatever else they do
+HOLLOW = (-260, 0, 260, 170)  # a chamber behind a room's left wall
+HOLLOW_ENTRANCE = (-30, 0)
 
 
 def build(rooms: dict[str, Room], points: Group) -> None:
@@ -42,14 +44,18 @@ def threshold(room: Room) -> None:
     room.brazier((60, 0))
     room.brazier((1420, LEDGE))
     room.chart(1, 2)
-
-    hidden = (-260, 0, 260, 170)
-    room.carve(hidden)
+    hollow(room, 57, (-150, 60), 25)
     wear.wall(room, 0, 1, 560)
     wear.vault(room, 0, 1200, 560, clear=[(700, 940)])  # the box hangs from there
-    room.secret(hidden, entrance=(-30, 0))
-    room.treasure(57, (-150, 60))
-    room.chart(25, area=hidden, secret=True)
+
+
+def hollow(room: Room, treasure: int, foot: Point, cell: int) -> None:
+    """A chamber behind the room's left wall, hidden until the boy walks in, with a treasure and
+    a cell of the small map of its own."""
+    room.carve(HOLLOW)
+    room.secret(HOLLOW, entrance=HOLLOW_ENTRANCE)
+    room.treasure(treasure, foot)
+    room.chart(cell, area=HOLLOW, secret=True)
 
 
 def dust_hall(room: Room, spots: Group) -> None:
