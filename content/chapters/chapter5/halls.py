@@ -1,7 +1,7 @@
 """The halls between the turning rooms: the threshold, the passage, the two doors, the box door,
 the hall of blades, the gallery and the way out."""
 
-from baker.art import buildings, ornaments, props, statues
+from baker.art import buildings, ornaments, props, statues, themes
 from baker.art.theme import Depth
 from baker.geometry import Rect
 from baker.level.plan import Way
@@ -30,6 +30,7 @@ def threshold(room: Room) -> None:
     hollow = (-280, 0, 280, 170)
     room.carve(hollow)
     wear.wall(room, 0, 1, 420)
+    room.clad((-40, 0, 120, 460), themes.WORN_MASONRY)
     room.secret(hollow, entrance=(-20, 0))
     room.chart(24, area=hollow, secret=True)
     room.treasure(69, (-70, 100))
@@ -102,6 +103,7 @@ def box_door(room: Room) -> None:
     room.dog_area(1110, 1490, wall)
     room.dog_crossing((1050, 0), (1140, wall), Way.SKIP)
     wear.vault(room, 0, 1500, 420, clear=[(800, 900)])  # the door rises into the vault
+    room.clad((0, 340, 1500, 120), themes.WORN_MASONRY)
     room.mark("pedal", (520, 0))
     room.mark("door", (850, 0))
     room.mark("wall", (1100, 0))

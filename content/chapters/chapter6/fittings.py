@@ -27,7 +27,7 @@ HALL = themes.hall(MIST, themes.RUINS).plus(
     Scatter(Depth.NEAR, ornaments.chain, 760, level=1.05, length=Tall(0.3, 0.6)),
     themes.shafts(720, strength=0.7),
 )
-VAULT = themes.hall(MIST, themes.WORN_MASONRY).without(Depth.NEAR).plus(themes.shafts(900, 0.6))
+VAULT = themes.hall(MIST, themes.MASONRY).without(Depth.NEAR).plus(themes.shafts(900, 0.6))
 
 
 def window(room: Room, left: float, bottom: float, width: float, height: float) -> None:

@@ -16,12 +16,12 @@ GRID = Grid(columns=24, rows=2, rooms=27)
 
 # Ember: the dark of the vaults, the machine's copper, its fire and its light.
 EMBERS = themes.palette("#241009", "#7a3b20", "#bf6a32", "#ffc27a", "#150806", "#ff9c40")
-VAULT = themes.hall(EMBERS, themes.WORN_MASONRY).plus(
+VAULT = themes.hall(EMBERS, themes.MASONRY).plus(
     Scatter(Depth.NEAR, ornaments.chain, 820, level=1.05, length=Tall(0.25, 0.5)),
     themes.shafts(860, strength=0.6),
 )
 FORGE = (
-    themes.hall(EMBERS, themes.WORN_MASONRY)
+    themes.hall(EMBERS, themes.MASONRY)
     .without(Depth.NEAR)
     .plus(
         Scatter(Depth.MID, buildings.column, 640, jitter=0.1, height=Tall(1.02, 1.02), width=46),

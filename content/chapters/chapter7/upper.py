@@ -1,7 +1,7 @@
 """The upper vaults: the box that falls, the dust, the door that shakes the mountain, the hot air,
 the corridor of beams and the battery's cell."""
 
-from baker.art import props
+from baker.art import props, themes
 from baker.geometry import Point, Rect
 from baker.level.room import Room
 from baker.level.site import Group
@@ -47,6 +47,8 @@ def threshold(room: Room) -> None:
     hollow(room, 57, (-150, 60), 25)
     wear.wall(room, 0, 1, 560)
     wear.vault(room, 0, 1200, 560, clear=[(700, 940)])  # the box hangs from there
+    room.clad((-40, 0, 120, 600), themes.WORN_MASONRY)
+    room.clad((0, 480, 1500, 120), themes.WORN_MASONRY)
 
 
 def hollow(room: Room, treasure: int, foot: Point, cell: int) -> None:

@@ -16,8 +16,8 @@ STAGE = 8
 GRID = Grid(columns=5, rows=1, rooms=5)
 HEART_FLOOR, HALL_FLOOR, POOL_FLOOR, DEEP_FLOOR = 650, 1250, 1320, 720
 
-HEART = themes.hall(EVENING, themes.WORN_MASONRY).plus(themes.shafts(700, 0.8))
-HALL = themes.hall(BONE, themes.WORN_MASONRY)
+HEART = themes.hall(EVENING).plus(themes.shafts(700, 0.8))
+HALL = themes.hall(BONE)
 CAVE = themes.cavern(BONE)
 DEEP = themes.cavern(BONE, themes.MOSSY_ROCK)
 
