@@ -1,12 +1,26 @@
 """The turning rooms: whole chambers that roll over, and the stone that slides and turns in them."""
 
+import numpy as np
+
 from baker.recipe import Output, recipe
 from baker.sound.bank import Bank
 from baker.sound.master import Level
-from baker.sound.signal import Chance, Signal, after, mix, shaped
+from baker.sound.signal import (
+    Chance,
+    Signal,
+    after,
+    flutter,
+    mix,
+    noise,
+    resonate,
+    shaped,
+    times,
+)
 from baker.sound.solids import IRON, chain, crash, gears, grind, latch, rumble
 
 bank = Bank()
+BLADE_TEETH = 36  # a second, as the blades' teeth pass: a whole number, so that the loop closes
+BLADE_RING = 1250  # hertz, the lowest note of a blade's steel
 
 
 @recipe
@@ -42,3 +56,12 @@ def door_slides(rng: Chance, seconds: float) -> Signal:
 def cover_parts(rng: Chance) -> Signal:
     """Two stone lids slide off a groove."""
     return mix(latch(rng, 420), 0.3 * shaped(grind(rng, 0.5, 300), 0, 1, 0.8, 0))
+
+
+@bank.loop("blades_spin", seconds=4, level=Level.SOFT)
+def blades_spin(rng: Chance, seconds: float) -> Signal:
+    """Saws that spin for ever: a hiss that pulses as the teeth pass, over a thin ring of steel."""
+    teeth = 0.6 + 0.4 * np.sin(2 * np.pi * BLADE_TEETH * times(seconds))
+    hiss = flutter(rng, noise(rng, seconds, 600, 5000, tilt=-2), 2, 0.25) * teeth
+    ring = resonate(noise(rng, seconds, 900, 7000), [BLADE_RING * m for m in IRON.modes[:4]], 60)
+    return mix(0.2 * hiss, 0.03 * ring)

@@ -14,9 +14,6 @@ public:
     void SyncBodyToSprite();
     Vec2 getPosFromPhysics() const;
 
-    /// On at first: the rotation that is read and set is then the node's, not the body's.
-    void SetIgnoreBodyRotation(bool ignore) { ignoreBodyRotation_ = ignore; }
-
     using NPhysicsSprite::setPosition;
     Vec2 getPosition() const override;
     /// Does not wake the body.
@@ -29,6 +26,7 @@ private:
     void MoveBodyTo(Vec2 position);
 
     bool sync_ = true;
+    /// The rotation that is read and set is the node's, not the body's.
     bool ignoreBodyRotation_ = true;
 };
 

@@ -138,11 +138,14 @@ protected:
     }
 
     /// Makes a trap, configures it from a layer, registers it under a name and adds it. A layer
-    /// that lacks one of the trap's `kRequiredObjects` is logged and gives null.
+    /// that lacks one of the trap's `kRequiredObjects` is logged and gives null. `prepare`, if any,
+    /// is given the trap just before it reads the layer.
     template <class Trap>
-    Trap* AddTrap(const ObjectGroup& group, const std::string& name, int z) {
+    Trap* AddTrap(const ObjectGroup& group, const std::string& name, int z,
+                  const std::function<void(Trap&)>& prepare = nullptr) {
         if (!HasRequiredObjects<Trap>(group)) return nullptr;
         Trap* trap = MakeTrap<Trap>();
+        if (prepare) prepare(*trap);
         trap->Configure(group);
         trap->Register(name);
         addChild(trap, z);
@@ -151,9 +154,10 @@ protected:
 
     /// The same by the layer's name. A missing layer is logged and gives null.
     template <class Trap>
-    Trap* AddTrap(std::string_view groupName, const std::string& name, int z) {
+    Trap* AddTrap(std::string_view groupName, const std::string& name, int z,
+                  const std::function<void(Trap&)>& prepare = nullptr) {
         const ObjectGroup* group = RequireGroup(groupName);
-        return group ? AddTrap<Trap>(*group, name, z) : nullptr;
+        return group ? AddTrap<Trap>(*group, name, z, prepare) : nullptr;
     }
 
     /// The same for a trap that goes by its layer's name.

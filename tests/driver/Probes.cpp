@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <numeric>
@@ -27,6 +28,8 @@
 #include "roles/boy/BoyRoleAnim.h"
 #include "roles/dog/DogHuangAnim.h"
 #include "scene/BaseTrap.h"
+#include "scene/controls/KeyItem.h"
+#include "scene/controls/VirtualLayer.h"
 #include "scene/revive/Reviver.h"
 
 namespace umbrine::driver {
@@ -126,6 +129,35 @@ std::string PictureAt(const Game& game, Argument place) {
     return "none";
 }
 
+/// The pad's pictures draw a key's round face with a radius of 35 of its 100 pixels; beyond it
+/// lies only the touch area and a faint glow.
+constexpr float kKeyFaceShare = 0.7f;  // of half the key's width
+
+/// How many keys of the on-screen key pad lie over some part of the boy, each taken as the round
+/// face that it shows. None while the pad is hidden.
+int KeysOverBoy(const Game& game) {
+    const VirtualLayer* pad = game.stage().GetKeyPad();
+    if (!pad || !pad->isVisible()) return 0;
+    const BoyRole& boy = game.boy();
+    const Vec2 half(BoyRole::kHalfWidth, BoyRole::kHalfHeight);
+    const Vec2 low = boy.getParent()->convertToScreen(boy.getPosition() - half);
+    const Vec2 high = boy.getParent()->convertToScreen(boy.getPosition() + half);
+    int over = 0;
+    for (const PadKey key : {PadKey::kUp, PadKey::kDown, PadKey::kLeft, PadKey::kRight,
+                             PadKey::kJump, PadKey::kPush}) {
+        const toskel::KeyItem* item = pad->GetKey(key);
+        if (!item) continue;
+        const Size size = item->getContentSize();
+        const Vec2 centre = item->convertToScreen(Vec2(size.width, size.height) / 2);
+        const float radius =
+            kKeyFaceShare * item->convertToScreen({size.width, size.height / 2}).distance(centre);
+        const Vec2 nearest(std::clamp(centre.x, low.x, high.x),
+                           std::clamp(centre.y, low.y, high.y));
+        if (nearest.distance(centre) < radius) ++over;
+    }
+    return over;
+}
+
 bool IsSolved(const Game& game, Argument path) {
     const BaseTrap* trap = game.stage().FindTrap(path);
     if (!trap) throw Failure(fmt::format("the stage has no trap \"{}\"", path));
@@ -163,6 +195,7 @@ const std::map<std::string, Probe>& Probes() {
         {"boy.animation",
          Lift([](G g) { return std::string(g.boy().GetAnimation().GetCurrentMovement()); })},
         {"control", Lift([](G g) { return g.HasControl(); })},
+        {"keys-over-boy", Lift(KeysOverBoy)},
         {"dog.x", Lift([](G g) { return DogAt(g).x; })},
         {"dog.y", Lift([](G g) { return DogAt(g).y; })},
         {"dog.distance", Lift([](G g) { return DogAt(g).distance(g.boy().getPosition()); })},

@@ -39,7 +39,7 @@ def porch(room: Room) -> None:
 
 def passage(room: Room, fires: Group) -> None:
     """Dark until the braziers catch. A stone chest bars the way, and only the dog fits under it."""
-    room.carve((0, 0, 1800, 380))
+    room.carve(room.space)
     for number, x in enumerate((130, 420, 740, 1020, 1420, 1700), start=101):
         _brazier(fires, number, x)
     hint(room, 301, (190, 0))

@@ -19,7 +19,7 @@ LEAF_THICKNESS = 22
 
 
 def lift_head(room: Room) -> None:
-    room.carve((0, 0, 800, 440))
+    room.carve(room.space)
     room.checkpoint(10, (220, 0), reset=[THRONE], area=(100, 40, 600, 200), dog=(260, 0))
     room.paint(Depth.NEAR, buildings.pavilion, (400, 0), width=380, height=250, vines=0)
     room.light((400, 160), 420)

@@ -11,6 +11,7 @@ METRE = 32
 UP, DOWN = 0, 1
 CLOCKWISE = 4
 PUSH_SOUND = "sound/4Stmt01"
+FRAME_MARGIN = 20  # of the rock above and below a room that its held view shows
 
 ROOMS = ("S5FristRoom", "S5SecondRoom", "S5ThirdRoom", "S5ForthRoom")
 
@@ -18,6 +19,11 @@ ROOMS = ("S5FristRoom", "S5SecondRoom", "S5ThirdRoom", "S5ForthRoom")
 def solved(rooms: int, box_door: bool = False) -> list[str]:
     """What a checkpoint beyond the first `rooms` turning rooms, and the box door, holds solved."""
     return [*ROOMS[:rooms], *(["S5BoxDoor"] if box_door else [])]
+
+
+def frame(room: Room) -> None:
+    """Holds the view still on the whole room while the boy is in it."""
+    room.frame(Rect(*room.space).grown(0, FRAME_MARGIN))
 
 
 class Chapter:

@@ -124,12 +124,15 @@ def blades(room: Room) -> None:
             table_ddelay=wait,
         )
         room.mark(f"before_{'abc'[n]}", (x - 130, 0))
-    room.checkpoint(6, (120, 0), menu=True, solved=solved(4, True))
-    hint(room, 510, (260, 0))
+    # The boy starts between the key pad's arrows, and the hint lies just past him.
+    room.checkpoint(6, (220, 0), menu=True, solved=solved(4, True))
+    hint(room, 510, (300, 0))
     page(room, 34, (1420, 0))
     room.treasure(45, (980, 40))
     room.chart(16, 17, 18)
     room.frame((0, -20, 1500, 520))
+    # The saws hiss as they spin, faintly from the door and loudest among them.
+    room.ambience("sound/blades_spin", (0, 0, 1500, 360), 0.9)
     room.dog_area(10, 1490)
     for x in (300, 980):
         room.paint(Depth.NEAR, buildings.column, (x, 0), height=480, width=50)

@@ -52,9 +52,6 @@ def level(out: Output) -> None:
 
 
 # Where the dog comes into each room and leaves it, on the floors of its areas there.
-
-
-# Where the dog comes into each room and leaves it, on the floors of its areas there.
 DOG_WAY = {
     "threshold": ((40, 0), (1060, 0)),
     "first_room": ((40, 0), (1020, 0)),

@@ -16,6 +16,7 @@ from chapters.chapter5.fittings import (
     Chapter,
     cover,
     dust,
+    frame,
     lever,
     pier,
     solved,
@@ -38,7 +39,7 @@ def first_room(room: Room, chapter: Chapter) -> None:
     hint(room, 501, (360, 0))
     hint(room, 502, (760, 0))
     room.chart(3, 4)
-    room.frame((0, -20, 1300, 640))
+    frame(room)
     room.dog_area(10, 1050)
     room.mark("lever1", (430, 0))
     room.mark("shelf1", (900, 0))
@@ -77,7 +78,7 @@ def second_room(room: Room, chapter: Chapter) -> None:
     hint(room, 503, (230, 0))
     hint(room, 505, (120, 0))
     room.chart(6, 7)
-    room.frame((0, -20, 1400, 760))
+    frame(room)
     room.dog_area(10, 290)
     room.dog_area(690, 1390, shelf)
     room.dog_crossing((260, 0), (720, shelf), Way.SKIP)
@@ -126,10 +127,12 @@ def third_room(room: Room, chapter: Chapter) -> None:
     trap.plate("tread1", (400, 0), **plate)
     trap.plate("tread2", (900, 0), **plate)
     dust(trap, room, 640, (250, 700, 1150))
-    room.checkpoint(3, (80, 0), menu=True, solved=solved(2), reset=["S5ThirdRoom"])
-    hint(room, 506, (330, 0))
+    # The boy starts between the key pad's right arrow and the first plate: nearer the wall he
+    # would stand under the arrows. The hint lies on the way in, before him.
+    room.checkpoint(3, (330, 0), menu=True, solved=solved(2), reset=["S5ThirdRoom"])
+    hint(room, 506, (240, 0))
     room.chart(9, 10)
-    room.frame((0, -20, 1400, 680))
+    frame(room)
     room.dog_area(10, 1190)
     room.dog_area(1210, 1390, exit_ledge)
     room.dog_crossing((1160, 0), (1240, exit_ledge), Way.SKIP)
@@ -195,8 +198,9 @@ def fourth_room(room: Room, chapter: Chapter) -> None:
     cover(trap, "1", (pivot[0] + 240 + shift[0], pivot[1] - 30 + shift[1]), treasure=31)
     trap.add("trigger1", Rect.standing((250, 0), 40, 100))
     dust(trap, room, 640, (200, 900, 1600))
-    room.checkpoint(5, (100, 0), menu=True, solved=solved(3, True), reset=["S5ForthRoom"])
-    hint(room, 509, (200, 0))
+    # The boy starts in the key pad's hollow between its left and up arrows, short of the tread.
+    room.checkpoint(5, (200, 0), menu=True, solved=solved(3, True), reset=["S5ForthRoom"])
+    hint(room, 509, (110, 0))
     room.chart(13, 14, 15)
     room.frame((0, -depth, 1800, 640 + depth))
     room.dog_area(10, 290)
@@ -249,7 +253,7 @@ def fifth_room(room: Room, chapter: Chapter) -> None:
     room.checkpoint(7, (60, 0), menu=True, solved=solved(4, True), reset=["S5FifthRoom"])
     hint(room, 511, (170, 0))
     room.chart(21, 22)
-    room.frame((0, -20, 1000, 640))
+    frame(room)
     room.dog_area(10, 490)
     room.dog_area(510, wall - 10, ledge)
     room.dog_area(wall + 10, 990, exit_top)

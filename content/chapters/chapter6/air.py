@@ -1,11 +1,13 @@
 """What hangs and moves in the chapter's air: banks of mist, the blowers' wind, the beams and the
 stones of the falling roof."""
 
+import math
+
 import numpy as np
 
 from baker import noise
 from baker.canvas import Canvas
-from baker.colour import rgb
+from baker.colour import WHITE, rgb
 from baker.recipe import Output, recipe
 from baker.rig import Armature, Bone, Movement, Place, wave, write_armatures
 from effects.air import streak
@@ -23,6 +25,15 @@ TOP_LASER_LIFE = 0.65
 ROOF = "particles/6Fxls01.plist"
 GLOW = "scene/effects/6glow.ExportJson"  # the lit bridge: armature "6glow", movement "guang"
 GLOW_FRAMES = 90
+# Dust that drifts down out of the mist and comes to rest on the unseen bridge, so that a line of
+# motes lies across the gulf at the height of its floor. Drag brings each to a stop SETTLE_FALL
+# below where it was born, after which it rests there for the rest of its life.
+SETTLING = "effects/6settling.plist"
+SETTLE_FALL = 90  # pixels
+SETTLE_DRAG = 0.6  # of its speed that a mote loses in a second
+SETTLE_LIFE = 8  # seconds, of which about four are spent falling
+SETTLE_HALF_WIDTH = 340  # of the 700 pixels of gulf, less a little at each end
+DUST = rgb("#4d5850")  # darker than the mist, so that the motes show against it
 MIST = rgb("#dfeadb")
 WIND = rgb("#e9f3e6")
 BEAM = rgb("#ff4a3a")
@@ -41,6 +52,13 @@ def _fog() -> Canvas:
     up = np.clip(1 - np.abs(y - 20 * bumps) / (FOG_SIZE[1] / 2 * (0.7 + 0.3 * bumps)), 0, 1)
     canvas.wash(MIST, noise.smoothstep(0, 1, across) ** 1.2 * noise.smoothstep(0, 1, up) ** 1.6)
     return canvas
+
+
+def _mote() -> Canvas:
+    mote = Canvas.centred(8, 8, 2)
+    mote.glow((0, 0), 4, WHITE.alpha(0.7))
+    mote.circle((0, 0), 1.6, WHITE)
+    return mote
 
 
 def _chip() -> Canvas:
@@ -102,6 +120,27 @@ def particles(out: Output) -> None:
             fadeIn=0.02,
             fadeOut=0.1,
         )
+    # Straight down, slowing to rest: the distance that it falls is its speed over the rate at
+    # which drag takes the speed away.
+    settle_speed = SETTLE_FALL * -math.log(1 - SETTLE_DRAG)
+    out.particles(
+        SETTLING,
+        _mote(),
+        prewarm=True,
+        rate=10,
+        maxParticles=120,
+        area=[SETTLE_HALF_WIDTH, 0],
+        life=SETTLE_LIFE,
+        lifeVariance=1,
+        angle=270,
+        speed=settle_speed,
+        drag=SETTLE_DRAG,
+        startSize=7,
+        startSizeVariance=3,
+        startColor=DUST.alpha(0.85),
+        fadeIn=0.2,
+        fadeOut=0.2,
+    )
     # The roof coming down, over the whole screen.
     out.particles(
         ROOF,

@@ -90,9 +90,11 @@ def wind_hall(room: Room) -> None:
     """The great blower fills the corridor with wind. It rests for four seconds at a time while
     something weighs on its plate."""
     room.carve(room.space)
+    # The boy starts just inside the gallery, where the camera follows him: at the hall's right
+    # wall, held still, he would stand under the key pad's buttons.
     room.checkpoint(
         5,
-        (1300, 0),
+        (1400 + 80, 0),
         menu=True,
         reset=["S6Blow_Left"],
         solved=["S6RotationBodyAndPushSwitch", "S6RotationBodyAndPushSwitchAndThreePushBox"],

@@ -1,5 +1,6 @@
 """The chapter's props. Where the game anchors a picture off its middle, the motif makes up for it."""
 
+from dataclasses import replace
 from random import Random
 
 from baker.art import props
@@ -17,6 +18,7 @@ SWITCH_PICTURE = (340, 220)  # the game hangs it from (0.9, 0.16) of this, flipp
 UPPER_ANCHOR, LOWER_ANCHOR = (0.14, 0.15), (0.8, 0.3)  # where the game pins the turning stones
 PLATFORM = (260, 70)
 MIST_GREEN = rgb("#c9dcc6")
+PEDESTAL_PALER = 0.25  # the share of the mist's light in the switch pedestal's stone
 
 
 def _origin(size: Point, anchor: Point) -> Point:
@@ -112,8 +114,14 @@ def _switch(c: Canvas, rng: Random, tones: Tones, origin: Point) -> None:
 
 
 def _pedestal(c: Canvas, rng: Random, tones: Tones) -> None:
-    solid(c, tones, worn(rng, [(-26, -75), (26, -75), (18, 30), (-18, 30)], 0.5))
-    c.polygon([(-30, 30), (30, 30), (24, 44), (-24, 44)], tones.body)
+    # The boy stands before it to work the slider: in stone a shade paler than he and the dog are,
+    # so that neither is lost against it.
+    body = tones.body.mix(tones.light, PEDESTAL_PALER)
+    stone = replace(tones, body=body, detail=body.mix(tones.light, 0.18))
+    solid(c, stone, worn(rng, [(-26, -75), (26, -75), (18, 30), (-18, 30)], 0.5))
+    for y in (-40, -4):
+        c.line([(-20, y), (20, y + 1)], stone.detail, 1.3)
+    c.polygon([(-30, 30), (30, 30), (24, 44), (-24, 44)], stone.body)
     inlay(c, [(-16, 38), (16, 38)], 2)
 
 

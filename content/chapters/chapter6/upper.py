@@ -6,7 +6,7 @@ from baker.art.theme import Depth
 from baker.geometry import Rect
 from baker.level.landscape import Death
 from baker.level.room import Room
-from chapters.chapter6 import fittings, things
+from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import UP, cells
 from chapters.waymarks import hint, page
 
@@ -16,6 +16,7 @@ PILLAR_EDGE = 700  # where the first turning stone stands, on the edge of its ga
 PILLAR_GAP = 360
 SWITCH_STOP = 580  # the stop against which the switch is pushed
 SHAFT_LEDGE = 900  # the height of the upper floor above the middle one
+BEHIND_BOY = 41  # the layer of effects that he walks in front of
 
 
 def threshold(room: Room) -> None:
@@ -80,6 +81,11 @@ def gulf(room: Room) -> None:
     for foot in (left - 34, right + 34):
         room.paint(Depth.BACK, ornaments.lantern, (foot, 0), seed=0)
     room.shaft((650, 700), 700, 180)
+    # Dust settles out of the mist onto the bridge, so that a line of motes lies across the gulf at
+    # the height of the floor: the clue that something spans it, while the bridge stays unseen.
+    room.particles(air.SETTLING, ((left + right) / 2, air.SETTLE_FALL), layer=BEHIND_BOY)
+    # Air moves in the depth of the gulf, loudest over its middle.
+    room.ambience("sound/amb_wind", (left - 200, -GULF_DEPTH, right - left + 400, 700), 0.45)
 
 
 def pillar_gap(room: Room) -> None:

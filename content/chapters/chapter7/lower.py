@@ -7,7 +7,7 @@ from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter7 import things
 from chapters.chapter7.things import ALWAYS, DOWN, PUSH_SOUND, UP
-from chapters.chapter7.upper import SOLVED_EARLY
+from chapters.chapter7.upper import SOLVED_EARLY, hollow
 from chapters.waymarks import hint, page
 
 SHELF = 250  # the laser room's switch stands on it, behind the gate
@@ -48,12 +48,7 @@ def shaft(room: Room) -> None:
         room.solid([*wall, (700, y + 240)])
     room.chart(13, area=(0, 700, 700, top - 180))
     room.chart(37, area=(0, 0, 700, 700))
-
-    hidden = (-260, 0, 260, 170)
-    room.carve(hidden)
-    room.secret(hidden, entrance=(-30, 0))
-    room.treasure(61, (-150, 60))
-    room.chart(36, area=hidden, secret=True)
+    hollow(room, 61, (-150, 60), 36)
 
 
 def laser_room(room: Room, points: Group) -> None:

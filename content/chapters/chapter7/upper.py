@@ -2,7 +2,7 @@
 the corridor of beams and the battery's cell."""
 
 from baker.art import props
-from baker.geometry import Rect
+from baker.geometry import Point, Rect
 from baker.level.room import Room
 from baker.level.site import Group
 from chapters.chapter7 import things
@@ -15,6 +15,8 @@ CELL_DEPTH = 110  # the battery's cell under the floor
 VENT_CLEARANCE = 115  # hot air ends this far above the floor: a boy walks under it, not jumps
 HIGH_BEAM, LOW_BEAM = 170, 40  # over a jumping boy, and at his knees
 SOLVED_EARLY = ["S7ShakingDoor"]  # what later checkpoints break, whatever else they do
+HOLLOW = (-260, 0, 260, 170)  # a chamber behind a room's left wall
+HOLLOW_ENTRANCE = (-30, 0)
 
 
 def build(rooms: dict[str, Room], points: Group) -> None:
@@ -41,12 +43,16 @@ def threshold(room: Room) -> None:
     room.brazier((60, 0))
     room.brazier((1420, LEDGE))
     room.chart(1, 2)
+    hollow(room, 57, (-150, 60), 25)
 
-    hidden = (-260, 0, 260, 170)
-    room.carve(hidden)
-    room.secret(hidden, entrance=(-30, 0))
-    room.treasure(57, (-150, 60))
-    room.chart(25, area=hidden, secret=True)
+
+def hollow(room: Room, treasure: int, foot: Point, cell: int) -> None:
+    """A chamber behind the room's left wall, hidden until the boy walks in, with a treasure and
+    a cell of the small map of its own."""
+    room.carve(HOLLOW)
+    room.secret(HOLLOW, entrance=HOLLOW_ENTRANCE)
+    room.treasure(treasure, foot)
+    room.chart(cell, area=HOLLOW, secret=True)
 
 
 def dust_hall(room: Room, spots: Group) -> None:

@@ -184,6 +184,8 @@ def pool_room(room: Room) -> None:
     pool.add("water3", water, water_json="heartWater", water_count=PLANKS * width // 128)
     pool.add("block", (POOL_LEFT + 20, -thickness - 33, PLANKS * width - 40, 30))
     pool.add("dead", (POOL_LEFT, -POOL_DEPTH, PLANKS * width, 56))
+    # The dark water laps at the planks.
+    room.ambience("sound/amb_lapping", water.grown(300), 0.6)
     for n in range(PLANKS):
         room.mark(f"plank{n}", (POOL_LEFT + (n + 0.5) * width, 0))
     room.mark("pool_left", (POOL_LEFT, 0))

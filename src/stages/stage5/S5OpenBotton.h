@@ -37,7 +37,6 @@ public:
     ExtendSprite* GetTreasureSprite() const { return treasure_; }
     ExtendSprite* GetSwitchBack() const { return pedestal_; }
     ExtendSprite* GetLeftHalf() const { return left_; }
-    ExtendSprite* GetRightHalf() const { return right_; }
 
     void Resetting(const ReviveArgs& args) override;
     /// Parts the halves from wherever they stand, without telling the owner.

@@ -75,9 +75,4 @@ S5OpenBotton* StageFive::GetS5OpenBotton(int id) const {
     return found == covers_.end() ? nullptr : found->second.get();
 }
 
-S5UDBotton* StageFive::GetS5UDBotton(int id) const {
-    const auto found = switches_.find(id);
-    return found == switches_.end() ? nullptr : found->second.get();
-}
-
 }  // namespace umbrine

@@ -28,7 +28,6 @@ public:
     void AddS5UDBotton(S5UDBotton* button, int id);
     void AddS5RotateTable(S5RotateTable* table, const std::string& name);
     S5OpenBotton* GetS5OpenBotton(int id) const;
-    S5UDBotton* GetS5UDBotton(int id) const;
     const std::map<std::string, Ref<S5RotateTable>>& GetTables() const { return tables_; }
 
 protected:

@@ -2,15 +2,26 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/audio/Audio3D.h"
+#include "foundation/physics/Contacts.h"
 #include "mechanisms/DustPlayer.h"
 #include "mechanisms/ExtendSprite.h"
+#include "mechanisms/KinematicPingPong.h"
 #include "mechanisms/ParticleAndB2World_Interactive_ZBN.h"
 #include "scene/BaseScene.h"
 #include "scene/physics/NPhysicsSprite.h"
 #include "stages/stage7/S7BatteryChecker.h"
+#include "stages/stage7/S7BatteryLamp.h"
+#include "stages/stage7/S7GrooveLamp.h"
 #include "stages/stage7/StageSeven.h"
 
 namespace umbrine {
+namespace {
+
+constexpr const char* kTriggerLiveSound = "sound/7Szdm04";
+constexpr const char* kTriggerDeadSound = "sound/7Szdm03";
+
+}  // namespace
 
 StageSeven* S7BaseTrap::GetStageSeven() const { return dynamic_cast<StageSeven*>(getParent()); }
 
@@ -112,6 +123,56 @@ b2Body* S7BaseTrap::CreateDoorTrigger(const MapObject& object, const KinematicBa
     return trigger;
 }
 
+KinematicPingPong* S7BaseTrap::AddGrooveTrigger(const MapObject& object, bool mirrored) {
+    auto* trigger = AddDoor<KinematicPingPong>(object, KinematicBase::Kind::kKinematic);
+    LetPass(trigger->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
+    if (mirrored) Box2dWorld::FlipShapeX(trigger->GetKinematic(), true);
+    return trigger;
+}
+
+void S7BaseTrap::AddDoorTrigger(DoorPair& pair, int number, const MapObject& object,
+                                const KinematicBase& door) const {
+    const int index = number == 1 ? 0 : 1;
+    pair.doors[index] = &door;
+    pair.triggers[index] = CreateDoorTrigger(object, door);
+    pair.lamps[index] = AddDoorLamp(object, door);
+}
+
+bool S7BaseTrap::DoorPair::IsBoyOnTrigger(b2Contact* contact, const b2Body* boy) const {
+    return (triggers[0] && IsContainBody(contact, boy, triggers[0])) ||
+           (triggers[1] && IsContainBody(contact, boy, triggers[1]));
+}
+
+bool S7BaseTrap::DoorPair::IsBoyOnIdleTrigger(b2Contact* contact, const b2Body* boy) const {
+    for (int index : {0, 1}) {
+        if (triggers[index] && IsContainBody(contact, boy, triggers[index]) &&
+            !doors[index]->IsActivity()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void S7BaseTrap::DoorPair::SetLamps(int frame) const {
+    for (ExtendSprite* lamp : lamps) {
+        if (lamp) LoadLightingFrame(lamp, frame);
+    }
+}
+
+void S7BaseTrap::DoorPair::SetPillars(bool lit) const {
+    for (ExtendSprite* pillar : pillars) {
+        if (pillar) LoadLightingPillar(pillar, lit);
+    }
+}
+
+void S7BaseTrap::PlayTriggerSound(bool live) {
+    if (live) {
+        Audio3D::play2d(kTriggerLiveSound);
+    } else {
+        Audio3D::PlayAudio(kTriggerDeadSound);
+    }
+}
+
 Vec2 S7BaseTrap::OnDoor(const KinematicBase& door, Vec2 mapPosition) {
     // The picture may not have followed its body yet, so measure from the body's origin, which is
     // the picture's middle.
@@ -149,6 +210,14 @@ S7BatteryChecker* S7BaseTrap::AddChecker(const ObjectGroup& group, std::string_v
     checker->Configure(group, prefix);
     addChild(checker);
     return checker;
+}
+
+S7GrooveLamp* S7BaseTrap::AddRouteLamp(const MapObject& object, std::initializer_list<int> green) {
+    auto* lamps = MakeMechanism<S7GrooveLamp>();
+    lamps->Configure(object);
+    for (int place : green) lamps->SetPowerState(S7BatteryLamp::kPowered, place);
+    scene_->addChild(lamps, kLampZ);
+    return lamps;
 }
 
 ParticleAndB2World_Interactive_ZBN* S7BaseTrap::AddJet(const MapObject& object) {

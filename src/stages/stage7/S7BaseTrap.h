@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,11 @@ namespace umbrine {
 
 class DustPlayer;
 class ExtendSprite;
+class KinematicPingPong;
 class ParticleAndB2World_Interactive_ZBN;
 class S7Battery;
 class S7BatteryChecker;
+class S7GrooveLamp;
 class Sprite;
 class StageSeven;
 struct ReviveBatteryStateInfo;
@@ -80,9 +83,37 @@ protected:
         return door;
     }
 
+    /// What a battery room keeps of its two doors: the triggers that ride on them, and the lamps
+    /// and lamp pillars on their pictures. Door 1 is at 0, door 2 at 1.
+    struct DoorPair {
+        const KinematicBase* doors[2] = {};
+        b2Body* triggers[2] = {};
+        ExtendSprite* lamps[2] = {};
+        ExtendSprite* pillars[2] = {};
+
+        /// Whether the contact joins the boy's body and either trigger.
+        bool IsBoyOnTrigger(b2Contact* contact, const b2Body* boy) const;
+        /// The same for a trigger whose door is not moving.
+        bool IsBoyOnIdleTrigger(b2Contact* contact, const b2Body* boy) const;
+        void SetLamps(int frame) const;
+        void SetPillars(bool lit) const;
+    };
+
+    /// The moving sound of a battery room's first door.
+    static constexpr const char* kDoorSound = "sound/7Szdm01";
+
+    /// The trigger of a battery's groove: a mover of the object's shape that never moves, which
+    /// boxes, the dog and roads pass, and which only the battery's touch sets off; mirrored
+    /// across, unless `mirrored` is false.
+    KinematicPingPong* AddGrooveTrigger(const MapObject& object, bool mirrored = true);
     /// A door's trigger: a passing sensor that falls with nothing but rides on the door, pinned to
     /// it at the object's centre.
     b2Body* CreateDoorTrigger(const MapObject& object, const KinematicBase& door) const;
+    /// Door `number`'s trigger of the pair, with its lamp on the door.
+    void AddDoorTrigger(DoorPair& pair, int number, const MapObject& object,
+                        const KinematicBase& door) const;
+    /// What a door trigger says to the boy's touch: that the doors will go, or that they are dead.
+    static void PlayTriggerSound(bool live);
     /// A lamp of the object's "type" on the door's picture, standing at the object's centre while
     /// the door is at its origin.
     static ExtendSprite* AddDoorLamp(const MapObject& object, const KinematicBase& door);
@@ -94,6 +125,9 @@ protected:
     ExtendSprite* AddSceneLamp(const MapObject& object) const;
     /// A charging place of the group's objects "l" and "r" followed by the prefix.
     S7BatteryChecker* AddChecker(const ObjectGroup& group, std::string_view prefix);
+    /// Route lamps on the object's edges, in the scene in front of the map, green at the places
+    /// given (`S7GrooveLamp::LampPlace`) and red elsewhere.
+    S7GrooveLamp* AddRouteLamp(const MapObject& object, std::initializer_list<int> green);
     /// A beam or jet of one ray, as its object starts it.
     ParticleAndB2World_Interactive_ZBN* AddJet(const MapObject& object);
     /// The dust and shaking of the group's "dust" and "shaker" objects; null without "dust".

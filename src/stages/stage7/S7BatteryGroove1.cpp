@@ -19,9 +19,6 @@ namespace {
 using Kind = KinematicBase::Kind;
 
 constexpr int kDoor2Z = 10;
-constexpr const char* kDoorSound = "sound/7Szdm01";
-constexpr const char* kTriggerLiveSound = "sound/7Szdm04";
-constexpr const char* kTriggerDeadSound = "sound/7Szdm03";
 constexpr const char* kInsertSound = "sound/Sdc02";
 
 }  // namespace
@@ -30,18 +27,16 @@ void S7BatteryGroove1::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         const std::string name = object.name();
         if (name == "btrig") {
-            grooveTrigger_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
-            LetPass(grooveTrigger_->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
-            Box2dWorld::FlipShapeX(grooveTrigger_->GetKinematic(), true);
+            grooveTrigger_ = AddGrooveTrigger(object);
         } else if (name == "door1") {
             door1_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
             door1_->SetEffectName(kDoorSound);
         } else if (name == "door2") {
             CreateDoor2(object);
         } else if (name == "d1trig" && door1_) {
-            CreateDoorTrigger(object, 1);
+            AddDoorTrigger(doors_, 1, object, *door1_);
         } else if (name == "d2trig" && door2_) {
-            CreateDoorTrigger(object, 2);
+            AddDoorTrigger(doors_, 2, object, *door2_);
             door2_->ForceToPoint(kResting);
         } else if (name == "groove1" || name == "groove2") {
             auto* groove = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
@@ -50,9 +45,9 @@ void S7BatteryGroove1::Configure(const ObjectGroup& group) {
         } else if (name == "light1" || name == "light2") {
             (name == "light1" ? light1_ : light2_) = AddSceneLamp(object);
         } else if (name == "pillar1" && door1_) {
-            pillar1_ = AddPillar(object, *door1_, {-1.f, -1.f});
+            doors_.pillars[0] = AddPillar(object, *door1_, {-1.f, -1.f});
         } else if (name == "pillar2" && door2_) {
-            pillar2_ = AddPillar(object, *door2_);
+            doors_.pillars[1] = AddPillar(object, *door2_);
         }
     }
 }
@@ -64,43 +59,23 @@ void S7BatteryGroove1::CreateDoor2(const MapObject& object) {
     Box2dWorld::FlipShapeX(door2_->GetKinematic(), true);
 }
 
-void S7BatteryGroove1::CreateDoorTrigger(const MapObject& object, int number) {
-    const KinematicBase& door = number == 1 ? static_cast<const KinematicBase&>(*door1_) : *door2_;
-    (number == 1 ? trigger1_ : trigger2_) = S7BaseTrap::CreateDoorTrigger(object, door);
-    (number == 1 ? doorLamp1_ : doorLamp2_) = AddDoorLamp(object, door);
-}
-
-b2Body* S7BatteryGroove1::GetGrooveTrigger() const {
-    return grooveTrigger_ ? grooveTrigger_->GetBody() : nullptr;
-}
-
-void S7BatteryGroove1::SetDoorLamps(int frame) const {
-    for (ExtendSprite* lamp : {doorLamp1_, doorLamp2_}) {
-        if (lamp) LoadLightingFrame(lamp, frame);
-    }
-}
-
 void S7BatteryGroove1::OpenBatteryGroove(bool open) {
     if (!open || !groove1_ || groove1_->IsActivity()) return;
     if (groove1_->IsReachedOriginal()) {
         groove1_->ForceForward();
-        for (ExtendSprite* lamp : {light1_, doorLamp1_, doorLamp2_}) {
+        for (ExtendSprite* lamp : {light1_, doors_.lamps[0], doors_.lamps[1]}) {
             if (!lamp) continue;
             lamp->stopAllActions();
             LoadLightingFrame(lamp, kLampGreen);
             lamp->runAction(GetLampBlink());
         }
-        for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
-            if (pillar) LoadLightingPillar(pillar, true);
-        }
+        doors_.SetPillars(true);
     }
     opened_ = true;
 }
 
 bool S7BatteryGroove1::IsBoyOnTrigger(b2Contact* contact) const {
-    const b2Body* boy = boy_->getB2Body();
-    return (trigger1_ && IsContainBody(contact, boy, trigger1_)) ||
-           (trigger2_ && IsContainBody(contact, boy, trigger2_));
+    return doors_.IsBoyOnTrigger(contact, boy_->getB2Body());
 }
 
 bool S7BatteryGroove1::AreDoorsIdle() const {
@@ -110,26 +85,20 @@ bool S7BatteryGroove1::AreDoorsIdle() const {
 void S7BatteryGroove1::Insert() {
     if (!inserted_) {
         inserted_ = true;
-        for (ExtendSprite* lamp : {light1_, doorLamp1_, doorLamp2_}) {
+        for (ExtendSprite* lamp : {light1_, doors_.lamps[0], doors_.lamps[1]}) {
             if (!lamp) continue;
             lamp->stopAllActions();
             lamp->setVisible(true);
         }
         if (light1_ && light1_->getTag() != kLampGreen) LoadLightingFrame(light1_, kLampGreen);
-        if (doorLamp1_ && doorLamp1_->getTag() != kLampRed) SetDoorLamps(kLampGreen);
+        if (doors_.lamps[0] && doors_.lamps[0]->getTag() != kLampRed) doors_.SetLamps(kLampGreen);
     }
     Audio3D::play2d(kInsertSound);
 }
 
 void S7BatteryGroove1::BeginContact(b2Contact* contact) {
     const bool boyOnTrigger = IsBoyOnTrigger(contact);
-    if (boyOnTrigger && AreDoorsIdle()) {
-        if (inserted_) {
-            Audio3D::play2d(kTriggerLiveSound);
-        } else {
-            Audio3D::PlayAudio(kTriggerDeadSound);
-        }
-    }
+    if (boyOnTrigger && AreDoorsIdle()) PlayTriggerSound(inserted_);
     if (!opened_ || !door1_ || !door2_) return;
 
     const S7Battery* battery = GetBattery(S7BatteryPopup::kBatteryName);
@@ -145,7 +114,9 @@ void S7BatteryGroove1::BeginContact(b2Contact* contact) {
     } else if (door1_->IsReachedOriginal() && boyOnTrigger) {
         door1_->ForceForward();
         door2_->ForceToEnd();
-        if (doorLamp1_ && doorLamp1_->getTag() != kLampGreen) SetDoorLamps(kLampGreen);
+        if (doors_.lamps[0] && doors_.lamps[0]->getTag() != kLampGreen) {
+            doors_.SetLamps(kLampGreen);
+        }
     }
 }
 
@@ -170,10 +141,10 @@ void S7BatteryGroove1::Listening(float dt) {
 
 void S7BatteryGroove1::Resetting(const ReviveArgs& args) {
     if (door1_) door1_->Resetting(args);
-    if (trigger1_) RestAtResetTransform(trigger1_);
+    if (doors_.triggers[0]) RestAtResetTransform(doors_.triggers[0]);
     if (door2_) {
         door2_->Resetting(args);
-        if (trigger2_) RestAtResetTransform(trigger2_);
+        if (doors_.triggers[1]) RestAtResetTransform(doors_.triggers[1]);
         door2_->ForceToPoint(kResting);
     }
     inserted_ = false;
@@ -182,7 +153,7 @@ void S7BatteryGroove1::Resetting(const ReviveArgs& args) {
         LoadLightingFrame(light1_, kLampRed);
         light1_->setVisible(true);
     }
-    for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
+    for (ExtendSprite* pillar : doors_.pillars) {
         if (!pillar) continue;
         LoadLightingPillar(pillar, false);
         pillar->setVisible(true);

@@ -28,9 +28,6 @@ public:
     KinematicPingPong* GetDoor1() const { return door1_; }
     KinematicStepIn* GetDoor2() const { return door2_; }
     KinematicPingPong* GetGroove() const { return groove1_; }
-    b2Body* GetGrooveTrigger() const;
-    b2Body* GetDoorTrigger(int number) const { return number == 1 ? trigger1_ : trigger2_; }
-    ExtendSprite* GetDoorLamp(int number) const { return number == 1 ? doorLamp1_ : doorLamp2_; }
     ExtendSprite* GetLight(int number) const { return number == 1 ? light1_ : light2_; }
 
     void Listening(float dt) override;
@@ -43,25 +40,18 @@ private:
     enum Station { kDipped = 0, kResting = 1, kOpen = 2 };
 
     void CreateDoor2(const MapObject& object);
-    void CreateDoorTrigger(const MapObject& object, int number);
     bool IsBoyOnTrigger(b2Contact* contact) const;
     bool AreDoorsIdle() const;
     void Insert();
-    void SetDoorLamps(int frame) const;
 
     KinematicPingPong* grooveTrigger_ = nullptr;
     KinematicPingPong* door1_ = nullptr;
     KinematicStepIn* door2_ = nullptr;
     KinematicPingPong* groove1_ = nullptr;
     KinematicPingPong* groove2_ = nullptr;
-    b2Body* trigger1_ = nullptr;
-    b2Body* trigger2_ = nullptr;
-    ExtendSprite* doorLamp1_ = nullptr;
-    ExtendSprite* doorLamp2_ = nullptr;
+    DoorPair doors_;
     ExtendSprite* light1_ = nullptr;
     ExtendSprite* light2_ = nullptr;
-    ExtendSprite* pillar1_ = nullptr;
-    ExtendSprite* pillar2_ = nullptr;
     bool inserted_ = false;
     bool opened_ = false;
     bool stepPending_ = false;

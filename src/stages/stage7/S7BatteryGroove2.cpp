@@ -18,9 +18,6 @@ using Kind = KinematicBase::Kind;
 
 constexpr int kDoorZ = 1;
 constexpr float kPushPowerOffset = -10.f;  // 110 pixels a second
-constexpr const char* kDoorSound = "sound/7Szdm01";
-constexpr const char* kTriggerLiveSound = "sound/7Szdm04";
-constexpr const char* kTriggerDeadSound = "sound/7Szdm03";
 constexpr const char* kInsertSound = "sound/Sdc02";
 
 }  // namespace
@@ -29,8 +26,7 @@ void S7BatteryGroove2::Configure(const ObjectGroup& group) {
     for (const MapObject& object : group.objects()) {
         const std::string name = object.name();
         if (name == "btrig") {
-            grooveTrigger_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
-            LetPass(grooveTrigger_->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
+            grooveTrigger_ = AddGrooveTrigger(object, /*mirrored=*/false);
         } else if (name == "door1") {
             door1_ = AddDoor<KinematicPingPong>(object, Kind::kStaticWhileIdle, this, kDoorZ);
             Box2dWorld::FlipShapeY(door1_->GetKinematic(), true);
@@ -39,17 +35,17 @@ void S7BatteryGroove2::Configure(const ObjectGroup& group) {
             door2_ = AddDoor<KinematicPingPong>(object, Kind::kStaticWhileIdle, this, kDoorZ);
             Box2dWorld::FlipShapeX(door2_->GetKinematic(), true);
         } else if (name == "d1trig" && door1_) {
-            CreateDoorTrigger(object, 1);
+            AddDoorTrigger(doors_, 1, object, *door1_);
         } else if (name == "d2trig" && door2_) {
-            CreateDoorTrigger(object, 2);
+            AddDoorTrigger(doors_, 2, object, *door2_);
         } else if (name == "light") {
             light_ = AddSceneLamp(object);
         } else if (name == "battery") {
             CreateBattery(object);
         } else if (name == "pillar1" && door1_) {
-            pillar1_ = AddPillar(object, *door1_, {-1.f, -1.f});
+            doors_.pillars[0] = AddPillar(object, *door1_, {-1.f, -1.f});
         } else if (name == "pillar2" && door2_) {
-            pillar2_ = AddPillar(object, *door2_);
+            doors_.pillars[1] = AddPillar(object, *door2_);
         }
     }
 }
@@ -64,60 +60,28 @@ void S7BatteryGroove2::CreateBattery(const MapObject& object) {
     battery_->SetRaycastBlock(false);
 }
 
-void S7BatteryGroove2::CreateDoorTrigger(const MapObject& object, int number) {
-    const KinematicPingPong& door = *GetDoor(number);
-    (number == 1 ? trigger1_ : trigger2_) = S7BaseTrap::CreateDoorTrigger(object, door);
-    (number == 1 ? doorLamp1_ : doorLamp2_) = AddDoorLamp(object, door);
-}
-
-b2Body* S7BatteryGroove2::GetGrooveTrigger() const {
-    return grooveTrigger_ ? grooveTrigger_->GetBody() : nullptr;
-}
-
-void S7BatteryGroove2::SetDoorLamps(int frame) const {
-    for (ExtendSprite* lamp : {doorLamp1_, doorLamp2_}) {
-        if (lamp) LoadLightingFrame(lamp, frame);
-    }
-}
-
-void S7BatteryGroove2::PlayTriggerSound(b2Contact* contact) const {
-    const b2Body* boy = boy_->getB2Body();
-    const bool idleTrigger =
-        (trigger1_ && IsContainBody(contact, boy, trigger1_) && !door1_->IsActivity()) ||
-        (trigger2_ && IsContainBody(contact, boy, trigger2_) && !door2_->IsActivity());
-    if (!idleTrigger) return;
-    if (inserted_) {
-        Audio3D::play2d(kTriggerLiveSound);
-    } else {
-        Audio3D::PlayAudio(kTriggerDeadSound);
-    }
-}
-
 void S7BatteryGroove2::BeginContact(b2Contact* contact) {
     if (!door1_ || !door2_) return;
-    PlayTriggerSound(contact);
+    const b2Body* boy = boy_->getB2Body();
+    if (doors_.IsBoyOnIdleTrigger(contact, boy)) PlayTriggerSound(inserted_);
     if (battery_ && grooveTrigger_ &&
         IsContainBody(contact, battery_->getB2Body(), grooveTrigger_->GetBody())) {
         if (!inserted_) Insert();
         Audio3D::play2d(kInsertSound);
     }
-    const b2Body* boy = boy_->getB2Body();
-    const bool boyOnTrigger = (trigger1_ && IsContainBody(contact, boy, trigger1_)) ||
-                              (trigger2_ && IsContainBody(contact, boy, trigger2_));
-    if (inserted_ && boyOnTrigger && door1_->IsReachedOriginal() && door2_->IsReachedOriginal()) {
+    if (inserted_ && doors_.IsBoyOnTrigger(contact, boy) && door1_->IsReachedOriginal() &&
+        door2_->IsReachedOriginal()) {
         door1_->ForceForward();
         door2_->ForceForward();
-        SetDoorLamps(kLampGreen);
+        doors_.SetLamps(kLampGreen);
     }
 }
 
 void S7BatteryGroove2::Insert() {
     inserted_ = true;
     if (light_) LoadLightingFrame(light_, kLampGreen);
-    SetDoorLamps(kLampGreen);
-    for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
-        if (pillar) LoadLightingPillar(pillar, true);
-    }
+    doors_.SetLamps(kLampGreen);
+    doors_.SetPillars(true);
 }
 
 void S7BatteryGroove2::Listening(float dt) {
@@ -134,16 +98,14 @@ void S7BatteryGroove2::Resetting(const ReviveArgs& args) {
     for (KinematicPingPong* door : {door1_, door2_}) {
         if (door) door->Resetting(args);
     }
-    for (b2Body* trigger : {trigger1_, trigger2_}) {
+    for (b2Body* trigger : doors_.triggers) {
         if (trigger) RestAtResetTransform(trigger);
     }
     inserted_ = false;
-    for (ExtendSprite* lamp : {doorLamp1_, doorLamp2_}) {
+    for (ExtendSprite* lamp : doors_.lamps) {
         if (lamp) ShowFirstFrame(lamp);
     }
-    for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
-        if (pillar) LoadLightingPillar(pillar, false);
-    }
+    doors_.SetPillars(false);
     // Its contact with the groove began before the reset and does not begin again while it stays,
     // so without this the doors would be dead until the battery was pulled out and pushed back.
     if (battery_ && grooveTrigger_ &&

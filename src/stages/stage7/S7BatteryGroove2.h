@@ -23,9 +23,6 @@ public:
     bool IsInserted() const { return inserted_; }
     S7Battery* GetBattery() const { return battery_; }
     KinematicPingPong* GetDoor(int number) const { return number == 1 ? door1_ : door2_; }
-    b2Body* GetGrooveTrigger() const;
-    b2Body* GetDoorTrigger(int number) const { return number == 1 ? trigger1_ : trigger2_; }
-    ExtendSprite* GetDoorLamp(int number) const { return number == 1 ? doorLamp1_ : doorLamp2_; }
 
     void Listening(float dt) override;
     void BeginContact(b2Contact* contact) override;
@@ -34,21 +31,13 @@ public:
 
 private:
     void CreateBattery(const MapObject& object);
-    void CreateDoorTrigger(const MapObject& object, int number);
-    void PlayTriggerSound(b2Contact* contact) const;
     void Insert();
-    void SetDoorLamps(int frame) const;
 
     KinematicPingPong* grooveTrigger_ = nullptr;
     KinematicPingPong* door1_ = nullptr;
     KinematicPingPong* door2_ = nullptr;
-    b2Body* trigger1_ = nullptr;
-    b2Body* trigger2_ = nullptr;
-    ExtendSprite* doorLamp1_ = nullptr;
-    ExtendSprite* doorLamp2_ = nullptr;
+    DoorPair doors_;
     ExtendSprite* light_ = nullptr;
-    ExtendSprite* pillar1_ = nullptr;
-    ExtendSprite* pillar2_ = nullptr;
     S7Battery* battery_ = nullptr;
     bool inserted_ = false;
 };

@@ -28,9 +28,6 @@ using Kind = KinematicBase::Kind;
 constexpr int kDoorZ = 60;
 constexpr float kSwitchPushPowerOffset = -20.f;  // 100 pixels a second
 constexpr int kFullCharge = 4;
-constexpr const char* kDoorSound = "sound/7Szdm01";
-constexpr const char* kTriggerLiveSound = "sound/7Szdm04";
-constexpr const char* kTriggerDeadSound = "sound/7Szdm03";
 constexpr const char* kNotChargedSound = "sound/Sdc01";
 constexpr const char* kChargedSound = "sound/Sdc02";
 constexpr const char* kLaserNames[] = {"laser1u", "laser1d", "laser2u", "laser2d"};
@@ -60,9 +57,7 @@ void S7BatteryLaser::Configure(const ObjectGroup& group) {
             groove_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
             Box2dWorld::FlipShapeX(groove_->GetKinematic(), true);
         } else if (name == "btrig") {
-            grooveTrigger_ = AddDoor<KinematicPingPong>(object, Kind::kKinematic);
-            LetPass(grooveTrigger_->GetBody(), {Passer::kBox, Passer::kDog, Passer::kRoad});
-            Box2dWorld::FlipShapeX(grooveTrigger_->GetKinematic(), true);
+            grooveTrigger_ = AddGrooveTrigger(object);
         } else if (name == "door1") {
             door1_ = AddDoor<KinematicPingPong>(object, Kind::kStaticWhileIdle, scene_, kDoorZ);
             Box2dWorld::FlipShapeY(door1_->GetKinematic(), true);
@@ -71,9 +66,9 @@ void S7BatteryLaser::Configure(const ObjectGroup& group) {
             door2_ = AddDoor<KinematicPingPong>(object, Kind::kStaticWhileIdle, scene_, kDoorZ);
             Box2dWorld::FlipShapeX(door2_->GetKinematic(), true);
         } else if (name == "d1trig" && door1_) {
-            CreateDoorTrigger(object, 1);
+            AddDoorTrigger(doors_, 1, object, *door1_);
         } else if (name == "d2trig" && door2_) {
-            CreateDoorTrigger(object, 2);
+            AddDoorTrigger(doors_, 2, object, *door2_);
         } else if (name == "oBatty") {
             switch_->CreatePushableBox(object);
         } else if (name == "oBLBlock") {
@@ -83,9 +78,9 @@ void S7BatteryLaser::Configure(const ObjectGroup& group) {
         } else if (name == "light1" || name == "light2") {
             (name == "light1" ? light1_ : light2_) = AddSceneLamp(object);
         } else if (name == "pillar1" && door1_) {
-            pillar1_ = AddPillar(object, *door1_, {1.f, -1.f});
+            doors_.pillars[0] = AddPillar(object, *door1_, {1.f, -1.f});
         } else if (name == "pillar2" && door2_) {
-            pillar2_ = AddPillar(object, *door2_);
+            doors_.pillars[1] = AddPillar(object, *door2_);
         } else if (const int lamp = RouteLampNumber(name, S7LaserCycle::kRouteLampCount)) {
             CreateGrooveLamp(object, lamp);
         }
@@ -98,26 +93,12 @@ void S7BatteryLaser::Configure(const ObjectGroup& group) {
     dust_ = AddDustPlayer(group);
 }
 
-void S7BatteryLaser::CreateDoorTrigger(const MapObject& object, int number) {
-    const KinematicPingPong& door = *GetDoor(number);
-    (number == 1 ? trigger1_ : trigger2_) = S7BaseTrap::CreateDoorTrigger(object, door);
-    (number == 1 ? doorLamp1_ : doorLamp2_) = AddDoorLamp(object, door);
-}
-
 void S7BatteryLaser::CreateLaser(const MapObject& object, S7LaserCycle::Laser laser) {
     cycle_.lasers[laser] = AddJet(object);
 }
 
 void S7BatteryLaser::CreateGrooveLamp(const MapObject& object, int number) {
-    auto* lamps = MakeMechanism<S7GrooveLamp>();
-    lamps->Configure(object);
-    for (int place : kStartGreen[number - 1]) lamps->SetPowerState(S7BatteryLamp::kPowered, place);
-    scene_->addChild(lamps, kLampZ);
-    cycle_.lamps[number - 1] = lamps;
-}
-
-b2Body* S7BatteryLaser::GetGrooveTrigger() const {
-    return grooveTrigger_ ? grooveTrigger_->GetBody() : nullptr;
+    cycle_.lamps[number - 1] = AddRouteLamp(object, kStartGreen[number - 1]);
 }
 
 void S7BatteryLaser::Listening(float dt) {
@@ -159,25 +140,6 @@ bool S7BatteryLaser::AreDoorsEnabled() const {
     return switch_->GetOnState() == Side::kLeft || latched_;
 }
 
-bool S7BatteryLaser::IsBoyOnDoorTrigger(b2Contact* contact) const {
-    const b2Body* boy = boy_->getB2Body();
-    return (trigger1_ && IsContainBody(contact, boy, trigger1_)) ||
-           (trigger2_ && IsContainBody(contact, boy, trigger2_));
-}
-
-void S7BatteryLaser::PlayDoorTriggerSound(b2Contact* contact) const {
-    const b2Body* boy = boy_->getB2Body();
-    const bool idleTrigger =
-        (trigger1_ && IsContainBody(contact, boy, trigger1_) && !door1_->IsActivity()) ||
-        (trigger2_ && IsContainBody(contact, boy, trigger2_) && !door2_->IsActivity());
-    if (!idleTrigger) return;
-    if (AreDoorsEnabled()) {
-        Audio3D::play2d(kTriggerLiveSound);
-    } else {
-        Audio3D::PlayAudio(kTriggerDeadSound);
-    }
-}
-
 void S7BatteryLaser::TryOpenGroove(b2Contact* contact) {
     const S7Battery* battery = GetBattery(S7BatteryPopup::kBatteryName);
     if (!battery || !grooveTrigger_ ||
@@ -199,21 +161,15 @@ void S7BatteryLaser::TryOpenGroove(b2Contact* contact) {
     Audio3D::play2d(kChargedSound);
 }
 
-void S7BatteryLaser::SetDoorLamps(int frame) const {
-    for (ExtendSprite* lamp : {doorLamp1_, doorLamp2_}) {
-        if (lamp) LoadLightingFrame(lamp, frame);
-    }
-}
-
 void S7BatteryLaser::WorkDoors(b2Contact* contact) {
     if (!AreDoorsEnabled() || !door1_ || !door2_) return;
     if (door1_->IsReachedOriginal()) {
-        if (!IsBoyOnDoorTrigger(contact)) return;
+        if (!doors_.IsBoyOnTrigger(contact, boy_->getB2Body())) return;
         door1_->ForceForward();
         door2_->ForceForward();
-        SetDoorLamps(kLampGreen);
+        doors_.SetLamps(kLampGreen);
     } else if (!door2_->IsActivity()) {
-        SetDoorLamps(kLampRed);
+        doors_.SetLamps(kLampRed);
     }
 }
 
@@ -224,20 +180,16 @@ void S7BatteryLaser::ShowGrooveState() {
         light2_->stopAllActions();
         light2_->setVisible(true);
         if (!doorIdle) return;
-        SetDoorLamps(kLampGreen);
-        for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
-            if (pillar) LoadLightingPillar(pillar, true);
-        }
+        doors_.SetLamps(kLampGreen);
+        doors_.SetPillars(true);
     } else if (doorIdle) {
-        SetDoorLamps(kLampRed);
-        for (ExtendSprite* pillar : {pillar1_, pillar2_}) {
-            if (pillar) LoadLightingPillar(pillar, false);
-        }
+        doors_.SetLamps(kLampRed);
+        doors_.SetPillars(false);
     }
 }
 
 void S7BatteryLaser::BeginContact(b2Contact* contact) {
-    PlayDoorTriggerSound(contact);
+    if (doors_.IsBoyOnIdleTrigger(contact, boy_->getB2Body())) PlayTriggerSound(AreDoorsEnabled());
     switch_->BeginContact(contact);
     TryOpenGroove(contact);
     if (!latched_ && switch_->GetOnState() == Side::kLeft) {
@@ -267,9 +219,9 @@ void S7BatteryLaser::Resetting(const ReviveArgs& args) {
     switch_->Resetting(args);
     if (groove_) groove_->Resetting(args);
     if (door1_) door1_->Resetting(args);
-    if (trigger1_) RestAtResetTransform(trigger1_);
+    if (doors_.triggers[0]) RestAtResetTransform(doors_.triggers[0]);
     if (door2_) door2_->Resetting(args);
-    if (trigger2_) RestAtResetTransform(trigger2_);
+    if (doors_.triggers[1]) RestAtResetTransform(doors_.triggers[1]);
     if (light2_) {
         LoadLightingFrame(light2_, kLampRed);
         light2_->stopAllActions();
@@ -277,7 +229,7 @@ void S7BatteryLaser::Resetting(const ReviveArgs& args) {
     }
     checker1_->Resetting(args);
     checker2_->Resetting(args);
-    SetDoorLamps(kLampRed);
+    doors_.SetLamps(kLampRed);
     g_TrapVector[TrapFlag::kLaserGrooveShut] = true;
 }
 

@@ -29,12 +29,8 @@ public:
     OnOffBattery* GetSwitch() const { return switch_; }
     S7BatteryChecker* GetChecker(int number) const { return number == 1 ? checker1_ : checker2_; }
     KinematicPingPong* GetGroove() const { return groove_; }
-    b2Body* GetGrooveTrigger() const;
     KinematicPingPong* GetDoor(int number) const { return number == 1 ? door1_ : door2_; }
-    b2Body* GetDoorTrigger(int number) const { return number == 1 ? trigger1_ : trigger2_; }
-    ExtendSprite* GetDoorLamp(int number) const { return number == 1 ? doorLamp1_ : doorLamp2_; }
     ExtendSprite* GetLight(int number) const { return number == 1 ? light1_ : light2_; }
-    ExtendSprite* GetPillar(int number) const { return number == 1 ? pillar1_ : pillar2_; }
     const S7LaserCycle& GetCycle() const { return cycle_; }
     int GetChargeTarget() const { return chargeTarget_; }
     bool IsLatched() const { return latched_; }
@@ -47,18 +43,14 @@ public:
     void Breaking(const ReviveArgs& args) override;
 
 private:
-    void CreateDoorTrigger(const MapObject& object, int number);
     void CreateLaser(const MapObject& object, S7LaserCycle::Laser laser);
     void CreateGrooveLamp(const MapObject& object, int number);
     void OnOffBatteryCallBack(int side);
     void ChargingBattery();
     bool AreDoorsEnabled() const;
-    bool IsBoyOnDoorTrigger(b2Contact* contact) const;
-    void PlayDoorTriggerSound(b2Contact* contact) const;
     void TryOpenGroove(b2Contact* contact);
     void WorkDoors(b2Contact* contact);
     void ShowGrooveState();
-    void SetDoorLamps(int frame) const;
 
     OnOffBattery* switch_ = nullptr;
     S7BatteryChecker* checker1_ = nullptr;
@@ -67,14 +59,9 @@ private:
     KinematicPingPong* grooveTrigger_ = nullptr;
     KinematicPingPong* door1_ = nullptr;
     KinematicPingPong* door2_ = nullptr;
-    b2Body* trigger1_ = nullptr;
-    b2Body* trigger2_ = nullptr;
-    ExtendSprite* doorLamp1_ = nullptr;
-    ExtendSprite* doorLamp2_ = nullptr;
+    DoorPair doors_;
     ExtendSprite* light1_ = nullptr;
     ExtendSprite* light2_ = nullptr;
-    ExtendSprite* pillar1_ = nullptr;
-    ExtendSprite* pillar2_ = nullptr;
     S7LaserCycle cycle_;
     DustPlayer* dust_ = nullptr;
     int chargeTarget_ = S7LaserCycle::kNoCharge;

@@ -24,6 +24,15 @@ constexpr int kDimmedOpacityFloor = 30;
 constexpr int kDimmedOpacitySpan = 50;
 constexpr int kFullOpacity = 255;
 
+/// The ranges from which a blinking cell draws its delay in whole seconds and its blinks.
+struct BlinkDraw {
+    int fewestSeconds, mostSeconds;
+    int fewestBlinks, mostBlinks;
+};
+constexpr BlinkDraw kOtherCellBlinks{1, 2, 2, 4};  // a cell other than the last one to blink
+constexpr BlinkDraw kMiddleCellAgain{2, 4, 3, 7};  // the middle cell, drawn twice running
+constexpr BlinkDraw kSameCellAgain{1, 3, 2, 5};    // any other cell drawn twice running
+
 // The cells that the last panel dimmed and set blinking; -1 for none.
 int g_lastDimmedCell = -1;
 int g_lastBlinkingCell = -1;
@@ -141,18 +150,12 @@ void S7DisPlayer::StartFlicker(int dim) const {
 
     const int draw = GetRandomNumber(0, kCellCount - 1);
     const int blinking = BlinkingCell(draw, g_lastBlinkingCell);
-    float delay = 0.f;
-    int blinks = 0;
-    if (draw != g_lastBlinkingCell) {
-        delay = static_cast<float>(GetRandomNumber(1, 2));
-        blinks = GetRandomNumber(2, 4);
-    } else if (draw == kMiddleCell) {
-        delay = static_cast<float>(GetRandomNumber(2, 4));
-        blinks = GetRandomNumber(3, 7);
-    } else {
-        delay = static_cast<float>(GetRandomNumber(1, 3));
-        blinks = GetRandomNumber(2, 5);
-    }
+    const BlinkDraw& ranges = draw != g_lastBlinkingCell ? kOtherCellBlinks
+                              : draw == kMiddleCell      ? kMiddleCellAgain
+                                                         : kSameCellAgain;
+    const auto delay =
+        static_cast<float>(GetRandomNumber(ranges.fewestSeconds, ranges.mostSeconds));
+    const int blinks = GetRandomNumber(ranges.fewestBlinks, ranges.mostBlinks);
     g_lastBlinkingCell = blinking;
     cells_[blinking]->runAction(act::repeatForever(
         act::sequence(act::delay(delay), act::blink(kCellBlinkSeconds, blinks))));

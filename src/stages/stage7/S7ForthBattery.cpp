@@ -41,6 +41,10 @@ constexpr const char* kLaserNames[] = {"laser1u", "laser1d", "laser2u", "laser2d
 constexpr std::pair<int, int> kPanelDims[S7ForthBattery::kPanelCount] = {
     {0, 3}, {1, 5}, {2, 5}, {3, 7}};
 
+/// The route lamps' sides that are green from the start, for "glight1" to "glight6".
+constexpr std::initializer_list<int> kStartGreen[] = {{}, {S7GrooveLamp::kBottom}, {},
+                                                      {}, {S7GrooveLamp::kTop},    {}};
+
 /// The route lamps that show the flickering beam: "glight2" below and "glight5" above.
 constexpr std::pair<int, int> kBeamLamps[] = {{1, S7GrooveLamp::kBottom}, {4, S7GrooveLamp::kTop}};
 
@@ -96,12 +100,7 @@ void S7ForthBattery::CreateLaser(const MapObject& object, S7LaserCycle::Laser la
 }
 
 void S7ForthBattery::CreateGrooveLamp(const MapObject& object, int number) {
-    auto* lamps = MakeMechanism<S7GrooveLamp>();
-    lamps->Configure(object);
-    if (number == 2) lamps->SetPowerState(Lamp::kPowered, S7GrooveLamp::kBottom);
-    if (number == 5) lamps->SetPowerState(Lamp::kPowered, S7GrooveLamp::kTop);
-    scene_->addChild(lamps, kLampZ);
-    cycle_.lamps[number - 1] = lamps;
+    cycle_.lamps[number - 1] = AddRouteLamp(object, kStartGreen[number - 1]);
 }
 
 void S7ForthBattery::CreateAndFreshWordForDisPlayer() {

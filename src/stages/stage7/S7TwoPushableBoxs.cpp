@@ -21,6 +21,11 @@ constexpr const char* kDropSound = "sound/7Sstgl02";
 constexpr const char* kArrivalSound = "sound/7Sstgl01";
 constexpr const char* kLaserNames[] = {"laser1u", "laser1d", "laser2u",
                                        "laser2d", "laser3u", "laser3d"};
+/// The route lamps' sides that are green from the start, for "glight1" to "glight4".
+constexpr std::initializer_list<int> kStartGreen[] = {{S7GrooveLamp::kBottom},
+                                                      {S7GrooveLamp::kBottom},
+                                                      {S7GrooveLamp::kBottom},
+                                                      {S7GrooveLamp::kTop}};
 
 }  // namespace
 
@@ -63,15 +68,7 @@ void S7TwoPushableBoxs::CreateLaser(const MapObject& object, Laser laser) {
 }
 
 void S7TwoPushableBoxs::CreateGrooveLamp(const MapObject& object, int number) {
-    auto* lamps = MakeMechanism<S7GrooveLamp>();
-    lamps->Configure(object);
-    if (number == 4) {
-        lamps->SetPowerState(S7BatteryLamp::kPowered, S7GrooveLamp::kTop);
-    } else {
-        lamps->SetPowerState(S7BatteryLamp::kPowered, S7GrooveLamp::kBottom);
-    }
-    scene_->addChild(lamps, kLampZ);
-    routeLamps_[number - 1] = lamps;
+    routeLamps_[number - 1] = AddRouteLamp(object, kStartGreen[number - 1]);
 }
 
 S7GrooveLamp* S7TwoPushableBoxs::GetRouteLamp(int number) const {

@@ -37,21 +37,11 @@ public:
     void RoleEnterControl() override;
 
 private:
-    /// Like `AddTrap`, but the trap knows this scene before it reads its layer, as it may register
+    /// `AddTrap`, but the trap knows this scene before it reads its layer, as it may register
     /// boxes and batteries there.
     template <class Trap>
     Trap* AddSevenTrap(const std::string& name, int z) {
-        const ObjectGroup* group = RequireGroup(name);
-        if (!group) return nullptr;
-        if constexpr (requires { Trap::kRequiredObjects; }) {
-            if (!RequireObjects(*group, Trap::kRequiredObjects)) return nullptr;
-        }
-        Trap* trap = MakeTrap<Trap>();
-        trap->SetStageSeven(this);
-        trap->Configure(*group);
-        trap->Register(name);
-        addChild(trap, z);
-        return trap;
+        return AddTrap<Trap>(name, name, z, [this](Trap& trap) { trap.SetStageSeven(this); });
     }
 
     void CreateTraps();

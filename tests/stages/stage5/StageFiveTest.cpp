@@ -1,45 +1,20 @@
 #include "StageFiveTest.h"
 
-#include <fmt/format.h>
-
-#include "engine/files/Plist.h"
 #include "stages/stage5/S5OpenBotton.h"
+#include "support/Shapes.h"
 
 namespace umbrine {
-namespace {
-
-Value ShapeOf(const std::vector<Vec2>& corners) {
-    ValueVector points;
-    for (const Vec2 corner : corners)
-        points.emplace_back(fmt::format("{{{}, {}}}", corner.x, corner.y));
-    const ValueMap fixture{{"density", 1},
-                           {"friction", 0.5f},
-                           {"filter_maskBits", 0xFFFF},
-                           {"fixture_type", "POLYGON"},
-                           {"polygons", ValueVector(1, points)}};
-    return ValueMap{{"anchorpoint", "{0.5, 0.5}"}, {"fixtures", ValueVector(1, fixture)}};
-}
-
-Value RectangleShape(Size size) {
-    const float w = size.width / 2, h = size.height / 2;
-    return ShapeOf({{-w, -h}, {w, -h}, {w, h}, {-w, h}});
-}
-
-}  // namespace
 
 StageFiveTest::StageFiveTest() {
-    const std::string shapeFile = "config/peconfig.plist";
-    ValueMap file = readPlist(shapeFile).asMap();
-    ValueMap bodies = file["bodies"].asMap();
-    bodies["s5plate"] = RectangleShape({128, 16});
-    bodies["s5box"] = RectangleShape({64, 64});
-    bodies["s5pillar"] = RectangleShape({32, 128});
-    bodies["s5blade"] =
-        ShapeOf({{32, 0}, {22, 22}, {0, 32}, {-22, 22}, {-32, 0}, {-22, -22}, {0, -32}, {22, -22}});
+    const Value blade = ShapeEntry(
+        {{32, 0}, {22, 22}, {0, 32}, {-22, 22}, {-32, 0}, {-22, -22}, {0, -32}, {22, -22}});
     // A tray whose floor is lower on the right, where the box lies.
-    bodies["s5groove"] = ShapeOf({{-96, -16}, {96, -16}, {96, 8}, {0, 16}, {-96, 16}});
-    file["bodies"] = bodies;
-    writePlist(data_.path() + shapeFile, file);
+    const Value groove = ShapeEntry({{-96, -16}, {96, -16}, {96, 8}, {0, 16}, {-96, 16}});
+    AddShapes(data_, {{"s5plate", BoxShapeEntry({128, 16})},
+                      {"s5box", BoxShapeEntry({64, 64})},
+                      {"s5pillar", BoxShapeEntry({32, 128})},
+                      {"s5blade", blade},
+                      {"s5groove", groove}});
 }
 
 StageFive& StageFiveTest::Start() {

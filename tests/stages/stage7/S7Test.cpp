@@ -1,27 +1,12 @@
 #include "stages/stage7/S7Test.h"
 
-#include <fmt/format.h>
-
-#include "engine/files/Plist.h"
 #include "foundation/audio/Audio3D.h"
 #include "stages/stage7/StageSeven.h"
+#include "support/Shapes.h"
 #include "support/Tone.h"
 
 namespace umbrine {
 namespace {
-
-Value BoxShapeOf(Size size) {
-    ValueVector corners;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        const Vec2 point = size.at(corner / 2);
-        corners.emplace_back(fmt::format("{{{}, {}}}", point.x, point.y));
-    }
-    const ValueMap fixture{{"density", 1},
-                           {"friction", 0.5f},
-                           {"fixture_type", "POLYGON"},
-                           {"polygons", ValueVector(1, corners)}};
-    return ValueMap{{"anchorpoint", "{0.5, 0.5}"}, {"fixtures", ValueVector(1, fixture)}};
-}
 
 constexpr const char* kSounds[] = {
     "sound/7Sdccd01", "sound/Sdc01",   "sound/Sdc02",    "sound/7Szdm01",  "sound/7Szdm02",
@@ -31,15 +16,10 @@ constexpr const char* kSounds[] = {
 }  // namespace
 
 S7Test::S7Test() {
-    const std::string shapeFile = "config/peconfig.plist";
-    ValueMap file = readPlist(shapeFile).asMap();
-    ValueMap bodies = file["bodies"].asMap();
-    bodies["battery"] = BoxShapeOf({90, 100});
-    bodies["crate"] = BoxShapeOf({64, 64});
-    bodies["door"] = BoxShapeOf({40, 200});
-    bodies["slab"] = BoxShapeOf({128, 16});
-    file["bodies"] = bodies;
-    writePlist(data_.path() + shapeFile, file);
+    AddShapes(data_, {{"battery", BoxShapeEntry({90, 100})},
+                      {"crate", BoxShapeEntry({64, 64})},
+                      {"door", BoxShapeEntry({40, 200})},
+                      {"slab", BoxShapeEntry({128, 16})}});
 
     const std::string tone = ToneOgg(3.0, 8000);
     for (const std::string sound : kSounds) data_.Write(sound + ".ogg", tone);
