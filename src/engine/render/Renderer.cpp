@@ -18,10 +18,13 @@ namespace umbrine {
 namespace {
 
 constexpr int kOwnMappingBytes = 3 << 20;  // more than a frame, less than a page of tiles
-// Without a graphics card, Mesa rasterizes on threads. Each one beyond the first two costs more
-// CPU in all than it saves (a heavy frame of the design size: 23 ms on two, 24 to 30 ms on four),
-// so a frame gets more of them only where it has so many pixels that two would be too slow.
-constexpr float kPixelsPerRasterThread = 1 << 19;  // two threads up to 1280 x 720
+// Without a graphics card, Mesa rasterizes on threads of its own, or with none on the thread that
+// draws. Its threads cost CPU of their own: the heaviest frames of the design size take 19 to 27 ms
+// on the drawing thread alone and 26 to 29 ms with two threads beside it, which finish them only a
+// few ms sooner. So a frame is drawn on one thread while that still makes 30 frames a second, and
+// only a larger one gets threads: one for each half a million pixels, two at least.
+constexpr float kMostPixelsOnOneThread = 800'000;
+constexpr float kPixelsPerRasterThread = 1 << 19;
 constexpr int kFewestRasterThreads = 2;
 constexpr int kMostRasterThreads = 4;
 constexpr int kStaleErrors = 16;  // more than OpenGL keeps
@@ -93,6 +96,14 @@ struct Renderer::Piece {
     bool hidden = false;
 
     bool isUnfaded() const { return blend == Blend::kAlpha && color.a == kOpaque; }
+    /// Whether its sides lie exactly along the axes, as Mesa needs to take it for a rectangle.
+    bool isUpright() const {
+        for (int side : {1, 3}) {
+            const Vec2 along = quad.corners[side] - quad.corners[0];
+            if (along.x != 0 && along.y != 0) return false;
+        }
+        return true;
+    }
 };
 
 struct Renderer::State {
@@ -109,6 +120,9 @@ struct Renderer::State {
     std::optional<float> projectedDepth;
     Transform worldToScreen;
     std::vector<Piece> pieces;
+
+    // Ends what OpenGL has been given so far as one scene of its own, or null.
+    void(APIENTRY* handOver)() = nullptr;
 
     // The batch being gathered.
     Rect clip;
@@ -133,9 +147,11 @@ Quad Quad::of(const Rect& area, const Rect& texels) {
 Renderer* Renderer::current() { return currentRenderer; }
 
 void Renderer::prepareDriver(Size pixels) {
-    const int wanted =
-        static_cast<int>(std::ceil(pixels.width * pixels.height / kPixelsPerRasterThread));
-    const int threads = std::clamp(wanted, kFewestRasterThreads, kMostRasterThreads);
+    const float count = pixels.width * pixels.height;
+    const int wanted = static_cast<int>(std::ceil(count / kPixelsPerRasterThread));
+    const int threads = count <= kMostPixelsOnOneThread
+                            ? 0
+                            : std::clamp(wanted, kFewestRasterThreads, kMostRasterThreads);
     // One who sets it keeps it.
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
@@ -152,6 +168,10 @@ std::unique_ptr<Renderer> Renderer::open(SDL_Window* window) {
 
 Renderer::Renderer(SDL_Renderer* device) : state_(std::make_unique<State>()) {
     state_->device.reset(device);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(device, &info) == 0 && std::string_view(info.name) == "opengl") {
+        state_->handOver = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
     currentRenderer = this;
 }
 
@@ -205,10 +225,24 @@ void Renderer::beginFrame(Size designSize, const Rect& viewport) {
 }
 
 void Renderer::endFrame() {
+    State& s = *state_;
     dropHiddenPieces();
-    for (const Piece& piece : state_->pieces) addToBatch(piece);
+    // Mesa's software rasterizer takes its fast path in a tile only where every quad in the scene
+    // that touches it is an upright rectangle: one turned limb or stone sends all the layers under
+    // it in its tiles down the slow path. The backgrounds come first and are upright, so they go
+    // over as a scene of their own before the first turned quad.
+    bool handedOver = false;
+    for (const Piece& piece : s.pieces) {
+        if (!handedOver && !piece.isUpright()) {
+            handedOver = true;
+            flush();
+            SDL_RenderFlush(device());
+            if (s.handOver) s.handOver();
+        }
+        addToBatch(piece);
+    }
     flush();
-    state_->pieces.clear();
+    s.pieces.clear();
 }
 
 void Renderer::setCamera(const Camera* camera) {
