@@ -146,7 +146,9 @@ def code_vault(room: Room) -> None:
     _camera(
         room, (100, GALLERY - 10, 1640, height - GALLERY + 10), 540, (0, 190), (150, height + 20)
     )
-    _camera(room, (0, 0, 2600, GALLERY - 10), 560, (100, 215), (-80, height + 20))
+    # Little ahead of him on the floor: running back to the battery, the camera trailing him,
+    # he stays clear of the key pad's right arrow.
+    _camera(room, (0, 0, 2600, GALLERY - 10), 560, (40, 215), (-80, height + 20))
 
 
 def grooves(room: Room) -> None:
