@@ -14,12 +14,13 @@ from PIL import Image
 from baker.canvas import Canvas
 from baker.rig import strips
 from baker.sheets.stage import TileMap
-from story.catalogue import ACHIEVEMENTS, CHAPTERS, PAGES, TREASURES
+from story.catalogue import ACHIEVEMENTS, CHAPTERS, PAGES, TREASURES, Condition
 from text import LANGUAGES, localised
 
 from . import CONTENT, RESOURCES
 
 SOURCES = CONTENT.parent / "src"
+WALKTHROUGHS = CONTENT.parent / "tests/walkthroughs"
 STRING_OR_COMMENT = re.compile(r"""("(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)')|//.*|/\*.*?\*/""")
 RESOURCE_NAME = r'"([^"\s:.]+\.(?:png|jpg|plist|json|ExportJson|csb|tmx|otf|ttf))"'
 TEXT_KEY = r'"([A-Z][A-Za-z]+_(?!Child)[A-Z][a-z]\w*)"'  # "..._Child" names a node
@@ -188,6 +189,26 @@ class ResourceTest(unittest.TestCase):
                 own = {thing.id for thing in things if thing.chapter == chapter}
                 self.assertEqual(placed[layer], own, f"{layer} in chapter {chapter}")
             self.assertLessEqual({id for id in sent if id // 100 == chapter}, worded)
+
+    def test_what_waits_for_a_death_names_a_checkpoint_of_its_map_and_a_walk_sees_it(self):
+        """A hint or a page that comes once the boy has died at a checkpoint names it by its place
+        among the map's checkpoints, in the order of their numbers. A walk of its chapter dies
+        where it speaks, and sees it."""
+        (listed,) = named(r"kOnceAfterDeath, \{([^}]*)\}")
+        hints = set(map(int, re.findall(r"\d+", listed)))
+        pages = {page.id for page in PAGES if page.condition == Condition.DIED_AT_CHECKPOINT}
+        waiting = {"bubble": ("hint", hints, "parameter"), "script": ("page", pages, "condition")}
+        for path in sorted(RESOURCES.glob("scene/middlescene/[1-8]M01.tmx")):
+            chapter, things = int(path.name[0]), list(TileMap(path).things())
+            areas = sum(t.layer == "revive" and t.keys.get("name") == "area" for t in things)
+            walks = "".join(p.read_text() for p in WALKTHROUGHS.glob(f"chapter{chapter}/*.walk"))
+            for thing in things:
+                probe, ids, key = waiting.get(thing.layer, ("", (), ""))
+                if int(thing.keys.get("id", 0)) in ids:
+                    with self.subTest(chapter=chapter, thing=f"{probe} {thing.keys['id']}"):
+                        self.assertIn(int(thing.keys.get(key, 0)), range(areas))
+                        seen = f"expect {probe}:{thing.keys['id']}" in walks
+                        self.assertTrue(seen, f"no walk of chapter {chapter} expects it")
 
     def test_every_armature_can_be_drawn_as_a_contact_sheet(self):
         for path in RESOURCES.rglob("*.ExportJson"):

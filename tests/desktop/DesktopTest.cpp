@@ -5,11 +5,15 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <deque>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/window/FramePacer.h"
+#include "foundation/save/SaveFiles.h"
 #include "scene/controls/KeyItem.h"
 #include "support/StageTest.h"
 
@@ -18,6 +22,7 @@ namespace {
 
 using enum PadKey;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Leaves the scene that the test has set up.
@@ -133,6 +138,62 @@ TEST_F(DesktopTest, EscapeGoesBackAndTheLeftButtonTouchesInsideTheLetterBox) {
     ASSERT_EQ(taps.size(), 1);
     EXPECT_LT(taps[0].distance({255, 473}), 0.01f);
 }
+
+class EndingSignalTest : public DesktopTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int kSaves = 40;
+
+    /// Runs the loop, and on one frame makes a run of saves and raises the signal, as if the
+    /// player pressed Ctrl-C just after. Closes the window should the loop not end of itself.
+    int PlayUntilSignal(int signals = 1) {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SaveFile::WriteBehind(true);
+        const auto start = director().getFrameCount();
+        const Subscription frames = director().events().listen(Director::kFrameEvent, [&](void*) {
+            const auto frame = director().getFrameCount() - start;
+            if (frame == kFramesPerMove) {
+                for (int i = 1; i <= kSaves; ++i) file_.WriteText(Text(i));
+                for (int i = 0; i < signals; ++i) std::raise(GetParam());
+            } else if (frame == 3 * kFramesPerMove) {
+                ADD_FAILURE() << "the signal did not end the loop";
+                SDL_Event quit{.type = SDL_QUIT};
+                SDL_PushEvent(&quit);
+            }
+        });
+        IdleApplication application;
+        const int code = RunDesktop({ResourceDir(), data_.path()});
+        std::ifstream in(file_.path());
+        onDisk_ << in.rdbuf();
+        SaveFile::WriteBehind(false);  // which waits for what is still on its way
+        return code;
+    }
+
+    static std::string Text(int number) {
+        return "<plist version=\"1.0\"><string>" + std::to_string(number) +
+               std::string(64 << 10, '.') + "</string></plist>\n";
+    }
+
+    const SaveFile file_ = SaveFile::Shared("last.plist");
+    /// The file as the disk had it when the game had ended.
+    std::stringstream onDisk_;
+};
+
+TEST_P(EndingSignalTest, EndsTheGameAsAClosedWindowDoesWithEverySaveDown) {
+    Start();
+    EXPECT_EQ(PlayUntilSignal(), EXIT_SUCCESS);
+    EXPECT_THAT(onDisk_.str(), HasSubstr("<string>" + std::to_string(kSaves) + "."));
+    EXPECT_EQ(std::signal(GetParam(), SIG_DFL), SIG_DFL) << "the loop leaves no handler behind";
+}
+
+TEST_P(EndingSignalTest, ASecondSignalEndsAGameThatIsSlowToEndAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Start();
+    EXPECT_EXIT(PlayUntilSignal(2), testing::KilledBySignal(GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EndingSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(strsignal(info.param)); });
 
 }  // namespace
 }  // namespace umbrine

@@ -4,6 +4,7 @@ It needs a display of its own, at least as large as the window: run it under xvf
 """
 
 import os
+import signal
 import subprocess
 import tempfile
 import time
@@ -77,6 +78,19 @@ class WindowTest(unittest.TestCase):
         host = subprocess.run(self.host, env=environment, capture_output=True, text=True)
         self.assertNotEqual(host.returncode, 0)
         self.assertRegex(host.stderr, r"\A[^\n]*needs a display[^\n]*\n\Z")
+
+    def test_told_to_end_it_ends_as_when_its_window_is_closed(self) -> None:
+        environment = os.environ | {"UMBRINE_LOG": "info"}
+        host = subprocess.Popen(self.host, env=environment, stderr=subprocess.PIPE, text=True)
+        self.enterContext(host)
+        self.addCleanup(host.kill)
+        for line in host.stderr:  # the loop runs
+            if "first frame" in line:
+                break
+        host.send_signal(signal.SIGTERM)
+        _, log = host.communicate(timeout=PATIENCE_SECONDS)
+        self.assertEqual(host.returncode, 0)
+        self.assertIn(f"ended by signal {signal.SIGTERM.value}", log)
 
     def test_killed_it_leaves_nothing_outside_its_data_folder(self) -> None:
         host = self.enterContext(subprocess.Popen(self.host))

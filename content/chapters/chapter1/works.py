@@ -24,7 +24,10 @@ def gears(room: Room) -> None:
     waymarks.page(room, 5, (1020, 0))
     for x in (340, 590):  # once more at the block, in case something else was being said
         waymarks.hint(room, 109, (x, 0))
-    room.hint(114, (170, 0, 60, 220), parameter=4)
+    # Where he comes back, and once more on his way to the weight: after a quick death the window
+    # may still be showing the page that he took as he ran for it.
+    for x in (170, 1060):
+        room.hint(114, (x, 0, 60, 220), parameter=4)
     trap = room.group("trap3", "S1ThirdTrap")
     _piston(room, trap)
     _hanging_weight(room, trap)

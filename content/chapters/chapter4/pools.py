@@ -102,7 +102,10 @@ def second_pool(room: Room, waters: Waters, duckweed: Group) -> None:
     _duckweed(room, duckweed, waters, SECOND, left=300)
     page(room, 24, (1340, 0))
     room.hint(402, (230, 0, 50, 200))
-    room.hint(412, (110, 0, 40, 200), parameter=1)
+    # Where he comes back, and once more between the rotten pads: after a quick death the hint of
+    # the rotten pads may still be showing.
+    for x in (110, 700):
+        room.hint(412, (x, 0, 40, 200), parameter=1)
     room.chart(*cells(0, 3))
 
     room.paint(Depth.NEAR, motifs.plinth, (750, -40), width=280)

@@ -1,7 +1,9 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <signal.h>
 
+#include <csignal>
 #include <optional>
 
 #include "engine/core/Application.h"
@@ -15,6 +17,41 @@ namespace umbrine {
 namespace {
 
 constexpr int kMouseFinger = -1;
+
+/// What asks a program to end: Ctrl-C, `kill`, and the terminal that started it going away.
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+/// The signal that asked the game to end, or 0. Its handler does no more than set it, which is
+/// all that a handler may safely do; the loop then ends the game as a closed window does.
+volatile std::sig_atomic_t g_endSignal = 0;
+
+extern "C" void noteEndSignal(int number) { g_endSignal = number; }
+
+/// While the window runs, the first of the ending signals ends the game in good order, with its
+/// saves down. The handler goes with it, so that a second one ends a game that hangs at once.
+class EndSignals {
+public:
+    EndSignals() {
+        g_endSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = noteEndSignal;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+            sigaction(kEndSignals[i], &action, &before_[i]);
+        }
+    }
+    ~EndSignals() {
+        for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+            sigaction(kEndSignals[i], &before_[i], nullptr);
+        }
+    }
+    EndSignals(const EndSignals&) = delete;
+    EndSignals& operator=(const EndSignals&) = delete;
+
+private:
+    struct sigaction before_[std::size(kEndSignals)]{};
+};
 
 Director& director() { return *Director::getInstance(); }
 
@@ -49,7 +86,7 @@ std::optional<Size> desktopSize() {
 
 std::unique_ptr<Window> Window::open(Application& application, const std::string& title,
                                      bool fullscreen) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the VM has its own
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the loop has its own
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -94,11 +131,17 @@ Window::~Window() {
 
 bool Window::run(Hooks hooks) {
     hooks_ = std::move(hooks);
+    const EndSignals endSignals;
     if (!application_.onLaunch()) return false;
     FramePacer pacer(now());
     bool hasDrawn = false;
     while (!director().hasEnded()) {
         waitForEvents(pacer.secondsUntilDue(now()));
+        if (g_endSignal != 0) {
+            log::info("Window::run, ended by signal {}", static_cast<int>(g_endSignal));
+            g_endSignal = 0;
+            director().end();
+        }
         const int steps = pacer.takeSteps(now(), director().getAnimationInterval());
         if (steps == 0 || !director().isAnimating()) continue;
         for (int i = 0; i < steps && !director().hasEnded(); ++i) {

@@ -30,8 +30,8 @@ public:
                                         bool fullscreen);
     ~Window();
 
-    /// Launches the application and runs it until it ends or the window is closed. False when the
-    /// launch fails.
+    /// Launches the application and runs it until it ends, the window is closed or the process is
+    /// asked to end by a signal. False when the launch fails.
     bool run(Hooks hooks);
 
 private:
