@@ -33,7 +33,9 @@ def gears(room: Room) -> None:
     _hanging_weight(room, trap)
     room.bare((380, -10, 920, 40))
     room.chart(147, 148)
-    room.camera((300, 0, 1000, 440), zoom=640, look=(260, 160), within=(-100, -200, 1600, 900))
+    # From far enough back that the ladder shows while he stands by the plate, and he stands
+    # right of the key pad's arrows.
+    room.camera((300, 0, 1000, 440), zoom=680, look=(220, 160), within=(-100, -200, 1600, 900))
 
     room.dog_area(-226, 816)
     room.dog_area(908, 1296)

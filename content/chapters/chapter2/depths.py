@@ -67,7 +67,9 @@ def mallet_hall(room: Room, dog: Trail) -> None:
     trap.stand("_box_final", (wall - 41, 0), stone)
     room.box_stop((60, 0), 200)
     room.ambience("sound/ram_creak", (hub - 450, -50, 900, 500))
-    room.frame((130, -130, 1100, 600), area=(200, -50, wall - 200, 290))
+    # Shown from the hall's door, so that the boy waiting with the stone short of the mallet's
+    # sweep stands right of the key pad's arrows.
+    room.frame((10, -130, 1100, 600), area=(200, -50, wall - 200, 290))
 
     room.paint(BACK, beasts.deer, (1330, top), flip=True, height=320)
     room.treasure(5, (1246, top + 124))
@@ -106,7 +108,8 @@ def dragon_hall(room: Room, dog: Trail) -> None:
         room.paint(BACK, buildings.column, (neck[0], 0), seed=0, height=ceiling, width=50)
         room.paint(BACK, statues.dragon_head, neck, flip=side > 0, seed=0, length=140, lit=True)
     room.paint(Depth.FRONT, stonework.arrow_holes, (left, 0), width=right - left)
-    room.frame((middle - 540, -130, 1080, 580), area=(260, -50, 860, 450))
+    # Both dragons, with the floor just short of their spouts right of the key pad's arrows.
+    room.frame((left - 420, -130, 1120, 580), area=(260, -50, 860, 450))
 
     room.paint(BACK, beasts.dragon, (middle - 40, 0), height=330)
     room.treasure(6, (middle + 46, 132))

@@ -61,7 +61,8 @@ def bridge(room: Room) -> None:
     room.carve(CHASM)
     room.carve(Rect.between(CHASM.x, CHASM.y, CHASM.right + 70, -44))
     room.spikes(CHASM.x, CHASM.right + 70, CHASM.y)
-    room.checkpoint(11, (200, 0), menu=True, reset=[BRIDGE, THRONE], menu_solved=[LIFT])
+    # The boy starts past the key pad's right arrow, just short of the hint on his way to the ladder.
+    room.checkpoint(11, (470, 0), menu=True, reset=[BRIDGE, THRONE], menu_solved=[LIFT])
     room.ledge(20, 520, top=200, thickness=40)
     room.ladder((540, 0), top=230, kind=2)
     room.mark("balcony", (540, 0))
@@ -74,7 +75,7 @@ def bridge(room: Room) -> None:
     _leaf(trap, "rightBridge", (CHASM.right, 0), CLOCKWISE, squeeze=0.85)
     for x in (CHASM.x, CHASM.right):
         room.paint(Depth.FRONT, motifs.hinge, (x, -24), seed=0)
-    hint(room, 312, (440, 0))
+    hint(room, 312, (500, 0))
     page(room, 22, (1500, 0))
 
     room.dog_area(CHASM.x, 1996)

@@ -76,8 +76,10 @@ def harbour(room: Room, waters: Waters) -> None:
     room.treasure(23, (760, 70))
     room.paint(Depth.BACK, motifs.dish, (760, 70), length=440)
     room.chart(*cells(1, 2, 2))
+    # Seen from further back, the grating still shows at the left as he sets out, and he stands
+    # short of the key pad's run button.
     room.camera(
-        (left - 100, -240, 1500, 740), zoom=590, look=(-250, 130), within=(0, -190, 2300, 700)
+        (left - 100, -240, 1500, 740), zoom=660, look=(-190, 130), within=(0, -190, 2300, 700)
     )
 
     trap, gap, moored = room.group("S4ShipAndDoor"), things.SHIP[0] + 30, 1362

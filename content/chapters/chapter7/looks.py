@@ -94,8 +94,9 @@ def corridor(room: Room) -> None:
         room.paint(Depth.NEAR, motifs.cog, (x, 400), radius=120, teeth=14, turn=x / 40)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 480), (2600, 480)), width=26)
     _lamps(room, *((x, 450) for x in (900, 1150, 1500, 1750)))
-    # Ahead of him as he comes, so that a beam is on the screen before it is near.
-    _camera(room, (0, 0, 1750, 520), 560, (200, 215), (-120, 530))
+    # Ahead of him as he comes, so that a beam is on the screen before it is near, but not so far
+    # that his scarf reaches the key pad's right arrow.
+    _camera(room, (0, 0, 1750, 520), 560, (160, 215), (-120, 530))
     room.ambience(MACHINE, (0, 0, 2600, 520), 0.6)
 
 
@@ -146,7 +147,9 @@ def code_vault(room: Room) -> None:
     _camera(
         room, (100, GALLERY - 10, 1640, height - GALLERY + 10), 540, (0, 190), (150, height + 20)
     )
-    _camera(room, (0, 0, 2600, GALLERY - 10), 560, (100, 215), (-80, height + 20))
+    # Little ahead of him on the floor: running back to the battery, the camera trailing him,
+    # he stays clear of the key pad's right arrow.
+    _camera(room, (0, 0, 2600, GALLERY - 10), 560, (40, 215), (-80, height + 20))
 
 
 def grooves(room: Room) -> None:
