@@ -136,7 +136,10 @@ def cave_of_cones(room: Room, dog: Trail) -> None:
     room.carve([(120, step), (620, step), (620, 0), (1600, 0), *roof])
     room.checkpoint(8, (1540, 0), reset=["S2TrapThreeStonecone"], dog=(1584, 0))
     room.hint(212, (1400, 0, 50, 260))
-    room.hint(211, (1480, 0, 40, 260), parameter=7)
+    # Where he comes back, and once more between the first cone and the second: after a quick
+    # death the window may still be showing what it showed as he ran on.
+    for x in (1480, 1240):
+        room.hint(211, (x, 0, 40, 260), parameter=7)
 
     trap = room.group("trap_three_stone_cone", node="S2TrapThreeStonecone")
     for number, x, trigger in ((1, 1130, 1440), (2, 880, 1090), (3, 680, 660), (4, 470, 520)):
