@@ -57,6 +57,7 @@ class LevelTest(unittest.TestCase):
         trap.add("ramp", [(0, 0), (80, 0), (80, 30)])
         room.chart(5, 6)
         room.treasure(9, (50, 50))
+        trap.add("treasure", Rect.around((300, 50), 40, 40), id=10)  # the chapter's goal counts it
         out = self.bake(level)
         things = {thing.keys.get("name"): thing for thing in self.read_back(out).things}
 
@@ -68,7 +69,7 @@ class LevelTest(unittest.TestCase):
         out.offers("treasure", [9])
         self.assertEqual(link({"level": out.result}).errors, [])
         goals = level.plan.layer("achivement_data").keys
-        self.assertEqual(goals, {"_completeness": 100, "_treasureCount": 1})
+        self.assertEqual(goals, {"_completeness": 100, "_treasureCount": 2})
         frames = {name for _, name, _ in out.result.offers}
         self.assertLessEqual({"5.png", "6.png", "small_map_back.png"}, frames)
 

@@ -178,11 +178,14 @@ class ResourceTest(unittest.TestCase):
         sent = set(map(int, re.findall(r"= (\d+)", hint_ids)))
         worded = {int(key) for key in plist("international/BubbleData.plist") if key.isdigit()}
         for path in sorted(RESOURCES.glob("scene/middlescene/[1-8]M01.tmx")):
-            chapter, placed = int(path.name[0]), defaultdict(set)
-            for thing in TileMap(path).things():
+            chapter, placed, tiles = int(path.name[0]), defaultdict(set), TileMap(path)
+            for thing in tiles.things():
                 # A trap may carry a treasure of its own, in its group.
                 layer = "treasure" if thing.keys.get("name") == "treasure" else thing.layer
                 placed[layer].add(int(thing.keys["id"]))
+            # The chapter's medal asks for every treasure that lies in its map.
+            goal = int(tiles.layer_keys("achivement_data")["_treasureCount"])
+            self.assertEqual(goal, len(placed["treasure"]), f"treasure goal of chapter {chapter}")
             placed["script"] |= PAGES_GIVEN_BY_CODE.get(chapter, set())
             placed["treasure"] |= TREASURES_GIVEN_BY_CODE.get(chapter, set())
             for layer, things in (("treasure", TREASURES), ("script", PAGES)):

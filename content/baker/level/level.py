@@ -84,8 +84,17 @@ class Level(Room):
             for start in self.plan.layer("revive").named(figure)[:1]:
                 self.add("role", start.rect.centre, name=name)
         if self.plan.grid:  # the chapter's achievement: every room and every treasure
-            goals = {"_completeness": 100, "_treasureCount": len(self.plan.objects("treasure"))}
+            goals = {"_completeness": 100, "_treasureCount": len(self._treasures())}
             self.plan.layer("achivement_data").keys = goals
+
+    def _treasures(self) -> set[int]:
+        """The treasures that lie in the map, those that a trap holds among them."""
+        return {
+            int(thing.keys["id"])
+            for layer in self.plan.layers
+            for thing in layer.objects
+            if layer.name == "treasure" or thing.name == "treasure"
+        }
 
     def _paint_covers(self, painter: Painter) -> None:
         """Gives each secret room's cover the picture of the rock that it stands for, which only

@@ -61,6 +61,13 @@ class TileMap:
             image, tile / self._cell, (left * self._cell + self._offset, bottom * self._cell)
         )
 
+    def layer_keys(self, name: str) -> dict[str, str]:
+        """The properties of the object layer of that name, not those of its objects."""
+        for group in self._root.findall("objectgroup"):
+            if group.get("name") == name:
+                return {p.get("name"): p.get("value") for p in group.findall("properties/property")}
+        return {}
+
     def things(self) -> Iterator[Thing]:
         for group in self._root.findall("objectgroup"):
             for element in group.findall("object"):
