@@ -64,6 +64,27 @@ class AnswersTest(unittest.TestCase):
                 self.assertNotEqual(answer.returncode, 0)
                 self.assertTrue((self.root / "built").exists())
 
+    def test_the_build_answers_before_it_installs_anything(self) -> None:
+        shutil.copy2(ROOT / "tools/build", self.root / "tools/build")
+        tools = self.root / "bin"
+        tools.mkdir()
+        for name in ("dpkg-query", "apt-get", "sudo"):
+            (tools / name).write_text(NO_BUILD)
+            (tools / name).chmod(0o755)
+        path = {"PATH": f"{tools}:/usr/bin:/bin"}
+        for words, code, out in (
+            (("--help",), 0, "--resources [PATTERN...]"),
+            (("--preset", "sanitize", "-h"), 0, "--code [TARGET...]"),
+            (("--wings",), 2, ""),
+        ):
+            with self.subTest(words=words):
+                answer = subprocess.run(
+                    [self.root / "tools/build", *words], capture_output=True, text=True, env=path
+                )
+                self.assertEqual(answer.returncode, code, answer.stderr)
+                self.assertIn(out, answer.stdout)
+        self.assertFalse((tools.parent / "built").exists())
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -7,6 +7,7 @@ import unittest
 from collections import defaultdict
 from collections.abc import Iterable
 from functools import cache
+from xml.etree import ElementTree
 
 import numpy as np
 from PIL import Image
@@ -35,6 +36,17 @@ OPTIONAL = {
     "LoginLayerAtlas.png",
     "UIScene/LoadingTips/UFts{:03}.png",
     "ResourseData/LangungeUIResourcePath_{}.plist",
+}
+# Rooms and secret rooms of each chapter's small map.
+ROOMS = {
+    1: (29, 2),
+    2: (35, 3),
+    3: (27, 2),
+    4: (31, 3),
+    5: (25, 2),
+    6: (37, 2),
+    7: (27, 2),
+    8: (5, 0),
 }
 PAGES_GIVEN_BY_CODE = {1: {3, 6}}  # at the first call of the dog, and at the final trap
 TREASURES_GIVEN_BY_CODE = {8: {73}}  # the whole of the fragments, when the heart's stones rest
@@ -93,6 +105,20 @@ def movements(*names: str) -> set[str]:
 
 def events(name: str) -> set[str]:
     return {event for each in armatures()[name]["movements"] for _, event in each["events"]}
+
+
+def small_map(chapter: int) -> tuple[int, set[int], set[int]]:
+    """The number of rooms by which a map's completeness is reckoned, and the open rooms and the
+    secret ones that its triggers light."""
+    path = RESOURCES / f"scene/middlescene/{chapter}M01.tmx"
+    (data,) = ElementTree.parse(path).getroot().findall("objectgroup[@name='small_map_data']")
+    count = int(data.find("properties/property[@name='_roomCount']").get("value"))
+    plain, secret = set(), set()
+    for thing in TileMap(path).things():
+        if thing.layer == "small_map":
+            lit = {int(number) for number in thing.keys["index"].split("*")[:-1]}
+            (secret if thing.keys.get("isSecretRoom") == "true" else plain).update(lit)
+    return count, plain, secret
 
 
 def is_among(name: str, names: set[str]) -> bool:
@@ -192,6 +218,21 @@ class ResourceTest(unittest.TestCase):
                 own = {thing.id for thing in things if thing.chapter == chapter}
                 self.assertEqual(placed[layer], own, f"{layer} in chapter {chapter}")
             self.assertLessEqual({id for id in sent if id // 100 == chapter}, worded)
+
+    def test_the_small_maps_light_every_room_that_the_statistics_and_the_medals_count(self):
+        """Completeness reaches 100 when the last room is lit and not before, and the medal for the
+        most secret rooms asks for all that the maps hold. A secret room counts as found only if no
+        open trigger has lit it first."""
+        thresholds = named(r"\{kSecretRooms\d+, (\d+)\}", "scene/StageAchievements.cpp")
+        found = {}
+        for chapter in CHAPTERS:
+            count, plain, secret = small_map(chapter)
+            with self.subTest(chapter=chapter):
+                self.assertEqual(len(plain | secret), count)
+                self.assertFalse(plain & secret)
+            found[chapter] = (count, len(secret))
+        self.assertEqual(found, ROOMS)
+        self.assertEqual(sum(secrets for _, secrets in found.values()), max(map(int, thresholds)))
 
     def test_what_waits_for_a_death_names_a_checkpoint_of_its_map_and_a_walk_sees_it(self):
         """A hint or a page that comes once the boy has died at a checkpoint names it by its place

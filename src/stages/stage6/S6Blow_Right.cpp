@@ -39,9 +39,9 @@ void S6Blow_Right::Configure(const ObjectGroup& group) {
         } else if (name.starts_with("trigger_") && name.size() == 9) {
             CreateTrigger(object, name[8] - '0');
         } else if (name == "box_left") {
-            CreateBox(object, 1);
+            CreateBox(object, kLeftBox);
         } else if (name == "box_right") {
-            CreateBox(object, 2);
+            CreateBox(object, kRightBox);
         } else if (name == "green_left") {
             greenLeft_ = CreateLamp(object);
             greenLeft_->setVisible(false);
@@ -60,7 +60,7 @@ void S6Blow_Right::Configure(const ObjectGroup& group) {
 }
 
 void S6Blow_Right::CreateBlow(const MapObject& object, int number) {
-    if (number < 1 || number > 6) return;
+    if (number < 1 || number > kJets) return;
     auto* jet = MakeMechanism<ParticleAndB2World_Interactive_ZBN>();
     jet->CreateParticle(object, /*twoRays=*/true);
     jet->setName(object.name());  // for walkthroughs
@@ -69,7 +69,7 @@ void S6Blow_Right::CreateBlow(const MapObject& object, int number) {
 }
 
 void S6Blow_Right::CreateBox(const MapObject& object, int number) {
-    if (number < 1 || number > 2) return;
+    if (number < 1 || number > kBoxes) return;
     b2Body* body =
         OnlyCreateBodyFromTileMap(object, kBoxDensity, false, false, false, false, false);
     SetBodyType(body, b2_dynamicBody);
@@ -80,7 +80,7 @@ void S6Blow_Right::CreateBox(const MapObject& object, int number) {
     box->SetPushBoxPowerOffset(kBoxPushOffset);
     box->SetUseNewPowerApplyPlan(true);
     box->SetRaycastBlock(false);
-    if (number == 1) {
+    if (number == kLeftBox) {
         for (const char* sound : kLeftLandingSounds) box->AddDropEffect(sound);
     } else {
         box->SetBreakBoxAngleOffset(kRightBoxGripOffset);
@@ -91,7 +91,7 @@ void S6Blow_Right::CreateBox(const MapObject& object, int number) {
 }
 
 void S6Blow_Right::CreateTrigger(const MapObject& object, int number) {
-    if (number < 1 || number > 5) return;
+    if (number < 1 || number > kPlates) return;
     b2Body* trigger = OnlyCreateBodyFromTileMap(object, kTriggerDensity, /*sensor=*/true,
                                                 /*boyPasses=*/true, /*boxPasses=*/true,
                                                 /*dogPasses=*/true, /*roadPasses=*/false);
@@ -108,9 +108,11 @@ Sprite* S6Blow_Right::CreateLamp(const MapObject& object) {
 bool S6Blow_Right::Joins(b2Contact* contact, Plate plate) const {
     b2Body* trigger = triggers_[plate];
     if (!trigger) return false;
-    const bool rightBox = boxes_[1] && IsContainBody(contact, trigger, boxes_[1]->getB2Body());
+    const SquareBox* right = GetBox(kRightBox);
+    const SquareBox* left = GetBox(kLeftBox);
+    const bool rightBox = right && IsContainBody(contact, trigger, right->getB2Body());
     if (plate == kPlate4 || plate == kPlate5) return rightBox;
-    return rightBox || (boxes_[0] && IsContainBody(contact, trigger, boxes_[0]->getB2Body()));
+    return rightBox || (left && IsContainBody(contact, trigger, left->getB2Body()));
 }
 
 void S6Blow_Right::BeginContact(b2Contact* contact) {
@@ -135,9 +137,9 @@ void S6Blow_Right::BeginContact(b2Contact* contact) {
         Audio3D::play2d(kHalfSound);
     }
 
-    if (held_[kPlate4] && held_[kPlate5] && jets_[3]->GetIsActive()) {
-        jets_[3]->SetActive(false);
-        jets_[4]->SetActive(false);
+    if (held_[kPlate4] && held_[kPlate5] && GetJet(kFourthJet)->GetIsActive()) {
+        GetJet(kFourthJet)->SetActive(false);
+        GetJet(kFifthJet)->SetActive(false);
         s6lamp::ShowGreen(greenRight_);
         Audio3D::play2d(kDoneSound);
     }
@@ -162,20 +164,20 @@ void S6Blow_Right::EndContact(b2Contact* contact) {
         SwitchOnFirstThree();
         s6lamp::ShowRed(greenMid_);
     }
-    if (!(held_[kPlate4] && held_[kPlate5]) && !jets_[3]->GetIsActive()) {
+    if (!(held_[kPlate4] && held_[kPlate5]) && !GetJet(kFourthJet)->GetIsActive()) {
         s6lamp::ShowRed(greenRight_);
-        jets_[3]->SetActive(true);
-        jets_[4]->SetActive(true);
+        GetJet(kFourthJet)->SetActive(true);
+        GetJet(kFifthJet)->SetActive(true);
     }
 }
 
 void S6Blow_Right::SwitchOnFirstThree() {
-    for (int number = 1; number <= 3; ++number) jets_[number - 1]->SetActive(true);
-    PlayBlowFrom(3);
+    for (int number = 1; number <= kTimedJets; ++number) GetJet(number)->SetActive(true);
+    PlayBlowFrom(kTimedJets);
 }
 
 void S6Blow_Right::PlayBlowFrom(int number) const {
-    s6blower::PlayBlow(boy_->getPosition(), jets_[number - 1]->GetLauchPos());
+    s6blower::PlayBlow(boy_->getPosition(), GetJet(number)->GetLauchPos());
 }
 
 void S6Blow_Right::Listening(float dt) {
@@ -186,9 +188,9 @@ void S6Blow_Right::Listening(float dt) {
         break;
     }
     sixthTimer_ += dt;
-    Cycle(6, sixthTimer_, kSixthOn, kSixthOff);
+    Cycle(kSixthJet, sixthTimer_, kSixthOn, kSixthOff);
     if (!FirstThreeHeld()) return;
-    for (int number = 1; number <= 3; ++number) {
+    for (int number = 1; number <= kTimedJets; ++number) {
         float& timer = timers_[number - 1];
         timer += dt;
         Cycle(number, timer, kFirstThreeOn[number - 1], kFirstThreeOff);
@@ -196,15 +198,15 @@ void S6Blow_Right::Listening(float dt) {
 }
 
 void S6Blow_Right::Cycle(int number, float& timer, float onSeconds, float offSeconds) {
-    ParticleAndB2World_Interactive_ZBN* jet = jets_[number - 1];
+    ParticleAndB2World_Interactive_ZBN* jet = GetJet(number);
     if (timer < (jet->GetIsActive() ? onSeconds : offSeconds)) return;
     timer = 0.f;
     jet->SetActive(!jet->GetIsActive());
-    if (jet->GetIsActive() && number != 6) PlayBlowFrom(number);
+    if (jet->GetIsActive() && number != kSixthJet) PlayBlowFrom(number);
 }
 
 void S6Blow_Right::Resetting(const ReviveArgs& args) {
-    SquareBox* right = boxes_[1];
+    SquareBox* right = GetBox(kRightBox);
     right->Resetting();
     b2Body* rightBody = right->getB2Body();
     const std::string where = args.GetString(0);
@@ -215,7 +217,7 @@ void S6Blow_Right::Resetting(const ReviveArgs& args) {
     } else if (where == "group3") {
         rightBody->SetTransform(specialPosLeft_, RecordOf(rightBody).resetAngle);
     } else {
-        boxes_[0]->Resetting();
+        GetBox(kLeftBox)->Resetting();
         held_[kPlate3] = false;
     }
     held_[kPlate1] = held_[kPlate2] = false;

@@ -19,14 +19,26 @@ public:
         "box_left",  "box_right",  "trigger_1", "trigger_2",  "trigger_3", "trigger_4",
         "trigger_5", "green_left", "green_mid", "green_right"};
     enum Plate { kPlate1 = 0, kPlate2, kPlate3, kPlate4, kPlate5 };
+    static constexpr int kPlates = kPlate5 + 1;
+    static constexpr int kJets = 6;
+    /// The first three jets, which keep time while boxes hold the first three plates.
+    static constexpr int kTimedJets = 3;
+    /// The two that the right box stops from the last two plates.
+    static constexpr int kFourthJet = 4;
+    static constexpr int kFifthJet = 5;
+    /// The one that always keeps time.
+    static constexpr int kSixthJet = 6;
+    static constexpr int kLeftBox = 1;
+    static constexpr int kRightBox = 2;
+    static constexpr int kBoxes = 2;
 
     static S6Blow_Right* create() { return make<S6Blow_Right>(); }
 
     void Configure(const ObjectGroup& group);
 
-    /// 1 to 6.
+    /// 1 to `kJets`.
     ParticleAndB2World_Interactive_ZBN* GetJet(int number) const { return jets_[number - 1]; }
-    /// 1 is the left box, 2 the right.
+    /// `kLeftBox` or `kRightBox`.
     SquareBox* GetBox(int number) const { return boxes_[number - 1]; }
     bool IsHeld(Plate plate) const { return held_[plate]; }
     Sprite* GetLeftLamp() const { return greenLeft_; }
@@ -53,13 +65,13 @@ private:
     /// Switches a jet when its clock has reached the time of its present state.
     void Cycle(int number, float& timer, float onSeconds, float offSeconds);
 
-    std::array<ParticleAndB2World_Interactive_ZBN*, 6> jets_{};
-    std::array<SquareBox*, 2> boxes_{};
-    std::array<b2Body*, 5> triggers_{};
-    std::array<bool, 5> held_{};
+    std::array<ParticleAndB2World_Interactive_ZBN*, kJets> jets_{};
+    std::array<SquareBox*, kBoxes> boxes_{};
+    std::array<b2Body*, kPlates> triggers_{};
+    std::array<bool, kPlates> held_{};
     // Clocks of the sixth, first, second and third jets.
     float sixthTimer_ = 0.f;
-    std::array<float, 3> timers_{};
+    std::array<float, kTimedJets> timers_{};
     Sprite* greenLeft_ = nullptr;
     Sprite* greenMid_ = nullptr;
     Sprite* greenRight_ = nullptr;
