@@ -95,6 +95,9 @@ def gulf(room: Room) -> None:
     for foot in (left - 34, right + 34):
         room.paint(Depth.BACK, ornaments.lantern, (foot, 0), seed=0)
     room.shaft((650, 700), 700, 180)
+    # Over the gulf the camera draws back and looks lower, so that the whole line of dust and its
+    # break lie on screen above the key pad from the moment that he reaches the edge.
+    room.camera((0, -GULF_DEPTH, right + 100, GULF_DEPTH + 500), zoom=560, look=(0, 40))
     # Dust settles out of the mist onto the bridge, so that a line of motes lies across the gulf at
     # the height of the floor: the clue that something spans it, while the bridge stays unseen.
     # Over the break nothing holds the dust, and it sifts on down into the gulf.
