@@ -27,12 +27,18 @@ GLOW = "scene/effects/6glow.ExportJson"  # the lit bridge: armature "6glow", mov
 GLOW_FRAMES = 90
 # Dust that drifts down out of the mist and comes to rest on the unseen bridge, so that a line of
 # motes lies across the gulf at the height of its floor. Drag brings each to a stop SETTLE_FALL
-# below where it was born, after which it rests there for the rest of its life.
+# below where it was born, after which it rests there for the rest of its life. One system lies
+# over each stretch of the bridge.
 SETTLING = "effects/6settling.plist"
 SETTLE_FALL = 90  # pixels
 SETTLE_DRAG = 0.6  # of its speed that a mote loses in a second
 SETTLE_LIFE = 8  # seconds, of which about four are spent falling
-SETTLE_HALF_WIDTH = 340  # of the 700 pixels of gulf, less a little at each end
+SETTLE_HALF_WIDTH = 145  # of a stretch of 310 pixels, less a little at each end
+# Over the break in the bridge nothing stops the dust: it sifts on down into the gulf, slowly
+# enough to be followed, and is gone SIFT_FALL below where it was born.
+SIFTING = "effects/6sifting.plist"
+SIFT_FALL = 330  # pixels
+SIFT_HALF_WIDTH = 26  # of the 80 pixels of break
 DUST = rgb("#4d5850")  # darker than the mist, so that the motes show against it
 MIST = rgb("#dfeadb")
 WIND = rgb("#e9f3e6")
@@ -127,8 +133,8 @@ def particles(out: Output) -> None:
         SETTLING,
         _mote(),
         prewarm=True,
-        rate=10,
-        maxParticles=120,
+        rate=12,
+        maxParticles=140,
         area=[SETTLE_HALF_WIDTH, 0],
         life=SETTLE_LIFE,
         lifeVariance=1,
@@ -138,6 +144,24 @@ def particles(out: Output) -> None:
         startSize=7,
         startSizeVariance=3,
         startColor=DUST.alpha(0.85),
+        fadeIn=0.2,
+        fadeOut=0.2,
+    )
+    out.particles(
+        SIFTING,
+        _mote(),
+        prewarm=True,
+        rate=2,
+        maxParticles=24,
+        area=[SIFT_HALF_WIDTH, 0],
+        life=SETTLE_LIFE,
+        lifeVariance=1,
+        angle=270,
+        speed=SIFT_FALL / SETTLE_LIFE,
+        startSize=7,
+        startSizeVariance=3,
+        startColor=DUST.alpha(0.85),
+        endColor=DUST.alpha(0),
         fadeIn=0.2,
         fadeOut=0.2,
     )

@@ -9,7 +9,7 @@ from baker.level.room import Room
 from baker.recipe import Output, recipe
 from chapters.chapter6 import lower, middle, things, upper
 from chapters.chapter6.fittings import GORGE, GRID, HALL, VAULT
-from chapters.waymarks import hint
+from chapters.waymarks import dog_jump, hint
 
 STAGE = 6
 TOP, MIDDLE, BOTTOM = 2100, 1200, 300
@@ -104,8 +104,10 @@ def _trail(world: Level, rooms: dict[str, Room]) -> None:
     def skip(one: Point, other: Point) -> None:
         world.dog_crossing(one, other, Way.SKIP)
 
-    # The upper floor: the unseen bridge carries him too.
-    stretch(at("threshold", 20), at("pillar_gap", upper.SWITCH_STOP - 4))
+    # The upper floor: the unseen bridge carries him too, and he jumps its break.
+    stretch(at("threshold", 20), at("gulf", upper.BREAK[0]))
+    stretch(at("gulf", upper.BREAK[1]), at("pillar_gap", upper.SWITCH_STOP - 4))
+    dog_jump(world, at("gulf", upper.BREAK[0]), at("gulf", upper.BREAK[1]))
     stretch(
         at("pillar_gap", upper.PILLAR_EDGE + upper.PILLAR_GAP + 4),
         at("shaft", 300, upper.SHAFT_LEDGE),

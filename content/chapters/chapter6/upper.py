@@ -13,6 +13,9 @@ from chapters.waymarks import hint, page
 
 GULF = (300, 1000)  # the gap that the bridge spans
 GULF_DEPTH = 340
+# Halfway over, the bridge is broken: a running jump clears the break, and a walk falls into the
+# mist. The line of dust that rests on the bridge breaks with it.
+BREAK = (610, 690)
 PILLAR_EDGE = 700  # where the first turning stone stands, on the edge of its gap
 PILLAR_GAP = 360
 SWITCH_STOP = 580  # the stop against which the switch is pushed
@@ -44,17 +47,22 @@ def threshold(room: Room) -> None:
 
 
 def gulf(room: Room) -> None:
-    """A gulf of mist with a bridge that cannot be seen. Across it a switch raises a column out of
-    the mist, and the bridge lights up."""
+    """A gulf of mist with a bridge that cannot be seen, broken halfway over. Across it a switch
+    raises a column out of the mist, and the bridge lights up."""
     left, right = GULF
     room.carve(room.space)
     room.carve((left, -GULF_DEPTH, right - left, GULF_DEPTH))
     room.deadly((left, -GULF_DEPTH, right - left, 60), Death.LOST_FOOTING)
-    room.road((left - 10, -14, right - left + 20, 14), painted=False)
+    stretches = ((left, BREAK[0]), (BREAK[1], right))
+    # The bridge is too thin to hang from: a boy who runs off the break without a jump is lost.
+    room.road((left - 10, -14, BREAK[0] - left + 10, 14), painted=False, cc=0)
+    room.road((BREAK[1], -14, right - BREAK[1] + 10, 14), painted=False, cc=0)
     room.checkpoint(2, (1160, 0), menu=True)
     hint(room, 601, (200, 0))
     page(room, 39, (1420, 0))
     room.chart(*cells(0, 4, 4))
+    room.mark("gulf_edge", (left, 0))
+    room.mark("bridge_break", (BREAK[0], 0))
     room.mark("bridge_far", (right + 40, 0))
 
     trap = room.group("TransparentBridge_left")
@@ -70,9 +78,12 @@ def gulf(room: Room) -> None:
         distance=2,
         speed=1,
     )
-    trap.add("trigger", ((left + right) / 2 - 40, 0, 80, 160))
-    for x in range(left + 90, right, 160):
-        trap.add("_light", (x, 0), animation_name="6glow", layerindex=2, Scale_X=1, Scale_Y=1)
+    # Past the break, so that only a boy who has jumped it in the dark has crossed in the dark.
+    trap.add("trigger", (BREAK[1] + 60, 0, 80, 160))
+    # A glow along each stretch, and none over the break.
+    glow = {"animation_name": "6glow", "layerindex": 2, "Scale_X": 1, "Scale_Y": 1}
+    for start, end in stretches:
+        trap.add("_light", ((start + end) / 2, 0), **glow)
     for x in (left + 200, right - 260):
         trap.add("_dust", (x, -8), animation_name="effect1", isVisible=False)
     room.treasure(32, (1340, 46), getway=2)
@@ -84,9 +95,15 @@ def gulf(room: Room) -> None:
     for foot in (left - 34, right + 34):
         room.paint(Depth.BACK, ornaments.lantern, (foot, 0), seed=0)
     room.shaft((650, 700), 700, 180)
+    # Over the gulf the camera draws back and looks lower, so that the whole line of dust and its
+    # break lie on screen above the key pad from the moment that he reaches the edge.
+    room.camera((0, -GULF_DEPTH, right + 100, GULF_DEPTH + 500), zoom=560, look=(0, 40))
     # Dust settles out of the mist onto the bridge, so that a line of motes lies across the gulf at
     # the height of the floor: the clue that something spans it, while the bridge stays unseen.
-    room.particles(air.SETTLING, ((left + right) / 2, air.SETTLE_FALL), layer=BEHIND_BOY)
+    # Over the break nothing holds the dust, and it sifts on down into the gulf.
+    for start, end in stretches:
+        room.particles(air.SETTLING, ((start + end) / 2, air.SETTLE_FALL), layer=BEHIND_BOY)
+    room.particles(air.SIFTING, (sum(BREAK) / 2, air.SETTLE_FALL), layer=BEHIND_BOY)
     # Air moves in the depth of the gulf, loudest over its middle.
     room.ambience("sound/amb_wind", (left - 200, -GULF_DEPTH, right - left + 400, 700), 0.45)
 
