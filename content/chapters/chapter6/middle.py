@@ -6,6 +6,7 @@ from baker.art.theme import Depth
 from baker.geometry import Rect
 from baker.level.landscape import Death
 from baker.level.room import Room
+from chapters import wear
 from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import cells
 from chapters.waymarks import hint, page
@@ -28,6 +29,7 @@ def shelves(room: Room) -> None:
     until the middle one is home; with all three home, the switch fells the slab."""
     room.carve(room.space)
     room.carve((GAP[0], -300, GAP[1] - GAP[0], 300))
+    wear.vault(room, 0, 1600, 720)
     room.deadly((GAP[0], -300, GAP[1] - GAP[0], 60), Death.LOST_FOOTING)
     room.checkpoint(
         4,
@@ -79,6 +81,7 @@ def shelves(room: Room) -> None:
 def gallery(room: Room) -> None:
     """A long hall where stones hang loose in the walls, and the mist lies thick."""
     room.carve(room.space)
+    wear.vault(room, 0, 1000, GALLERY_HEIGHT, clear=[(x - 70, x + 70) for x in (200, 460, 800)])
     page(room, 40, (560, 0))
     room.chart(*cells(1, 4, 3))
     room.paint(Depth.NEAR, statues.stele, (300, 0), height=180)
@@ -90,6 +93,7 @@ def wind_hall(room: Room) -> None:
     """The great blower fills the corridor with wind. It rests for four seconds at a time while
     something weighs on its plate."""
     room.carve(room.space)
+    wear.vault(room, 0, 1400, 560)
     # The boy starts just inside the gallery, where the camera follows him: at the hall's right
     # wall, held still, he would stand under the key pad's buttons.
     room.checkpoint(
