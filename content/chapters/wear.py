@@ -9,7 +9,7 @@ from baker.noise import seeded
 
 LOWEST = 200  # above the floor: over a boy who jumps or grabs a ledge
 SPUR = [(0, 0), (0.7, 0.18), (1, 0.5), (0.55, 0.82), (0, 1)]  # shares of its reach and height
-LUMP = [(0, 0), (0.18, 0.7), (0.5, 1), (0.8, 0.55), (1, 0)]  # of its width and drop
+LUMP = [(0, 0), (0.18, 0.7), (0.5, 1), (0.8, 0.55), (1, 0)]  # of its width and drop; or mirrored
 DEEPEST, SHALLOWEST = 40, 16  # pixels that a lump hangs
 RIM = 6  # pixels below a face that its edge and light take
 
@@ -41,7 +41,8 @@ def vault(
         x = start + rng.uniform(0, 60)
         while (width := min(rng.uniform(90, 220), end - x)) > 80:
             drop = rng.uniform(SHALLOWEST, deepest)
-            room.solid([(x + width * across, top - drop * down) for across, down in LUMP])
+            shape = LUMP if rng.random() < 0.5 else [(1 - a, down) for a, down in reversed(LUMP)]
+            room.solid([(x + width * across, top - drop * down) for across, down in shape])
             x += width + rng.uniform(120, 320)
 
 
