@@ -64,6 +64,7 @@ def doors(room: Room) -> None:
     """Two doors that the lever or a plate opens, and that shut again behind the boy."""
     room.carve(room.space)
     wear.vault(room, 0, 1200, 420, clear=[(520, 700)])  # the doors rise into the vault
+    wear.wall(room, 0, 1, 420)  # over the way in from the second room
     trap = room.group("S5TwoDoors")
     lever(trap, 380)
     gate = props.door(40, 220)
