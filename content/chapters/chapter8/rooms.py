@@ -53,7 +53,6 @@ def heart(room: Room) -> None:
     room.carve((0, 0, 2000, 900))
     room.carve((-900, DOOR_LEDGE, 900, 280))
     room.solid((0, 0, 170, DOOR_LEDGE))
-    wear.vault(room, 170, 2000, 900, clear=[(1030, 1130), (1780, 1880)])  # the lamps hang there
     room.solid((SHELF_LEFT, SHELF - 40, SHELF_RIGHT - SHELF_LEFT, 40))
     start = {"reset": [HEART, *CHASE], "solved": [fittings.PUMP], "dog": (1700, SHELF)}
     room.checkpoint(0, (1450, 0), menu=True, **start)
@@ -171,7 +170,6 @@ def _collapse(room: Room, node: str, left: float, width: float) -> None:
 def pool_room(room: Room) -> None:
     """Planks float on dark water, and a bridge of platforms bobs over a pit."""
     room.carve((0, 0, 1800, 560))
-    wear.vault(room, 820, 1800, 560)  # right of the pump's weights
     room.chart(3)
     room.camera(zoom=600, look=(-120, 110))
     room.hint(804, (1640, 0, 40, 200))
