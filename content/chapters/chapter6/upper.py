@@ -23,7 +23,6 @@ BEHIND_BOY = 41  # the layer of effects that he walks in front of
 def threshold(room: Room) -> None:
     """Where the last chapter's fall ends. A chamber behind the left wall."""
     room.carve(room.space)
-    wear.vault(room, 0, 1100, 520, clear=[(430, 570)])  # a loose stone hangs there
     room.checkpoint(1, (320, 0), menu=True)
     page(room, 37, (820, 0))
     room.chart(*cells(0, 1, 3))
@@ -50,7 +49,6 @@ def gulf(room: Room) -> None:
     left, right = GULF
     room.carve(room.space)
     room.carve((left, -GULF_DEPTH, right - left, GULF_DEPTH))
-    wear.vault(room, 0, 1500, 700)
     room.deadly((left, -GULF_DEPTH, right - left, 60), Death.LOST_FOOTING)
     room.road((left - 10, -14, right - left + 20, 14), painted=False)
     room.checkpoint(2, (1160, 0), menu=True)
