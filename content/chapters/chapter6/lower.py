@@ -96,8 +96,10 @@ def beam_hall(room: Room) -> None:
     past it, the roof comes down and the floor gives way."""
     width, height = BEAM_HALL
     room.carve(room.space)
-    # Clear of the top beams, a loose stone, and the platform and the low roof at the far end.
-    wear.vault(room, 0, 2180, height, clear=[(880, 980), (1030, 1170), (1330, 1430)])
+    # Clear of where the shelves' gap opens into the roof, the top beams, a loose stone, and the
+    # platform and the low roof at the far end.
+    clear = [(250, 670), (880, 980), (1030, 1170), (1330, 1430)]
+    wear.vault(room, 0, 2180, height, clear=clear)
     room.checkpoint(
         8,
         (100, 0),

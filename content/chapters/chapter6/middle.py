@@ -29,7 +29,6 @@ def shelves(room: Room) -> None:
     until the middle one is home; with all three home, the switch fells the slab."""
     room.carve(room.space)
     room.carve((GAP[0], -300, GAP[1] - GAP[0], 300))
-    wear.vault(room, 0, 1600, 720)
     room.deadly((GAP[0], -300, GAP[1] - GAP[0], 60), Death.LOST_FOOTING)
     room.checkpoint(
         4,
@@ -81,7 +80,6 @@ def shelves(room: Room) -> None:
 def gallery(room: Room) -> None:
     """A long hall where stones hang loose in the walls, and the mist lies thick."""
     room.carve(room.space)
-    wear.vault(room, 0, 1000, GALLERY_HEIGHT, clear=[(x - 70, x + 70) for x in (200, 460, 800)])
     page(room, 40, (560, 0))
     room.chart(*cells(1, 4, 3))
     room.paint(Depth.NEAR, statues.stele, (300, 0), height=180)
