@@ -87,7 +87,6 @@ def boiler(room: Room) -> None:
     room.light((810, 110), 380)
     for x in VENTS:
         room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((x, 520), (x, 470)), width=30)
-    wear.vault(room, 0, 1500, 520, clear=[(x - 50, x + 50) for x in VENTS])
     _camera(room, (0, 0, 1500, 520), 520, (130, 190), (-70, 530))
     room.ambience("sound/amb_fire", (400, 0, 800, 520), 0.8)
 
