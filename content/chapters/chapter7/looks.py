@@ -65,7 +65,6 @@ def dust_hall(room: Room) -> None:
     # A wheel that has fallen from the machine and sunk half into the floor.
     room.paint(Depth.NEAR, motifs.cog, (300, -60), radius=220, teeth=22, turn=12)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((700, 520), (700, 380), (1300, 380)))
-    wear.vault(room, 0, 1300, 520)
     _camera(room, (0, 0, 1300, 520), 520, (120, 190), (-70, 530))
     room.ambience("sound/amb_cave", (0, 0, 1300, 520), 0.6)
 
