@@ -16,6 +16,7 @@ def threshold(room: Room) -> None:
     """A quiet hall to begin in, with the first page and a treasure on a plinth. A hollow behind
     the left wall hides another."""
     room.carve(room.space)
+    wear.vault(room, 0, 1100, 420)
     room.solid((560, 0, 160, 96))
     room.checkpoint(1, (140, 0), menu=True, reset=["S5FristRoom"])
     room.treasure(42, (640, 140))
@@ -45,6 +46,7 @@ def threshold(room: Room) -> None:
 def passage(room: Room) -> None:
     """From the first room's shelf down to the floor of the second."""
     room.carve(room.space)
+    wear.vault(room, 0, 800, 560)
     pier(room, 0, 0, 500, 280, bays=3)
     room.treasure(43, (420, 324))
     page(room, 31, (300, 280))
@@ -61,6 +63,8 @@ def passage(room: Room) -> None:
 def doors(room: Room) -> None:
     """Two doors that the lever or a plate opens, and that shut again behind the boy."""
     room.carve(room.space)
+    wear.vault(room, 0, 1200, 420, clear=[(520, 700)])  # the doors rise into the vault
+    wear.wall(room, 0, 1, 420)  # over the way in from the second room
     trap = room.group("S5TwoDoors")
     lever(trap, 380)
     gate = props.door(40, 220)
@@ -113,6 +117,7 @@ def box_door(room: Room) -> None:
 def blades(room: Room) -> None:
     """Three saws rise and fall across the way. Pass each while it is up."""
     room.carve(room.space)
+    wear.vault(room, 0, 1500, 480)
     trap = room.group("S5GlobleTable")
     for n, (x, radius, wait) in enumerate(((450, 38, 1.6), (800, 40, 1.4), (1150, 42, 1.8))):
         name = f"blade_{'abc'[n]}"
@@ -148,6 +153,7 @@ def gallery(room: Room) -> None:
     past a block with a hollow in it."""
     dip = -200
     room.carve(room.space)
+    wear.vault(room, 0, 2000, 420)
     room.cave((0, 0), (220, 0), (470, dip + 40), (620, dip), (760, dip), (960, 0), height=300)
     hollow = (1150, 0, 250, 106)
     room.solid((1000, 0, 150, 120))
@@ -169,6 +175,7 @@ def gallery(room: Room) -> None:
 
 def way_out(room: Room) -> None:
     room.carve(room.space)
+    wear.vault(room, 0, 1200, 420)
     page(room, 36, (300, 0))
     room.finish((900, 0, 100, 200))
     room.chart(23)

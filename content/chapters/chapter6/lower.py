@@ -5,6 +5,7 @@ from baker.art import buildings, ornaments, statues
 from baker.art.theme import Depth
 from baker.geometry import Point, Rect
 from baker.level.room import Room
+from chapters import wear
 from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import cells
 from chapters.waymarks import hint, page
@@ -38,6 +39,7 @@ def jets_room(room: Room) -> None:
     box holds all three of their plates, and a last one keeps its own time."""
     height = JETS_ROOM[1]
     room.carve(room.space)
+    wear.vault(room, 0, 2200, height, clear=[(1500, 1700), (1920, 2000)])  # the curtains' jets
     room.checkpoint(
         6,
         (140, 0),
@@ -94,6 +96,10 @@ def beam_hall(room: Room) -> None:
     past it, the roof comes down and the floor gives way."""
     width, height = BEAM_HALL
     room.carve(room.space)
+    # Clear of where the shelves' gap opens into the roof, the top beams, a loose stone, and the
+    # platform and the low roof at the far end.
+    clear = [(250, 670), (880, 980), (1030, 1170), (1330, 1430)]
+    wear.vault(room, 0, 2180, height, clear=clear)
     room.checkpoint(
         8,
         (100, 0),

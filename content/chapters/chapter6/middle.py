@@ -6,6 +6,7 @@ from baker.art.theme import Depth
 from baker.geometry import Rect
 from baker.level.landscape import Death
 from baker.level.room import Room
+from chapters import wear
 from chapters.chapter6 import air, fittings, things
 from chapters.chapter6.fittings import cells
 from chapters.waymarks import hint, page
@@ -90,6 +91,7 @@ def wind_hall(room: Room) -> None:
     """The great blower fills the corridor with wind. It rests for four seconds at a time while
     something weighs on its plate."""
     room.carve(room.space)
+    wear.vault(room, 0, 1400, 560)
     # The boy starts just inside the gallery, where the camera follows him: at the hall's right
     # wall, held still, he would stand under the key pad's buttons.
     room.checkpoint(

@@ -113,6 +113,7 @@ def pillar_gap(room: Room) -> None:
     over, until it lies across."""
     room.carve(room.space)
     room.carve((PILLAR_EDGE, -300, PILLAR_GAP, 300))
+    wear.vault(room, 0, 1400, 620)
     room.deadly((PILLAR_EDGE, -300, PILLAR_GAP, 60), Death.LOST_FOOTING)
     room.checkpoint(3, (150, 0), menu=True, reset=["S6RotationBodyAndPushSwitch"])
     hint(room, 602, (250, 0))

@@ -4,6 +4,7 @@ Nothing here is touched or stood on, and the rock that it carves is out of the b
 
 from baker.art.theme import Depth
 from baker.level.room import Room
+from chapters import wear
 from chapters.chapter7 import motifs
 from chapters.chapter7.lower import GALLERY, PANELS
 from chapters.chapter7.pieces import EMBER
@@ -13,6 +14,8 @@ MACHINE = "sound/amb_machine"  # the machine breathing far off; rooms that have 
 # The cameras look so far above the boy that the roof is in sight and the floor is a strip:
 # beams and vents come from above.
 LAMP_GLOW = 110
+VENTS = (420, 680, 940, 1200, 1380)  # in the boiler's roof
+BEAMS = (1000, 1150, 1500, 1700)  # from the laser room's roof
 
 
 def dress(rooms: dict[str, Room]) -> None:
@@ -72,6 +75,7 @@ def door_hall(room: Room) -> None:
         room.paint(Depth.NEAR, motifs.piston, (x, 0), height=430, stroke=0.3 if x < 700 else 0.5)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 500), (720, 500), (720, 400)))
     room.light((300, 120), 220)
+    wear.vault(room, 0, 1500, 560, clear=[(650, 790)])  # the door rises into the vault
     _camera(room, (0, 0, 1500, 560), 540, (120, 204), (-70, 570))
     room.ambience("sound/gears_turn", (500, 0, 500, 560), 0.3)
 
@@ -80,7 +84,7 @@ def boiler(room: Room) -> None:
     # The furnace that the vents breathe from, behind them.
     room.paint(Depth.NEAR, motifs.furnace, (810, 0), width=380, height=300)
     room.light((810, 110), 380)
-    for x in (420, 680, 940, 1200, 1380):
+    for x in VENTS:
         room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((x, 520), (x, 470)), width=30)
     _camera(room, (0, 0, 1500, 520), 520, (130, 190), (-70, 530))
     room.ambience("sound/amb_fire", (400, 0, 800, 520), 0.8)
@@ -93,6 +97,7 @@ def corridor(room: Room) -> None:
     for x in (600, 1450, 2300):
         room.paint(Depth.NEAR, motifs.cog, (x, 400), radius=120, teeth=14, turn=x / 40)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((0, 480), (2600, 480)), width=26)
+    wear.vault(room, 0, 2600, 520)
     _lamps(room, *((x, 450) for x in (900, 1150, 1500, 1750)))
     # Ahead of him as he comes, so that a beam is on the screen before it is near, but not so far
     # that his scarf reaches the key pad's right arrow.
@@ -104,6 +109,7 @@ def popup(room: Room) -> None:
     # The lift under the battery's cell, and the slot it answers to, are seen together.
     room.paint(Depth.NEAR, motifs.piston, (450, -110), height=520, stroke=0.45)
     room.paint(Depth.NEAR, motifs.conduit, (0, 0), through=((-800, 470), (450, 470)))
+    wear.vault(room, 0, 900, 520)
     _lamps(room, (360, 220), (540, 220))
     room.frame((-900, -150, 1500, 820), area=(-850, -120, 1450, 640))
     room.ambience("sound/gears_turn", (200, -110, 500, 630), 0.3)
@@ -118,8 +124,10 @@ def shaft(room: Room) -> None:
 
 def laser_room(room: Room) -> None:
     height = 700
-    for x in (1000, 1150, 1500, 1700):
+    for x in BEAMS:
         room.paint(Depth.BACK, motifs.lens, (x, height - 5), seed=0)
+    # Clear of the beams from the roof, and of the gate and the doors that rise into it.
+    wear.vault(room, 0, 2500, height, clear=[*((x - 45, x + 45) for x in BEAMS), (2200, 2500)])
     for x in (800, 1300):
         room.paint(Depth.BACK, motifs.cradle, (x, 0), seed=0, width=84)
         room.paint(Depth.BACK, motifs.conduit, (x, 0), seed=0, through=((0, height), (0, 196)))
@@ -133,7 +141,9 @@ def laser_room(room: Room) -> None:
 def code_vault(room: Room) -> None:
     height = 760
     room.carve([(0, 695), (0, height + 2), (160, height + 2), (70, 730)])
-    for x in (1000, 1100, 1200, 1450):
+    beams = (1000, 1100, 1200, 1450)
+    wear.vault(room, 160, 2600, height, clear=[(x - 45, x + 45) for x in beams])
+    for x in beams:
         room.paint(Depth.BACK, motifs.lens, (x, height - 5), seed=0)
     for x in (620, 1350):
         room.paint(Depth.BACK, motifs.cradle, (x, GALLERY), seed=0, width=84)
@@ -155,6 +165,7 @@ def code_vault(room: Room) -> None:
 def grooves(room: Room) -> None:
     # The code vault's higher roof comes down to this one in rough steps.
     room.carve([(0, 615), (300, 615), (210, 640), (120, 690), (0, 762)])
+    wear.vault(room, 300, 1900, 620, clear=[(740, 1060), (1540, 1780)])  # the doors rise to it
     room.paint(Depth.NEAR, motifs.cog, (1850, 380), radius=260, teeth=24)
     # The grooves' pipes run on to the doors that they open.
     for groove, doors in ((520, (800, 1000)), (1420, (1600, 1720))):

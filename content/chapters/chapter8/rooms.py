@@ -7,6 +7,7 @@ from baker.level.landscape import Death
 from baker.level.level import Level
 from baker.level.room import Room
 from baker.level.site import Group
+from chapters import wear
 from chapters.chapter8 import fittings
 from chapters.chapter8.fittings import CHASE, DOWN, FOG, HEART, METRE, PAST, PUSH_SOUND, UP
 
@@ -116,6 +117,7 @@ def heart(room: Room) -> None:
 def hall(room: Room) -> None:
     """The fog wakes here. Run: the floor breaks, the ceiling throws spears, a wall bars the way."""
     room.carve((0, 0, 2400, 520))
+    wear.vault(room, 0, 2400, 520, clear=[(360, 540), (1080, 1220)])  # the wheel, the spears
     room.solid((0, 0, 400, 70))
     room.solid((400, 0, 100, 170))
     room.checkpoint(1, (2250, 0), reset=CHASE, solved=[fittings.PUMP])
