@@ -12,6 +12,8 @@ SPUR = [(0, 0), (0.7, 0.18), (1, 0.5), (0.55, 0.82), (0, 1)]  # shares of its re
 LUMP = [(0, 0), (0.18, 0.7), (0.5, 1), (0.8, 0.55), (1, 0)]  # of its width and drop; or mirrored
 DEEPEST, SHALLOWEST = 40, 16  # pixels that a lump hangs
 RIM = 6  # pixels below a face that its edge and light take
+# Pixels between the shallowest and the deepest lump, short of which a row of cells is too tight.
+LEAST_SPREAD = 8
 
 
 def wall(room: Room, x: float, way: int, high: float, seed: int = 0) -> None:
@@ -27,7 +29,7 @@ def wall(room: Room, x: float, way: int, high: float, seed: int = 0) -> None:
 def vault(
     room: Room, left: float, right: float, top: float, clear: Sequence = (), seed: int = 0
 ) -> None:
-    """Lumps that hang at most 40 from a ceiling at `top` between `left` and `right`, and fill
+    """Lumps that hang at most `DEEPEST` from a ceiling at `top` between `left` and `right`, and fill
     the stretches between those (from, to) that are to be kept clear. The ceiling should be high
     enough that nobody reaches them.
 
@@ -35,7 +37,7 @@ def vault(
     already: where the face leaves room enough in its cells, the lumps hang no lower, so that
     they cost no tile."""
     room_below = room.point((left, top))[1] % CELL - RIM
-    deepest = min(DEEPEST, room_below) if room_below >= SHALLOWEST + 8 else DEEPEST
+    deepest = min(DEEPEST, room_below) if room_below >= SHALLOWEST + LEAST_SPREAD else DEEPEST
     rng = seeded("vault lumps", room.point((left, top)), seed)
     for start, end in _stretches(left + 40, right - 40, clear):
         x = start + rng.uniform(0, 60)

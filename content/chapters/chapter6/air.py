@@ -129,41 +129,37 @@ def particles(out: Output) -> None:
     # Straight down, slowing to rest: the distance that it falls is its speed over the rate at
     # which drag takes the speed away.
     settle_speed = SETTLE_FALL * -math.log(1 - SETTLE_DRAG)
+    # The motes that rest on the bridge and those that sift through its break are one dust.
+    dust = {
+        "prewarm": True,
+        "life": SETTLE_LIFE,
+        "lifeVariance": 1,
+        "angle": 270,
+        "startSize": 7,
+        "startSizeVariance": 3,
+        "startColor": DUST.alpha(0.85),
+        "fadeIn": 0.2,
+        "fadeOut": 0.2,
+    }
     out.particles(
         SETTLING,
         _mote(),
-        prewarm=True,
         rate=12,
         maxParticles=140,
         area=[SETTLE_HALF_WIDTH, 0],
-        life=SETTLE_LIFE,
-        lifeVariance=1,
-        angle=270,
         speed=settle_speed,
         drag=SETTLE_DRAG,
-        startSize=7,
-        startSizeVariance=3,
-        startColor=DUST.alpha(0.85),
-        fadeIn=0.2,
-        fadeOut=0.2,
+        **dust,
     )
     out.particles(
         SIFTING,
         _mote(),
-        prewarm=True,
         rate=2,
         maxParticles=24,
         area=[SIFT_HALF_WIDTH, 0],
-        life=SETTLE_LIFE,
-        lifeVariance=1,
-        angle=270,
         speed=SIFT_FALL / SETTLE_LIFE,
-        startSize=7,
-        startSizeVariance=3,
-        startColor=DUST.alpha(0.85),
         endColor=DUST.alpha(0),
-        fadeIn=0.2,
-        fadeOut=0.2,
+        **dust,
     )
     # The roof coming down, over the whole screen.
     out.particles(
